@@ -1,0 +1,110 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <random>
+
+#include "content/GameContent.h"
+#include "platform/DataFolder.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+
+namespace ta {
+
+namespace {
+constexpr double kHeadlessFrameTime = 1.0 / 60.0;
+
+// A fresh folder under the system's temporary folder, so a simulation never touches saves.
+std::filesystem::path freshTemporaryFolder() {
+    std::random_device rd;
+    for (;;) {
+        auto p = std::filesystem::temp_directory_path() / ("tankarena-sim-" + std::to_string(rd()));
+        if (!std::filesystem::exists(p)) return p;
+    }
+}
+
+struct Storage {
+    std::filesystem::path data, cache;
+    std::unique_ptr<Preferences> prefs;
+    bool temporary = false;
+    ~Storage() {
+        Preferences::setCurrent(nullptr);
+        if (temporary) {
+            std::error_code ec;
+            std::filesystem::remove_all(data, ec);
+        }
+    }
+};
+
+// Empty message on success.
+std::string prepareStorage(const LaunchOptions& o, bool simulation, Storage& s) {
+    if (simulation && !o.dataDir) {
+        s.data = freshTemporaryFolder();
+        s.temporary = true;
+    } else {
+        s.data = DataFolder::resolve(o.dataDir);
+    }
+    s.cache = simulation && !o.dataDir ? s.data / "cache" : DataFolder::resolveCache(o.dataDir);
+    if (std::string problem = DataFolder::prepare(s.data); !problem.empty()) return problem;
+    Log::openFile(s.data);
+    s.prefs = std::make_unique<Preferences>(s.data);
+    Preferences::setCurrent(s.prefs.get());
+    return {};
+}
+} // namespace
+
+int GameApp::run(const LaunchOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.command == LaunchOptions::Command::Sim) return runSim(options, out, err);
+    return runPlay(options, out, err);
+}
+
+int GameApp::runSim(const LaunchOptions& o, std::ostream& out, std::ostream& err) {
+    Storage storage;
+    if (std::string problem = prepareStorage(o, true, storage); !problem.empty()) {
+        err << "tankarena: " << problem << "\n";
+        return 1;
+    }
+    EngineConfig cfg;
+    cfg.seed = o.seed;
+    cfg.dataFolder = storage.data;
+    cfg.cacheFolder = storage.cache;
+    Engine engine(cfg);
+    GameContent::registerAll(engine);
+    if (!o.scene.empty()) {
+        if (!engine.scenes().loadNow(o.scene)) {
+            err << "tankarena: no scene named \"" << o.scene << "\"\n";
+            return 2;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        engine.runFor(o.seconds, kHeadlessFrameTime);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        out << "{\"event\":\"sim\",\"scene\":\"" << o.scene << "\",\"frames\":" << engine.time().frameCount
+            << ",\"sim_seconds\":" << engine.time().unscaledTime << ",\"objects\":" << engine.objectCount()
+            << ",\"wall_seconds\":" << wall << "}\n";
+        return 0;
+    }
+    err << "tankarena: the " << o.mode << " battle is not in the game yet\n";
+    return 2;
+}
+
+int GameApp::runPlay(const LaunchOptions& o, std::ostream& out, std::ostream& err) {
+    out << "tankarena: the game window is not built yet; running the test range headless for 10 s.\n";
+    LaunchOptions sim = o;
+    sim.command = LaunchOptions::Command::Sim;
+    sim.scene = "TestRange";
+    sim.seconds = 10.0;
+    Storage storage;
+    if (std::string problem = prepareStorage(o, false, storage); !problem.empty()) {
+        err << "tankarena: " << problem << "\n";
+        return 1;
+    }
+    storage.prefs.reset();
+    Preferences::setCurrent(nullptr);
+    if (!sim.dataDir) sim.dataDir = storage.data;
+    return runSim(sim, out, err);
+}
+
+} // namespace ta

@@ -1,0 +1,34 @@
+// What the command line asked for.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace ta {
+
+struct LaunchOptions {
+    enum class Command { Play, Sim, Help };
+    Command command = Command::Play;
+    std::uint64_t seed = 1;
+    bool seedGiven = false;
+    std::optional<std::filesystem::path> dataDir;
+
+    // play
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    int frames = 0;                 // 0: until the window closes
+    std::string screenshot;
+
+    // sim
+    std::string scene;
+    double seconds = 10.0;
+    std::string mode;               // "deathmatch"
+    bool autopilot = false;
+    int tank = -1;
+    double maxSeconds = 900.0;
+};
+
+} // namespace ta

@@ -1,0 +1,208 @@
+// The engine: owns every object, runs the frame order, schedules timed work, loads scenes.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/Component.h"
+#include "platform/EngineService.h"
+#include "platform/FixedStepClock.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Prefab.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/Sequence.h"
+#include "platform/Time.h"
+
+namespace ta {
+
+struct EngineConfig {
+    std::uint64_t seed = 1;
+    std::filesystem::path dataFolder;   // empty: no storage (most tests)
+    std::filesystem::path cacheFolder;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine that game code is running in (the last one created and not yet destroyed).
+    static Engine& current();
+    static bool hasCurrent();
+
+    // Runs one frame of dt seconds. The order is written once, above its definition.
+    void frame(double dt);
+    // Runs frames of a fixed time until `seconds` of unscaled time have passed.
+    void runFor(double seconds, double dt = 1.0 / 60.0);
+
+    // --- objects ---
+    GameObject* createObject(const std::string& name, Transform* parent = nullptr);
+    GameObject* instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation,
+                            Transform* parent = nullptr);
+    // Keeps the template's own local placement under the parent.
+    GameObject* instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    void destroy(GameObject* object, double delaySeconds = 0);
+    void destroy(Component* component);
+    void dontDestroyOnLoad(GameObject* object);
+
+    // Runs `build` with activation hooks held back, then wakes what it created (whole trees
+    // exist before any awake runs).
+    void build(const std::function<void()>& build);
+
+    // --- lookups ---
+    const std::vector<GameObject*>& rootObjects() const { return roots_; }
+    // A path from a root such as "MainGame/AssetsNT"; active objects only.
+    GameObject* find(const std::string& path) const;
+    GameObject* findWithTag(const std::string& tag) const;
+    std::vector<GameObject*> findObjectsWithTag(const std::string& tag) const;
+    template <class T>
+    T* findObjectOfType() const {
+        for (GameObject* r : roots_)
+            if (T* t = r->getComponentInChildren<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findObjectsOfType() const {
+        std::vector<T*> out;
+        for (GameObject* r : roots_) r->getComponentsInChildren<T>(out);
+        return out;
+    }
+    size_t objectCount() const { return objectCount_; }
+
+    // --- services ---
+    TimeState& time() { return time_; }
+    const TimeState& time() const { return time_; }
+    RandomGenerator& random() { return random_; }
+    Input& input() { return input_; }
+    SceneManager& scenes() { return scenes_; }
+    Resources& resources() { return resources_; }
+    const EngineConfig& config() const { return config_; }
+    // One service of each type, made on first use and kept for the engine's life.
+    template <class T>
+    T& service() {
+        auto it = services_.find(std::type_index(typeid(T)));
+        if (it != services_.end()) return static_cast<T&>(*it->second);
+        auto owned = std::make_unique<T>(*this);
+        T& ref = *owned;
+        addService(std::type_index(typeid(T)), std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* findService() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    // A callback asked to go back (escape in the window); scenes set it.
+    std::function<void()> onBackRequested;
+    bool quitRequested = false;
+
+    // --- for the scene manager ---
+    void unloadScene();
+    void beginStaging();
+    void endStagingStage();
+    void finishStaging();
+    bool staging() const { return stagingRoot_ != nullptr; }
+
+    // --- timed work, for Component ---
+    SequenceHandle startSequence(Component& owner, Sequence sequence);
+    void stopSequencesOf(Component& owner);
+    void invoke(Component& owner, double seconds, std::function<void()> call);
+    void cancelInvokesOf(Component& owner);
+    static void cancelTask(SequenceTask& task);
+    unsigned long long fixedStepCount() const { return fixedStepCount_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend struct Sequence::promise_type;
+    friend struct WaitAwaiter;
+
+    void addService(std::type_index type, std::unique_ptr<EngineService> service);
+    void registerComponent(Component& component);
+    void objectCreated(GameObject& object);
+    void activated(GameObject& object);   // object became active in hierarchy
+    void deactivated(GameObject& object); // object left the active hierarchy
+    void flushActivations();
+    void wake(GameObject& object);
+    void disableComponent(Component& component);
+    void destroyNow(GameObject& object);
+    void destroyComponentNow(Component& component);
+    void removeRoot(GameObject& object);
+    void addRoot(GameObject& object);
+    void setRootIndex(GameObject& object, int index);
+
+    void runPendingStarts();
+    void runHook(std::vector<Component*>& list, std::uint8_t bit, void (Component::*hook)());
+    void resumeSequences(WaitKind kind);
+    void runDelayedCalls();
+    void endOfFrameCleanup();
+    void collectGarbage();
+    void compact(std::vector<Component*>& list);
+    void resumeTask(SequenceTask& task);
+
+    EngineConfig config_;
+    Engine* previous_ = nullptr;
+    TimeState time_;
+    FixedStepClock clock_;
+    RandomGenerator random_;
+    Input input_;
+    SceneManager scenes_;
+    Resources resources_;
+
+    std::vector<GameObject*> roots_;
+    size_t objectCount_ = 0;
+    GameObject* stagingRoot_ = nullptr;
+    bool stagingBuild_ = false;
+    std::vector<Ref<GameObject>> survivors_;
+
+    std::vector<Component*> fixedList_, updateList_, lateList_, guiList_, startList_;
+    unsigned long long fixedStepCount_ = 0;
+    bool listsDirty_ = false;
+
+    int buildDepth_ = 0;
+    std::vector<GameObject*> pendingWake_;
+
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        double at;
+    };
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    std::vector<std::unique_ptr<Component>> componentGraveyard_;
+
+    std::vector<std::shared_ptr<SequenceTask>> tasks_;
+    struct DelayedCall {
+        Component* owner;
+        double at;
+        unsigned long long frame;
+        std::function<void()> call;
+        bool cancelled = false;
+    };
+    std::vector<std::shared_ptr<DelayedCall>> delayedCalls_;
+
+    std::map<std::type_index, std::unique_ptr<EngineService>> services_;
+    std::vector<EngineService*> serviceOrder_;
+};
+
+// Shorthands for game code, on the current engine.
+GameObject* instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation,
+                        Transform* parent = nullptr);
+GameObject* instantiate(const Prefab& prefab, Transform* parent = nullptr);
+void destroy(GameObject* object, double delaySeconds = 0);
+
+} // namespace ta

@@ -1,0 +1,101 @@
+// Position, rotation and scale of an object, local to its parent, with ordered children.
+// Axes: Y up, +Z forward, +X right; a positive yaw turns clockwise seen from above.
+#pragma once
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/Ref.h"
+
+namespace ta {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return owner_; }
+    const std::shared_ptr<LifeToken>& lifeToken() const;
+
+    // Local values.
+    const glm::vec3& localPosition() const { return localPosition_; }
+    const glm::quat& localRotation() const { return localRotation_; }
+    const glm::vec3& localScale() const { return localScale_; }
+    void setLocalPosition(const glm::vec3& p);
+    void setLocalRotation(const glm::quat& q);
+    void setLocalScale(const glm::vec3& s);
+    glm::vec3 localEulerAngles() const;
+    void setLocalEulerAngles(const glm::vec3& degrees);
+
+    // World values, derived through the parent chain.
+    glm::vec3 position() const;
+    glm::quat rotation() const;
+    glm::vec3 lossyScale() const;
+    void setPosition(const glm::vec3& p);
+    void setRotation(const glm::quat& q);
+    glm::vec3 eulerAngles() const;
+    void setEulerAngles(const glm::vec3& degrees);
+    void setPositionAndRotation(const glm::vec3& p, const glm::quat& q);
+
+    glm::vec3 forward() const;
+    glm::vec3 right() const;
+    glm::vec3 up() const;
+
+    glm::mat4 localMatrix() const;
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const;
+    glm::vec3 transformPoint(const glm::vec3& p) const;
+    glm::vec3 inverseTransformPoint(const glm::vec3& p) const;
+    glm::vec3 transformDirection(const glm::vec3& d) const;
+    glm::vec3 inverseTransformDirection(const glm::vec3& d) const;
+
+    void translate(const glm::vec3& worldDelta);
+    void rotate(const glm::vec3& eulerDegrees);  // about the local axes
+    void lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
+
+    // Hierarchy.
+    Transform* parent() const { return parent_; }
+    Transform* root();
+    // worldPositionStays keeps the world position, rotation and scale; otherwise the local ones.
+    void setParent(Transform* newParent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* child(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    // Direct child by name, inactive ones included.
+    Transform* find(std::string_view name) const;
+    // A path of child names separated by '/', inactive ones included.
+    Transform* findPath(std::string_view path) const;
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    void setAsLastSibling();
+    bool isChildOf(const Transform& other) const;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    void detachFromParent();
+
+    GameObject& owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+};
+
+// Rotation helpers in degrees, with the engine's axis conventions.
+glm::quat eulerToQuat(const glm::vec3& degrees);   // applies z, then x, then y
+glm::vec3 quatToEuler(const glm::quat& q);          // each in [0, 360)
+glm::quat lookRotation(const glm::vec3& forward, const glm::vec3& up = {0, 1, 0});
+glm::quat rotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees);
+float angleBetween(const glm::quat& a, const glm::quat& b);  // degrees
+glm::vec3 moveTowards(const glm::vec3& current, const glm::vec3& target, float maxDistance);
+
+} // namespace ta
