@@ -144,7 +144,8 @@ void Engine::runHook(std::vector<Component*>& list, std::uint8_t bit, void (Comp
     const size_t n = list.size();  // components created during the pass wait for the next one
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (!c || c->destroyed_ || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy()) continue;
+        // onEnable delivered and not yet undone means enabled, awake and active in the hierarchy.
+        if (!c || !c->enableDelivered_ || !c->started_) continue;
         (c->*hook)();
         if (c->unusedHooks_ & bit) {
             list[i] = nullptr;

@@ -31,9 +31,12 @@ void Preferences::load() {
     bool ok = json && json->is_object();
     if (ok) {
         try {
-            for (auto& [k, v] : json->value("ints", Json::object()).items()) values_[k] = v.get<int>();
-            for (auto& [k, v] : json->value("floats", Json::object()).items()) values_[k] = v.get<float>();
-            for (auto& [k, v] : json->value("strings", Json::object()).items()) values_[k] = v.get<std::string>();
+            const Json ints = json->value("ints", Json::object());
+            const Json floats = json->value("floats", Json::object());
+            const Json strings = json->value("strings", Json::object());
+            for (auto& [k, v] : ints.items()) values_[k] = v.get<int>();
+            for (auto& [k, v] : floats.items()) values_[k] = v.get<float>();
+            for (auto& [k, v] : strings.items()) values_[k] = v.get<std::string>();
         } catch (const Json::exception&) {
             ok = false;
         }

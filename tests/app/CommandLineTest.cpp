@@ -1,0 +1,60 @@
+// The executable's command line and its exit codes.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "../platform/TempFolder.h"
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+
+namespace ta {
+namespace {
+
+struct Case {
+    std::vector<std::string> args;
+    int exitCode;  // -1: parsed, go on
+};
+
+class CommandLineCases : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CommandLineCases, ExitCode) {
+    const auto r = CommandLine::parse(GetParam().args);
+    EXPECT_EQ(r.exitCode, GetParam().exitCode) << r.output;
+    if (r.exitCode == 2) {
+        EXPECT_NE(r.output.find("Usage"), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Args, CommandLineCases,
+    ::testing::Values(Case{{}, -1}, Case{{"play"}, -1}, Case{{"--help"}, 0}, Case{{"sim", "--scene", "TestRange"}, -1},
+                      Case{{"sim"}, 2}, Case{{"fly"}, 2}, Case{{"play", "--wings"}, 2},
+                      Case{{"sim", "--mode", "pacifist"}, 2}, Case{{"sim", "--mode", "deathmatch", "--tank", "10"}, 2},
+                      Case{{"--seed", "5", "sim", "--scene", "TestRange", "--seconds", "2"}, -1}));
+
+TEST(CommandLine, OptionsReachTheLaunchOptions) {
+    const auto r = CommandLine::parse({"sim", "--scene", "TestRange", "--seconds", "2.5", "--seed", "9", "--data-dir", "/tmp/x"});
+    ASSERT_EQ(r.exitCode, -1) << r.output;
+    EXPECT_EQ(r.options.command, LaunchOptions::Command::Sim);
+    EXPECT_EQ(r.options.seed, 9u);
+    EXPECT_DOUBLE_EQ(r.options.seconds, 2.5);
+    EXPECT_EQ(r.options.dataDir->string(), "/tmp/x");
+}
+
+TEST(GameApp, SimRunsASceneAndAnUnusableDataFolderExitsWithOne) {
+    testing::TempFolder dir;
+    auto r = CommandLine::parse({"sim", "--scene", "TestRange", "--seconds", "1", "--data-dir", dir.path().string()});
+    std::ostringstream out, err;
+    EXPECT_EQ(GameApp::run(r.options, out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("\"frames\":60"), std::string::npos) << out.str();
+
+    std::ofstream(dir.path() / "blocker") << "x";
+    r = CommandLine::parse({"sim", "--scene", "TestRange", "--data-dir", (dir.path() / "blocker" / "d").string()});
+    std::ostringstream out2, err2;
+    EXPECT_EQ(GameApp::run(r.options, out2, err2), 1);
+    EXPECT_NE(err2.str().find("blocker"), std::string::npos) << err2.str();
+}
+
+} // namespace
+} // namespace ta
