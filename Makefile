@@ -16,4 +16,4 @@ test: deps
 play: deps
 	cmake -S . -B $(PLAY_DIR) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(PLAY_DIR) -j $(JOBS) --target tankarena
-	bash scripts/play.sh $(PLAY_DIR)/tankarena
+	$(PLAY_DIR)/tankarena play
