@@ -1,0 +1,31 @@
+// What plays sounds: the headless backend records them, the window backend mixes them. Voices
+// are numbered by the backend; 0 is no voice.
+#pragma once
+#include <glm/glm.hpp>
+
+#include "platform/audio/AudioClip.h"
+
+namespace ta {
+
+using VoiceId = unsigned;
+
+struct PlayRequest {
+    AudioClipPtr clip;       // never null
+    float volume = 1.0f;
+    bool loop = false;
+    glm::vec3 position{0.0f};
+    const void* source = nullptr;  // the AudioSource, for logs; never dereferenced
+};
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    virtual VoiceId play(const PlayRequest& request) = 0;
+    virtual void stop(VoiceId voice) = 0;
+    virtual bool isPlaying(VoiceId voice) const = 0;
+    virtual void setVolume(VoiceId voice, float volume) = 0;
+    // Called once a frame with the unscaled frame time: voices that do not loop end by themselves.
+    virtual void advance(double seconds) = 0;
+};
+
+} // namespace ta
