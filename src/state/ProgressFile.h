@@ -1,0 +1,48 @@
+// The progress file "StoryInfo.txt" in the data folder: whole-file reads and atomic whole-file
+// writes of the progress record, with damaged files set aside and incomplete ones completed.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "state/gameInfor.h"
+
+namespace ta {
+
+class ProgressFile {
+public:
+    static constexpr const char* kFileName = "StoryInfo.txt";
+
+    // The file in the running engine's data folder; without an engine or a data folder there is
+    // no file: reads find nothing and writes store nothing.
+    static ProgressFile current();
+    explicit ProgressFile(std::filesystem::path folder);
+
+    const std::filesystem::path& path() const { return path_; }
+    bool exists() const;
+
+    // When the file exists, replaces `game` with its content and returns true; when it does not,
+    // leaves `game` as it is and returns false. Missing fields and records are taken from the
+    // default progress (and the completed record written back); a file that cannot be parsed is
+    // moved aside as "StoryInfo.txt.bad-<timestamp>" and replaced by the default progress.
+    bool read(gameInfor& game) const;
+    // Replaces the whole text at once; false (and the old file untouched) when that fails.
+    bool write(const gameInfor& game) const;
+    // The write rule: reread the file into `game` (kept as it is when there is no file), apply
+    // the change, rewrite the file, so that no other screen's change is lost.
+    bool update(gameInfor& game, const std::function<void(gameInfor&)>& change) const;
+    // Deletes the file (a progress reset); true when there is no file afterwards.
+    bool remove() const;
+
+    // The file's text: keys in declared order, no indentation, no line breaks.
+    static std::string serialise(const gameInfor& game);
+    // `game` with every record and field it lacks taken from the default progress.
+    static gameInfor completed(const gameInfor& game);
+
+private:
+    bool replaceDamaged(const std::string& problem, gameInfor& game) const;
+
+    std::filesystem::path path_;
+};
+
+} // namespace ta

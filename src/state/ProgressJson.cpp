@@ -1,0 +1,217 @@
+#include "state/ProgressJson.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace ta {
+
+namespace {
+
+Json levelToJson(const levelInfor& l) {
+    Json j = Json::object();
+    j["id"] = l.id;
+    j["isLock"] = l.isLock;
+    j["arrStar"] = l.arrStar;
+    j["totalTankMode2"] = l.totalTankMode2;
+    j["conditionMTimes"] = l.conditionMTimes;
+    j["conditionMSeconds"] = l.conditionMSeconds;
+    j["conditionMKIAR"] = l.conditionMKIAR;
+    j["conditionMHealth"] = l.conditionMHealth;
+    return j;
+}
+
+Json tankToJson(const tankInfor& t) {
+    Json j = Json::object();
+    j["id"] = t.id;
+    j["level"] = t.level;
+    j["blood"] = t.blood;
+    j["damage"] = t.damage;
+    j["isLock"] = t.isLock;
+    j["numPiece"] = t.numPiece;
+    j["maxLevel"] = t.maxLevel;
+    return j;
+}
+
+Json skillToJson(const skillInfor& s) {
+    Json j = Json::object();
+    j["id"] = s.id;
+    j["level"] = s.level;
+    j["isLock"] = s.isLock;
+    j["numPiece"] = s.numPiece;
+    j["damage"] = s.damage;
+    j["coolDown"] = s.coolDown;
+    j["maxLevel"] = s.maxLevel;
+    return j;
+}
+
+template <class Record, class ToJson>
+Json arrayToJson(const std::vector<Record>& records, ToJson toJson) {
+    Json j = Json::array();
+    for (const Record& r : records) j.push_back(toJson(r));
+    return j;
+}
+
+// Reads the fields of one JSON object, falling back to the default record's values and noting
+// each fallback under the record's name (such as "tankInfor[3]").
+class FieldReader {
+public:
+    FieldReader(const Json& object, std::string where, std::vector<std::string>& repairs)
+        : object_(object), where_(std::move(where)), repairs_(repairs) {}
+
+    void readInt(const char* key, int& out) const {
+        const Json* v = find(key);
+        if (!v) return;
+        if (auto n = asInt(*v)) out = *n;
+        else note(key, "is not a whole number");
+    }
+
+    void readBool(const char* key, bool& out) const {
+        const Json* v = find(key);
+        if (!v) return;
+        if (v->is_boolean()) out = v->get<bool>();
+        else note(key, "is not true or false");
+    }
+
+    // Keeps the entries present, completes a short list from the default one.
+    void readIntList(const char* key, std::vector<int>& out) const {
+        const Json* v = find(key);
+        if (!v) return;
+        if (!v->is_array()) {
+            note(key, "is not a list");
+            return;
+        }
+        std::vector<int> read;
+        for (size_t i = 0; i < v->size(); ++i) {
+            const auto n = asInt((*v)[i]);
+            if (!n) note(key, "has an entry that is not a whole number");
+            read.push_back(n ? *n : (i < out.size() ? out[i] : 0));
+        }
+        if (read.size() < out.size()) {
+            note(key, "is short");
+            read.insert(read.end(), out.begin() + static_cast<long>(read.size()), out.end());
+        }
+        out = std::move(read);
+    }
+
+private:
+    const Json* find(const char* key) const {
+        auto it = object_.find(key);
+        if (it == object_.end()) {
+            note(key, "is missing");
+            return nullptr;
+        }
+        return &*it;
+    }
+
+    static std::optional<int> asInt(const Json& v) {
+        constexpr double kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+        if (v.is_number_integer()) {
+            // Unsigned and signed JSON integers both go through a 64-bit check of the range.
+            if (v.is_number_unsigned()) {
+                const auto u = v.get<unsigned long long>();
+                if (u <= static_cast<unsigned long long>(std::numeric_limits<int>::max())) return static_cast<int>(u);
+                return std::nullopt;
+            }
+            const auto s = v.get<long long>();
+            if (s >= std::numeric_limits<int>::min() && s <= std::numeric_limits<int>::max()) return static_cast<int>(s);
+            return std::nullopt;
+        }
+        // Other tools may write whole numbers as 3.0.
+        if (v.is_number_float()) {
+            const double d = v.get<double>();
+            if (std::isfinite(d) && d == std::floor(d) && d >= kMin && d <= kMax) return static_cast<int>(d);
+        }
+        return std::nullopt;
+    }
+
+    void note(const char* key, const char* problem) const {
+        repairs_.push_back(where_ + "." + key + " " + problem);
+    }
+
+    const Json& object_;
+    std::string where_;
+    std::vector<std::string>& repairs_;
+};
+
+void readLevel(const FieldReader& f, levelInfor& l) {
+    f.readInt("id", l.id);
+    f.readBool("isLock", l.isLock);
+    f.readIntList("arrStar", l.arrStar);
+    f.readInt("totalTankMode2", l.totalTankMode2);
+    f.readInt("conditionMTimes", l.conditionMTimes);
+    f.readInt("conditionMSeconds", l.conditionMSeconds);
+    f.readInt("conditionMKIAR", l.conditionMKIAR);
+    f.readInt("conditionMHealth", l.conditionMHealth);
+}
+
+void readTank(const FieldReader& f, tankInfor& t) {
+    f.readInt("id", t.id);
+    f.readInt("level", t.level);
+    f.readInt("blood", t.blood);
+    f.readInt("damage", t.damage);
+    f.readBool("isLock", t.isLock);
+    f.readInt("numPiece", t.numPiece);
+    f.readInt("maxLevel", t.maxLevel);
+}
+
+void readSkill(const FieldReader& f, skillInfor& s) {
+    f.readInt("id", s.id);
+    f.readInt("level", s.level);
+    f.readBool("isLock", s.isLock);
+    f.readInt("numPiece", s.numPiece);
+    f.readInt("damage", s.damage);
+    f.readInt("coolDown", s.coolDown);
+    f.readInt("maxLevel", s.maxLevel);
+}
+
+// Every index the defaults have is filled, so no caller ever reads past the end; records beyond
+// the defaults are kept as found.
+template <class Record, class ReadRecord>
+std::vector<Record> readArray(const Json& top, const char* key, const std::vector<Record>& defaults,
+                              ReadRecord readRecord, std::vector<std::string>& repairs) {
+    auto it = top.find(key);
+    if (it == top.end() || !it->is_array()) {
+        repairs.push_back(std::string(key) + (it == top.end() ? " is missing" : " is not a list"));
+        return defaults;
+    }
+    const Json& array = *it;
+    std::vector<Record> out;
+    const size_t count = std::max(array.size(), defaults.size());
+    for (size_t i = 0; i < count; ++i) {
+        Record record = i < defaults.size() ? defaults[i] : Record{};
+        if (i >= defaults.size()) record.id = static_cast<int>(i);
+        const std::string where = std::string(key) + "[" + std::to_string(i) + "]";
+        if (i >= array.size()) {
+            repairs.push_back(where + " is missing");
+        } else if (!array[i].is_object()) {
+            repairs.push_back(where + " is not a record");
+        } else {
+            readRecord(FieldReader(array[i], where, repairs), record);
+        }
+        out.push_back(std::move(record));
+    }
+    return out;
+}
+
+} // namespace
+
+Json ProgressJson::toJson(const gameInfor& game) {
+    Json j = Json::object();
+    j["levelInfor"] = arrayToJson(game.levelInfor, levelToJson);
+    j["tankInfor"] = arrayToJson(game.tankInfor, tankToJson);
+    j["skillInfor"] = arrayToJson(game.skillInfor, skillToJson);
+    return j;
+}
+
+std::optional<gameInfor> ProgressJson::fromJson(const Json& value, const gameInfor& defaults,
+                                                std::vector<std::string>& repairs) {
+    if (!value.is_object()) return std::nullopt;
+    gameInfor game;
+    game.levelInfor = readArray(value, "levelInfor", defaults.levelInfor, readLevel, repairs);
+    game.tankInfor = readArray(value, "tankInfor", defaults.tankInfor, readTank, repairs);
+    game.skillInfor = readArray(value, "skillInfor", defaults.skillInfor, readSkill, repairs);
+    return game;
+}
+
+} // namespace ta
