@@ -22,6 +22,7 @@ public:
 
     AudioClipRegistry& clips() { return clips_; }
     AudioBackend& backend() { return *backend_; }
+    const AudioBackend& backend() const { return *backend_; }
     void setBackend(std::unique_ptr<AudioBackend> backend);
     // The headless backend when it is the one in use, else null.
     HeadlessAudioBackend* headless() const { return headless_; }

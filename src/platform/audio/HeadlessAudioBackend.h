@@ -11,34 +11,32 @@ namespace ta {
 
 class HeadlessAudioBackend : public AudioBackend {
 public:
-    enum class Kind { Play, Stop };
+    // Stop: game code asked for it (logged even when nothing was sounding, since the sound rules
+    // say "stop" either way). Cut: the engine silenced a sounding voice.
+    enum class Kind { Play, Stop, Cut };
     struct Entry {
         Kind kind;
         std::string clip;
-        std::string sourceName;  // the AudioSource's object name ("" for one-shots without one)
+        std::string sourceName;  // the source's object name; empty for one-shots
         bool loop = false;
-        double time = 0;         // backend time (sum of advance calls)
+        double time = 0;         // backend time: the sum of advance calls
     };
 
     VoiceId play(const PlayRequest& request) override;
-    void stop(VoiceId voice) override;
+    void stop(const StopRequest& request) override;
     bool isPlaying(VoiceId voice) const override;
     void setVolume(VoiceId voice, float volume) override;
     void advance(double seconds) override;
 
-    // Every play and stop, in order. A stop is logged for every stop request of a source, even one
-    // that was silent, because the sound rules say "stop" whether or not it played.
     const std::vector<Entry>& log() const { return log_; }
     void clearLog() { log_.clear(); }
-    int playCount(const std::string& clip) const;
-    int stopCount(const std::string& clip) const;
+    int count(Kind kind, const std::string& clip) const;
+    int playCount(const std::string& clip) const { return count(Kind::Play, clip); }
+    int stopCount(const std::string& clip) const { return count(Kind::Stop, clip); }
     // Voices sounding now.
     int playingCount() const { return static_cast<int>(voices_.size()); }
     bool isClipPlaying(const std::string& clip) const;
-
-    // Used by AudioSource so that its stops land in the log under its name.
-    void logStop(const std::string& clip, const std::string& sourceName);
-    void setSourceName(VoiceId voice, const std::string& name);
+    float volumeOf(VoiceId voice) const;
 
 private:
     struct Voice {

@@ -1,12 +1,11 @@
 // The size of the screen the game draws to, in pixels. The window backend sets it; headless runs
 // keep the default. Canvases and cameras read it.
 #pragma once
+#include "platform/EngineService.h"
 
 namespace ta {
 
-class Engine;
-
-class Screen {
+class Screen : public EngineService {
 public:
     static constexpr int kDefaultWidth = 1280;
     static constexpr int kDefaultHeight = 720;

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/EngineService.h"
+#include "platform/Ref.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenHandle.h"
 
@@ -22,8 +23,8 @@ class Transform;
 enum class TweenProperty { AnchoredPosition, Scale, Custom };
 
 struct TweenState {
-    std::weak_ptr<void> targetLife;   // the target's life token
-    const void* targetKey = nullptr;  // identity of the target, with `property`, for replacement
+    std::weak_ptr<LifeToken> targetLife;  // the target's life token
+    const void* targetKey = nullptr;      // identity of the target, with `property`, for replacement
     TweenProperty property = TweenProperty::Custom;
     int customKey = 0;
     glm::vec3 from{0.0f}, to{0.0f};

@@ -17,6 +17,7 @@
 #include "platform/Ref.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/UiDrawItem.h"
 
 namespace ta {
 
@@ -71,6 +72,7 @@ private:
     void move(PointerState& state, const PointerEvent& event);
     void release(PointerState& state, const PointerEvent& event);
     void rebuildTargets();
+    void updateHeldTime(PointerState& state, const glm::vec2& position);
     GameObject* topmost(const glm::vec2& screen);
     static bool hits(const Target& target, const glm::vec2& screen);
 
@@ -78,6 +80,7 @@ private:
     float dragThreshold_ = kDefaultDragThreshold;
     std::map<int, PointerState> pointers_;
     std::vector<Target> targets_;
+    std::vector<UiDrawItem> scratch_;
     bool targetsValid_ = false;
 };
 

@@ -9,7 +9,7 @@ namespace ta {
 
 class RectTransform;
 
-class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler {
+class Scrollbar : public Selectable, public IDragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -29,7 +29,6 @@ public:
 
     UiEvent<float>& onValueChanged() { return onValueChanged_; }
 
-    void onBeginDrag(PointerEventData& event) override;
     void onDrag(PointerEventData& event) override;
 
 private:
@@ -41,7 +40,6 @@ private:
     int steps_ = 0;
     Direction direction_ = Direction::LeftToRight;
     Ref<RectTransform> handle_;
-    glm::vec2 grabOffset_{0.0f};
     UiEvent<float> onValueChanged_;
 };
 

@@ -16,7 +16,7 @@ struct UiDrawItem {
     GameObject* object = nullptr;
     RectTransform* rectTransform = nullptr;
     const Graphic* graphic = nullptr;
-    const Image* image = nullptr;  // exactly one of image and text is set
+    const Image* image = nullptr;  // image or text; both null for other kinds of graphic
     const Text* text = nullptr;
     // Local rectangle (pivot at the origin) to world; world is screen pixels on a screen-space
     // canvas.

@@ -1,0 +1,137 @@
+#include "platform/ui/Canvas.h"
+
+#include <array>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace ta {
+
+namespace {
+Rect boundsOf(const glm::mat4& m, const Rect& r) {
+    const std::array<glm::vec2, 4> corners{r.min, glm::vec2(r.max().x, r.min.y), r.max(), glm::vec2(r.min.x, r.max().y)};
+    glm::vec2 lo(INFINITY), hi(-INFINITY);
+    for (const glm::vec2& c : corners) {
+        const glm::vec2 p(m * glm::vec4(c, 0.0f, 1.0f));
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return {lo, hi - lo};
+}
+
+struct Clip {
+    bool on = false;
+    Rect rect;
+};
+
+void walk(GameObject& object, const glm::mat4& world, Clip clip, std::vector<UiDrawItem>& out) {
+    if (!object.activeInHierarchy()) return;
+    RectTransform* rt = object.getComponent<RectTransform>();
+    const Rect local = rt ? rt->rect() : Rect{};
+    for (const auto& component : object.components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (!graphic || !graphic->enabled() || component->destroyed()) continue;
+        UiDrawItem item;
+        item.object = &object;
+        item.rectTransform = rt;
+        item.graphic = graphic;
+        item.image = dynamic_cast<const Image*>(graphic);
+        item.text = item.image ? nullptr : dynamic_cast<const Text*>(graphic);
+        item.worldMatrix = world;
+        item.localRect = local;
+        item.screenRect = boundsOf(world, local);
+        item.clipped = clip.on;
+        item.clipRect = clip.rect;
+        item.color = graphic->drawColor();
+        out.push_back(item);
+    }
+    if (const RectMask* mask = object.getComponent<RectMask>(); mask && mask->enabled()) {
+        const Rect own = boundsOf(world, local);
+        clip.rect = clip.on ? clip.rect.intersection(own) : own;
+        clip.on = true;
+    }
+    for (Transform* child : object.transform().children())
+        walk(child->gameObject(), world * child->localMatrix(), clip, out);
+}
+} // namespace
+
+void Canvas::setRenderMode(RenderMode mode) {
+    mode_ = mode;
+    fittedVersion_ = 0;
+    fitToScreen();
+}
+
+void Canvas::setReferenceResolution(const glm::vec2& resolution) {
+    if (!(resolution.x > 0 && resolution.y > 0)) {
+        Log::warn("ui", "reference resolution {} x {} refused", resolution.x, resolution.y);
+        return;
+    }
+    reference_ = resolution;
+    fittedVersion_ = 0;
+    fitToScreen();
+}
+
+float Canvas::scaleFactorFor(const glm::vec2& screen, const glm::vec2& reference, float match) {
+    // Blend in log space, so that doubling the width and halving the height cancel out.
+    const float logWidth = std::log2(screen.x / reference.x);
+    const float logHeight = std::log2(screen.y / reference.y);
+    return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+float Canvas::scaleFactor() const {
+    if (mode_ == RenderMode::WorldSpace) return 1.0f;
+    const Screen& screen = engine().service<Screen>();
+    return scaleFactorFor({screen.width(), screen.height()}, reference_);
+}
+
+void Canvas::fitToScreen() {
+    if (mode_ != RenderMode::ScreenSpaceOverlay) return;
+    const Screen& screen = engine().service<Screen>();
+    if (fittedVersion_ == screen.version()) return;
+    fittedVersion_ = screen.version();
+    place({screen.width(), screen.height()});
+}
+
+// World coordinates below the canvas are screen pixels: the canvas sits at the screen's centre and
+// scales canvas units to pixels.
+void Canvas::place(const glm::vec2& screen) {
+    const float factor = scaleFactorFor(screen, reference_);
+    RectTransform& rt = rectTransform();
+    rt.setSizeDelta(screen / factor);
+    Transform& t = transform();
+    t.setPosition({screen * 0.5f, 0.0f});
+    t.setRotation(glm::quat(1, 0, 0, 0));
+    const glm::vec3 parentScale = t.parent() ? t.parent()->lossyScale() : glm::vec3(1.0f);
+    t.setLocalScale(glm::vec3(factor) / parentScale);
+}
+
+void Canvas::collectDrawList(std::vector<UiDrawItem>& out) {
+    fitToScreen();
+    walk(gameObject(), transform().localToWorldMatrix(), {}, out);
+}
+
+RectTransform& Canvas::rectTransform() const { return rectTransformOf(gameObject()); }
+
+void Canvas::awake() { rectTransform(); }
+
+void Canvas::onEnable() {
+    engine().service<RenderWorld>().add(this);
+    engine().service<EventSystem>();
+    fittedVersion_ = 0;
+    fitToScreen();
+}
+
+void Canvas::onDisable() {
+    if (auto* world = engine().findService<RenderWorld>()) world->remove(this);
+}
+
+} // namespace ta
