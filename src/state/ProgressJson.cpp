@@ -105,22 +105,18 @@ private:
     }
 
     static std::optional<int> asInt(const Json& v) {
-        constexpr double kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
-        if (v.is_number_integer()) {
-            // Unsigned and signed JSON integers both go through a 64-bit check of the range.
-            if (v.is_number_unsigned()) {
-                const auto u = v.get<unsigned long long>();
-                if (u <= static_cast<unsigned long long>(std::numeric_limits<int>::max())) return static_cast<int>(u);
-                return std::nullopt;
-            }
+        constexpr long long kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+        if (v.is_number_unsigned()) {
+            const auto u = v.get<unsigned long long>();
+            if (u <= static_cast<unsigned long long>(kMax)) return static_cast<int>(u);
+        } else if (v.is_number_integer()) {
             const auto s = v.get<long long>();
-            if (s >= std::numeric_limits<int>::min() && s <= std::numeric_limits<int>::max()) return static_cast<int>(s);
-            return std::nullopt;
-        }
-        // Other tools may write whole numbers as 3.0.
-        if (v.is_number_float()) {
+            if (s >= kMin && s <= kMax) return static_cast<int>(s);
+        } else if (v.is_number_float()) {
+            // Other tools may write whole numbers as 3.0.
             const double d = v.get<double>();
-            if (std::isfinite(d) && d == std::floor(d) && d >= kMin && d <= kMax) return static_cast<int>(d);
+            if (std::isfinite(d) && d == std::floor(d) && d >= static_cast<double>(kMin) && d <= static_cast<double>(kMax))
+                return static_cast<int>(d);
         }
         return std::nullopt;
     }

@@ -217,6 +217,7 @@ TEST_F(ProgressFileTest, IncompleteFileIsCompletedFromTheDefaultsKeepingWhatItHo
              j["tankInfor"][2]["level"] = 3.0;
              j["tankInfor"][3]["damage"] = 1e12;
              j["tankInfor"][4] = 7;
+             j["tankInfor"][5]["numPiece"] = 4294967296LL;
              j["levelInfor"][0]["arrStar"] = Json::array({1, "x", 1});
              j["skillInfor"] = Json::object();
          },
@@ -226,6 +227,7 @@ TEST_F(ProgressFileTest, IncompleteFileIsCompletedFromTheDefaultsKeepingWhatItHo
              EXPECT_EQ(g.tankInfor[2].level, 3);
              EXPECT_EQ(g.tankInfor[3].damage, defaults().tankInfor[3].damage);
              EXPECT_EQ(g.tankInfor[4], defaults().tankInfor[4]);
+             EXPECT_EQ(g.tankInfor[5].numPiece, defaults().tankInfor[5].numPiece);
              EXPECT_EQ(g.levelInfor[0].arrStar, (std::vector<int>{1, 0, 1}));
              EXPECT_EQ(g.skillInfor, defaults().skillInfor);
          }},
