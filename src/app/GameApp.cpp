@@ -6,6 +6,7 @@
 #include <ostream>
 #include <random>
 
+#include "app/DeathmatchSim.h"
 #include "content/GameContent.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
@@ -86,8 +87,7 @@ int GameApp::runSim(const LaunchOptions& o, std::ostream& out, std::ostream& err
             << ",\"wall_seconds\":" << wall << "}\n";
         return 0;
     }
-    err << "tankarena: the " << o.mode << " battle is not in the game yet\n";
-    return 2;
+    return DeathmatchSim::run(engine, o, out);
 }
 
 int GameApp::runPlay(const LaunchOptions& o, std::ostream& out, std::ostream& err) {

@@ -53,6 +53,9 @@ void GameManager::awake() {
     GeneralScript::timesUseSkills = 0;
     GeneralScript::killInARow = 0;
     m_NumRoundsToWin = 5;
+    engine().onBackRequested = [self = Ref<GameManager>(this)] {
+        if (self) self->ClickBackStartGame();
+    };
     if (prefabMaps.empty() || !maps) {
         Log::error("battle", "the deathmatch scene has no arena templates or no arena parent");
         return;
@@ -298,13 +301,14 @@ Sequence GameManager::RoundStarting() {
 
 Sequence GameManager::RoundPlaying() {
     EnableTankControl();
+    roundPlayStarted = engine().time().time;
     if (m_MessageText) m_MessageText->setText("");
     while (!OneTankLeft()) co_await nextFrame();
 }
 
 Sequence GameManager::RoundEnding() {
     DisableTankControl();
-    roundResults.emplace_back(youWinOrLose, engine().time().time);
+    roundResults.push_back({youWinOrLose, roundPlayStarted, engine().time().time});
     if (m_MessageText) m_MessageText->setText(EndMessage());
     co_await waitSeconds(kRoundEndSeconds);
 }

@@ -62,8 +62,14 @@ public:
     bool checkSoundOnOff = false;
     std::vector<int> listSkillAccept;
 
-    // Rounds finished so far and the simulated time each ended at, for the headless runner.
-    std::vector<std::pair<bool, double>> roundResults;
+    // Rounds finished so far, for the headless runner and the battle log.
+    struct RoundResult {
+        bool won;
+        double playStarted;  // scaled seconds
+        double ended;
+    };
+    std::vector<RoundResult> roundResults;
+    double roundPlayStarted = 0;
     bool resultShown = false;
     int coinsPaid = 0;
 

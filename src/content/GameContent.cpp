@@ -1,5 +1,7 @@
 #include "content/GameContent.h"
 
+#include "content/DeathmatchScene.h"
+#include "content/StartScene.h"
 #include "content/TestRangeScene.h"
 #include "platform/Engine.h"
 
@@ -7,6 +9,8 @@ namespace ta {
 
 void GameContent::registerAll(Engine& engine) {
     engine.scenes().registerScene(TestRangeScene::definition());
+    engine.scenes().registerScene(StartScene::definition());
+    engine.scenes().registerScene(DeathmatchScene::definition());
 }
 
 } // namespace ta

@@ -1,0 +1,157 @@
+#include "content/ArenaCatalog.h"
+
+#include "maps/MapTraps.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace ta {
+
+namespace {
+
+using Obstacle = ArenaCatalog::Obstacle;
+constexpr float kCorner = 19.0f;
+
+// Spawn points in the four corners, facing the centre.
+const std::array<glm::vec3, 4> kCornerSpawns{glm::vec3(-kCorner, 0, -kCorner), glm::vec3(kCorner, 0, -kCorner),
+                                             glm::vec3(kCorner, 0, kCorner), glm::vec3(-kCorner, 0, kCorner)};
+const std::array<float, 4> kCornerYaw{45.0f, -45.0f, -135.0f, 135.0f};
+
+std::vector<ArenaCatalog::Theme> makeThemes() {
+    std::vector<ArenaCatalog::Theme> t(ArenaCatalog::kArenas);
+    // 1: laser towers and meteorites: a dark station floor with violet pylons.
+    t[0] = {"MapLaserStation", {0.20f, 0.22f, 0.30f, 1}, {0.35f, 0.30f, 0.50f, 1}, {0.50f, 0.35f, 0.75f, 1},
+            {0.95f, 0.30f, 0.85f, 1}, {0.05f, 0.05f, 0.12f, 1},
+            {{{0, 0, 0}, {4, 3, 4}, MeshKind::Cylinder}, {{-9, 0, 6}, {2, 2.5f, 6}}, {{9, 0, -6}, {2, 2.5f, 6}},
+             {{-8, 0, -10}, {3, 2, 3}}, {{8, 0, 10}, {3, 2, 3}}},
+            kCornerSpawns, kCornerYaw};
+    // 2: rolling stones: a sandy canyon with boulders.
+    t[1] = {"MapCanyon", {0.76f, 0.62f, 0.42f, 1}, {0.55f, 0.38f, 0.25f, 1}, {0.60f, 0.45f, 0.32f, 1},
+            {0.85f, 0.55f, 0.30f, 1}, {0.55f, 0.75f, 0.95f, 1},
+            {{{-6, 0, 0}, {3, 2.5f, 3}, MeshKind::Sphere}, {{6, 0, 2}, {3.5f, 3, 3.5f}, MeshKind::Sphere},
+             {{0, 0, 10}, {8, 2, 2}}, {{0, 0, -10}, {8, 2, 2}}, {{-12, 0, 12}, {3, 2, 3}}, {{12, 0, -12}, {3, 2, 3}}},
+            kCornerSpawns, kCornerYaw};
+    // 3: fires: scorched grassland with burnt logs.
+    t[2] = {"MapEmbers", {0.36f, 0.42f, 0.22f, 1}, {0.30f, 0.22f, 0.16f, 1}, {0.25f, 0.18f, 0.12f, 1},
+            {1.0f, 0.45f, 0.10f, 1}, {0.85f, 0.60f, 0.45f, 1},
+            {{{0, 0, 0}, {6, 1.5f, 1.5f}}, {{-10, 0, 5}, {1.5f, 1.5f, 6}}, {{10, 0, -5}, {1.5f, 1.5f, 6}},
+             {{-5, 0, -12}, {2.5f, 2, 2.5f}, MeshKind::Cylinder}, {{5, 0, 12}, {2.5f, 2, 2.5f}, MeshKind::Cylinder}},
+            kCornerSpawns, kCornerYaw};
+    // 4: bomber planes: an airfield with bunkers.
+    t[3] = {"MapAirfield", {0.40f, 0.46f, 0.34f, 1}, {0.45f, 0.45f, 0.40f, 1}, {0.55f, 0.55f, 0.48f, 1},
+            {0.90f, 0.85f, 0.30f, 1}, {0.60f, 0.78f, 0.92f, 1},
+            {{{-7, 0, -7}, {4, 2, 4}}, {{7, 0, 7}, {4, 2, 4}}, {{7, 0, -7}, {2, 2, 5}}, {{-7, 0, 7}, {2, 2, 5}}},
+            kCornerSpawns, kCornerYaw};
+    // 5: volcano: black rock around a crater.
+    t[4] = {"MapVolcano", {0.18f, 0.15f, 0.14f, 1}, {0.30f, 0.20f, 0.17f, 1}, {0.28f, 0.22f, 0.20f, 1},
+            {1.0f, 0.30f, 0.05f, 1}, {0.35f, 0.20f, 0.18f, 1},
+            {{{0, 0, 0}, {7, 3, 7}, MeshKind::Cone}, {{-12, 0, 0}, {2, 2, 6}}, {{12, 0, 0}, {2, 2, 6}},
+             {{0, 0, 13}, {6, 2, 2}}},
+            kCornerSpawns, kCornerYaw};
+    // 6: gun towers: a steel fortress yard.
+    t[5] = {"MapFortress", {0.42f, 0.44f, 0.48f, 1}, {0.30f, 0.32f, 0.36f, 1}, {0.50f, 0.52f, 0.56f, 1},
+            {0.85f, 0.20f, 0.20f, 1}, {0.70f, 0.74f, 0.80f, 1},
+            {{{-6, 0, 0}, {2, 2.5f, 8}}, {{6, 0, 0}, {2, 2.5f, 8}}, {{0, 0, -12}, {3, 3, 3}, MeshKind::Cylinder},
+             {{0, 0, 12}, {3, 3, 3}, MeshKind::Cylinder}},
+            kCornerSpawns, kCornerYaw};
+    // 7: snowballs: a frozen lake with ice blocks.
+    t[6] = {"MapGlacier", {0.88f, 0.92f, 0.96f, 1}, {0.70f, 0.80f, 0.90f, 1}, {0.62f, 0.78f, 0.92f, 1},
+            {0.40f, 0.70f, 1.0f, 1}, {0.75f, 0.85f, 0.95f, 1},
+            {{{0, 0, 0}, {5, 2, 5}}, {{-11, 0, -4}, {3, 2.5f, 3}, MeshKind::Sphere},
+             {{11, 0, 4}, {3, 2.5f, 3}, MeshKind::Sphere}, {{-3, 0, 12}, {4, 1.5f, 2}}, {{3, 0, -12}, {4, 1.5f, 2}}},
+            kCornerSpawns, kCornerYaw};
+    return t;
+}
+
+void addMesh(GameObject& o, MeshKind kind, const glm::vec4& color, const std::string& material) {
+    o.addComponent<MeshRenderer>(kind, Material(material, color));
+}
+
+GameObject* block(Engine& engine, const std::string& name, Transform& parent, const glm::vec3& baseCentre,
+                  const glm::vec3& size, MeshKind mesh, float yaw, const glm::vec4& color) {
+    GameObject* o = engine.createObject(name, &parent);
+    o->transform().setLocalPosition(baseCentre + glm::vec3(0, size.y * 0.5f, 0));
+    o->transform().setLocalEulerAngles({0, yaw, 0});
+    o->transform().setLocalScale(size);
+    addMesh(*o, mesh, color, name);
+    return o;
+}
+
+void buildGeometry(Engine& engine, Transform& map, const ArenaCatalog::Theme& th) {
+    constexpr float h = ArenaCatalog::kHalfSize;
+    constexpr float wh = ArenaCatalog::kWallHeight;
+    constexpr float wt = ArenaCatalog::kWallThickness;
+    GameObject* ground = engine.createObject("Ground", &map);
+    ground->transform().setLocalScale({2 * h, 1, 2 * h});
+    addMesh(*ground, MeshKind::Plane, th.ground, "Ground");
+    const float len = 2 * h + 2 * wt;
+    block(engine, "WallNorth", map, {0, 0, h + wt / 2}, {len, wh, wt}, MeshKind::Box, 0, th.wall);
+    block(engine, "WallSouth", map, {0, 0, -h - wt / 2}, {len, wh, wt}, MeshKind::Box, 0, th.wall);
+    block(engine, "WallEast", map, {h + wt / 2, 0, 0}, {wt, wh, len}, MeshKind::Box, 0, th.wall);
+    block(engine, "WallWest", map, {-h - wt / 2, 0, 0}, {wt, wh, len}, MeshKind::Box, 0, th.wall);
+    GameObject* obstacles = engine.createObject("Obstacles", &map);
+    int i = 0;
+    for (const Obstacle& o : th.obstacles)
+        block(engine, "Obstacle" + std::to_string(i++), obstacles->transform(), o.centre, o.size, o.mesh, o.yaw,
+              th.obstacle);
+}
+
+void buildCameraRig(Engine& engine, Transform& root, const ArenaCatalog::Theme& th) {
+    GameObject* rig = engine.createObject("CameraRig", &root);
+    GameObject* camObject = engine.createObject("ArenaCamera", &rig->transform());
+    camObject->setTag("MainCamera");
+    camObject->transform().setLocalPosition({0, 34, -30});
+    camObject->transform().lookAt({0, 0, -2});
+    Camera* cam = camObject->addComponent<Camera>();
+    cam->setFieldOfView(50);
+    cam->setBackgroundColor(th.sky);
+}
+
+void addHazardController(GameObject& root, int kind) {
+    switch (kind) {
+    case 0: root.addComponent<MapTraps1>(); break;
+    case 1: root.addComponent<MapTraps2>(); break;
+    case 2: root.addComponent<MapTraps3>(); break;
+    case 3: root.addComponent<MapTraps4>(); break;
+    case 4: root.addComponent<MapTraps5>(); break;
+    case 5: root.addComponent<MapTraps6>(); break;
+    case 6: root.addComponent<MapTraps7>(); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+const ArenaCatalog::Theme& ArenaCatalog::theme(int kind) {
+    static const std::vector<Theme> themes = makeThemes();
+    if (kind < 0 || kind >= kArenas) {
+        Log::warn("content", "no arena {}; using the first", kind);
+        return themes[0];
+    }
+    return themes[static_cast<size_t>(kind)];
+}
+
+Prefab ArenaCatalog::arena(int kind) {
+    const Theme& th = theme(kind);
+    return Prefab(th.name, [kind](GameObject& root) {
+        Engine& engine = root.engine();
+        const Theme& t = theme(kind);
+        GameObject* map = engine.createObject("map" + std::to_string(kind + 1), &root.transform());
+        buildGeometry(engine, map->transform(), t);
+        buildCameraRig(engine, root.transform(), t);
+        GameObject* sun = engine.createObject("Sun", &root.transform());
+        sun->transform().setLocalEulerAngles({50, -30, 0});
+        sun->addComponent<Light>();
+        addHazardController(root, kind);
+    });
+}
+
+std::vector<Prefab> ArenaCatalog::allArenas() {
+    std::vector<Prefab> all;
+    for (int k = 0; k < kArenas; ++k) all.push_back(arena(k));
+    return all;
+}
+
+} // namespace ta

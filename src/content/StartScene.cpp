@@ -1,0 +1,46 @@
+#include "content/StartScene.h"
+
+#include "content/UiFactory.h"
+#include "platform/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "state/GeneralScript.h"
+
+namespace ta {
+
+namespace {
+
+constexpr int kDeathmatchScene = 1;
+
+void buildMenu(Engine& engine) {
+    engine.service<EventSystem>();
+    GeneralScript::modePlayer = 0;
+    GameObject* root = engine.createObject("StartMenu");
+    GameObject* camObject = engine.createObject("MenuCamera", &root->transform());
+    camObject->transform().setLocalPosition({0, 10, -20});
+    camObject->transform().lookAt({0, 0, 0});
+    camObject->addComponent<Camera>()->setBackgroundColor({0.10f, 0.14f, 0.22f, 1});
+    GameObject* canvas = UiFactory::canvas(engine, "Menu", &root->transform());
+    Transform& c = canvas->transform();
+    UiFactory::label(engine, "Title", c, {0.5f, 0.75f}, {0, 0}, {1400, 220}, "TANK ARENA", 150, UiFactory::kTextGold);
+    Button* play = UiFactory::button(engine, "BtnDeathmatch", c, {0.5f, 0.4f}, {0, 0}, {560, 160}, "DEATHMATCH",
+                                     UiFactory::kButton, 64);
+    play->onClick().addListener([&engine] {
+        GeneralScript::modePlayer = 1;
+        engine.scenes().loadSceneAsync(kDeathmatchScene);
+    });
+    engine.onBackRequested = [&engine] { engine.quitRequested = true; };
+}
+
+} // namespace
+
+SceneDefinition StartScene::definition() {
+    SceneDefinition def;
+    def.name = kName;
+    def.buildIndex = kBuildIndex;
+    def.stages.push_back(buildMenu);
+    return def;
+}
+
+} // namespace ta

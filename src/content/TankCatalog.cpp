@@ -1,0 +1,112 @@
+#include "content/TankCatalog.h"
+
+#include "content/CompetitorTankTemplate.h"
+#include "content/PlayerTankTemplate.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace ta {
+
+namespace {
+
+const std::vector<TankCatalog::Look>& looks() {
+    // Hull, turret shape and size, barrel, player colour, competitor colour.
+    static const std::vector<TankCatalog::Look> table = {
+        {"Scout", {1.6f, 0.6f, 2.2f}, MeshKind::Cylinder, {1.0f, 0.45f, 1.0f}, 1.3f, 0.18f, {0.20f, 0.55f, 0.95f, 1}, {0.75f, 0.18f, 0.15f, 1}},
+        {"Brawler", {1.9f, 0.7f, 2.4f}, MeshKind::Box, {1.2f, 0.5f, 1.2f}, 1.2f, 0.26f, {0.25f, 0.70f, 0.35f, 1}, {0.62f, 0.12f, 0.12f, 1}},
+        {"Spreader", {2.0f, 0.65f, 2.5f}, MeshKind::Box, {1.5f, 0.45f, 1.1f}, 1.0f, 0.16f, {0.95f, 0.75f, 0.15f, 1}, {0.80f, 0.30f, 0.10f, 1}},
+        {"Lancer", {1.7f, 0.6f, 2.6f}, MeshKind::Cylinder, {0.9f, 0.5f, 0.9f}, 1.9f, 0.14f, {0.55f, 0.35f, 0.90f, 1}, {0.55f, 0.10f, 0.30f, 1}},
+        {"Bomber", {2.1f, 0.75f, 2.3f}, MeshKind::Sphere, {1.3f, 0.8f, 1.3f}, 0.9f, 0.34f, {0.95f, 0.45f, 0.20f, 1}, {0.70f, 0.22f, 0.05f, 1}},
+        {"Triple", {1.9f, 0.6f, 2.4f}, MeshKind::Box, {1.4f, 0.5f, 1.0f}, 1.2f, 0.18f, {0.15f, 0.75f, 0.75f, 1}, {0.65f, 0.15f, 0.25f, 1}},
+        {"Splitter", {1.8f, 0.65f, 2.4f}, MeshKind::Cylinder, {1.1f, 0.55f, 1.1f}, 1.4f, 0.22f, {0.85f, 0.30f, 0.65f, 1}, {0.50f, 0.08f, 0.08f, 1}},
+        {"Volley", {2.0f, 0.7f, 2.6f}, MeshKind::Box, {1.3f, 0.55f, 1.3f}, 1.3f, 0.2f, {0.35f, 0.45f, 0.95f, 1}, {0.72f, 0.25f, 0.20f, 1}},
+        {"Hunter", {1.7f, 0.6f, 2.3f}, MeshKind::Sphere, {1.0f, 0.7f, 1.0f}, 1.5f, 0.17f, {0.60f, 0.85f, 0.25f, 1}, {0.45f, 0.15f, 0.15f, 1}},
+        {"Beamer", {2.0f, 0.65f, 2.7f}, MeshKind::Cylinder, {1.2f, 0.6f, 1.2f}, 2.0f, 0.24f, {0.95f, 0.95f, 0.95f, 1}, {0.30f, 0.05f, 0.05f, 1}},
+    };
+    return table;
+}
+
+constexpr glm::vec4 kTrackColor{0.12f, 0.12f, 0.13f, 1.0f};
+constexpr glm::vec4 kBarrelColor{0.18f, 0.18f, 0.20f, 1.0f};
+
+GameObject* part(Engine& engine, const std::string& name, Transform& parent, const glm::vec3& pos) {
+    GameObject* o = engine.createObject(name, &parent);
+    o->transform().setLocalPosition(pos);
+    return o;
+}
+
+} // namespace
+
+const TankCatalog::Look& TankCatalog::look(int type) {
+    if (type < 0 || type >= kTypes) {
+        Log::warn("content", "no tank type {}; using type 0", type);
+        return looks()[0];
+    }
+    return looks()[static_cast<size_t>(type)];
+}
+
+void TankCatalog::buildBody(GameObject& root, int type, bool player) {
+    Engine& engine = root.engine();
+    const Look& l = look(type);
+    const glm::vec4 color = player ? l.playerColor : l.competitorColor;
+    const std::string tag = player ? "Player" : "";
+
+    GameObject* hull = part(engine, "Hull", root.transform(), {0, 0, 0});
+    GameObject* hullMesh = part(engine, "HullMesh", hull->transform(), {0, l.hullSize.y * 0.5f + 0.15f, 0});
+    hullMesh->transform().setLocalScale(l.hullSize);
+    hullMesh->addComponent<MeshRenderer>(MeshKind::Box, Material(l.name + "Hull", color));
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject* track = part(engine, side < 0 ? "TrackLeft" : "TrackRight", hullMesh->transform(),
+                                 {side * 0.5f, -0.35f, 0});
+        track->transform().setLocalScale({0.28f, 0.5f, 1.05f});
+        track->addComponent<MeshRenderer>(MeshKind::Box, Material("Track", kTrackColor));
+    }
+
+    const float turretY = l.hullSize.y + 0.15f + l.turretSize.y * 0.5f;
+    GameObject* turret = part(engine, "Turret", hull->transform(), {0, turretY, -0.1f});
+    GameObject* turretMesh = part(engine, "TurretMesh", turret->transform(), {0, 0, 0});
+    turretMesh->transform().setLocalScale(l.turretSize);
+    turretMesh->addComponent<MeshRenderer>(l.turretMesh, Material(l.name + "Turret", color * glm::vec4(0.85f, 0.85f, 0.85f, 1)));
+    GameObject* barrel = part(engine, "Barrel", turret->transform(), {0, 0, l.turretSize.z * 0.5f + l.barrelLength * 0.5f});
+    barrel->transform().setLocalEulerAngles({90, 0, 0});
+    barrel->transform().setLocalScale({l.barrelWidth, l.barrelLength, l.barrelWidth});
+    barrel->addComponent<MeshRenderer>(MeshKind::Cylinder, Material("Barrel", kBarrelColor));
+    GameObject* firePoints = part(engine, "FirePoints", turret->transform(), {0, 0, 0});
+    part(engine, "FirePoint0", firePoints->transform(), {0, 0, l.turretSize.z * 0.5f + l.barrelLength + 0.2f});
+
+    GameObject* audios = part(engine, "Audios", root.transform(), {0, 0, 0});
+    (void)audios;
+    part(engine, "DustTrailLeft", root.transform(), {-l.hullSize.x * 0.4f, 0.1f, -l.hullSize.z * 0.5f});
+    part(engine, "DustTrailRight", root.transform(), {l.hullSize.x * 0.4f, 0.1f, -l.hullSize.z * 0.5f});
+
+    if (!tag.empty()) root.setTag(tag);
+}
+
+Prefab TankCatalog::playerTank(int type) {
+    return Prefab("Tank" + look(type).name, [type](GameObject& root) {
+        buildBody(root, type, true);
+        PlayerTankTemplate::equip(root, type);
+    });
+}
+
+Prefab TankCatalog::competitorTank(int type) {
+    return Prefab("Competitor" + look(type).name, [type](GameObject& root) {
+        buildBody(root, type, false);
+        CompetitorTankTemplate::equip(root, type);
+    });
+}
+
+std::vector<Prefab> TankCatalog::allPlayerTanks() {
+    std::vector<Prefab> v;
+    for (int t = 0; t < kTypes; ++t) v.push_back(playerTank(t));
+    return v;
+}
+
+std::vector<Prefab> TankCatalog::allCompetitorTanks() {
+    std::vector<Prefab> v;
+    for (int t = 0; t < kTypes; ++t) v.push_back(competitorTank(t));
+    return v;
+}
+
+} // namespace ta

@@ -1,0 +1,43 @@
+// The ten tank types' looks and the player and competitor templates built from them, with the
+// object layout every tank shares: root (body, collider, tag, health), hull first child with the
+// hull mesh first and the turret second (turret mesh first, then the fire points), "Audios",
+// "DustTrailLeft" and "DustTrailRight".
+#pragma once
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/Prefab.h"
+#include "platform/render/MeshKind.h"
+
+namespace ta {
+
+class GameObject;
+
+class TankCatalog {
+public:
+    static constexpr int kTypes = 10;
+
+    struct Look {
+        std::string name;
+        glm::vec3 hullSize;
+        MeshKind turretMesh;
+        glm::vec3 turretSize;
+        float barrelLength;
+        float barrelWidth;
+        glm::vec4 playerColor;
+        glm::vec4 competitorColor;
+    };
+
+    static const Look& look(int type);
+    static Prefab playerTank(int type);
+    static Prefab competitorTank(int type);
+    static std::vector<Prefab> allPlayerTanks();
+    static std::vector<Prefab> allCompetitorTanks();
+
+    // The parts every tank has; PlayerTankTemplate and CompetitorTankTemplate add the components.
+    static void buildBody(GameObject& root, int type, bool player);
+};
+
+} // namespace ta

@@ -1,0 +1,209 @@
+// The deathmatch flow: skill choice, spawns, rounds, result and leaving.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "battle/GameManager.h"
+#include "content/GameContent.h"
+#include "platform/Engine.h"
+#include "platform/Preferences.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerSkills.h"
+#include "state/GeneralScript.h"
+
+namespace ta {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+struct DeathmatchFixture : ::testing::Test {
+    Preferences prefs;  // in memory
+    std::unique_ptr<Engine> engine;
+
+    void SetUp() override { load(1); }
+    void TearDown() override {
+        engine.reset();
+        Preferences::setCurrent(nullptr);
+        GeneralScript::restoreInitialValues();
+    }
+    void load(std::uint64_t seed) {
+        engine.reset();
+        GeneralScript::restoreInitialValues();
+        Preferences::setCurrent(&prefs);
+        EngineConfig cfg;
+        cfg.seed = seed;
+        engine = std::make_unique<Engine>(cfg);
+        GameContent::registerAll(*engine);
+        ASSERT_TRUE(engine->scenes().loadNow("MainGame"));
+    }
+    GameManager& gm() { return *GameManager::Instance(); }
+    std::string message() { return gm().m_MessageText->text(); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine->frame(kFrame);
+    }
+    // Runs frames until the predicate holds; returns the frames it took (-1 if never within max).
+    template <class P>
+    int framesUntil(P pred, int max = 3000) {
+        for (int i = 0; i < max; ++i) {
+            if (pred()) return i;
+            engine->frame(kFrame);
+        }
+        return -1;
+    }
+    void pickThreeSkills() {
+        GeneralScript::chooseSkill1 = gm().listSkillAccept.at(0);
+        GeneralScript::chooseSkill2 = gm().listSkillAccept.at(1);
+        GeneralScript::chooseSkill3 = gm().listSkillAccept.at(2);
+    }
+    GameObject* player() { return &gm().tankPlayerNT->transform().child(0)->gameObject(); }
+    void killCompetitors() {
+        for (Transform* t : gm().competitorNT->transform().children()) engine->destroy(&t->gameObject());
+    }
+};
+
+TEST(DeathmatchCoins, Totals) {
+    struct Case {
+        int kills, assists, won, coins;
+    };
+    for (const Case& c : {Case{4, 2, 3, 330}, Case{0, 0, 0, 0}, Case{0, 0, 5, 300}, Case{1, 1, 0, 45}})
+        EXPECT_EQ(GameManager::totalCoins(c.kills, c.assists, c.won), c.coins) << c.kills << " " << c.assists;
+}
+
+TEST_F(DeathmatchFixture, CreationSetsTheModeAndTheFirstArena) {
+    EXPECT_EQ(GeneralScript::modePlayer, 1);
+    EXPECT_EQ(gm().mapGame->name(), "MapLaserStation(Clone)");
+    EXPECT_EQ(GeneralScript::chooseMaps, 0);
+    EXPECT_NE(gm().cam.get(), nullptr);
+    frames(1);
+    EXPECT_TRUE(gm().chooseSkills->activeSelf());
+    EXPECT_FALSE(gm().showResultGame->activeSelf());
+    EXPECT_GE(gm().listSkillAccept.size(), 3u);
+}
+
+TEST_F(DeathmatchFixture, ThreeSkillsPickedStartTheBattleAtOnce) {
+    frames(30);
+    pickThreeSkills();
+    frames(1);
+    EXPECT_FALSE(gm().chooseSkills->activeSelf());
+    EXPECT_EQ(PlayerSkills::Instance()->timesOpened, 1);
+    EXPECT_EQ(message(), "ROUND 1");
+    EXPECT_EQ(gm().tankPlayerNT->transform().childCount(), 1);
+    EXPECT_EQ(gm().competitorNT->transform().childCount(), 3);
+}
+
+TEST_F(DeathmatchFixture, AutomaticChoiceFillsOnlyEmptySlotsWithDistinctOwnedSkills) {
+    frames(1);
+    const int kept = gm().listSkillAccept.back();
+    GeneralScript::chooseSkill2 = kept;
+    const int took = framesUntil([&] { return !gm().chooseSkills->activeSelf(); });
+    EXPECT_NEAR(took, 5 * 60, 2);
+    EXPECT_EQ(GeneralScript::chooseSkill2, kept);
+    const std::set<int> slots{GeneralScript::chooseSkill1, GeneralScript::chooseSkill2, GeneralScript::chooseSkill3};
+    EXPECT_EQ(slots.size(), 3u);
+    for (int s : slots) EXPECT_NE(std::find(gm().listSkillAccept.begin(), gm().listSkillAccept.end(), s), gm().listSkillAccept.end());
+    EXPECT_EQ(PlayerSkills::Instance()->timesOpened, 1);
+}
+
+TEST_F(DeathmatchFixture, SpawnPointsAreDistinctOverManySeeds) {
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        load(seed);
+        frames(1);
+        pickThreeSkills();
+        frames(1);
+        const std::set<int> points{gm().spawnPP, gm().spawnP1, gm().spawnP2, gm().spawnP3};
+        ASSERT_EQ(points.size(), 4u) << "seed " << seed;
+        std::set<std::pair<int, int>> places;
+        for (auto& t : gm().targetTank) {
+            ASSERT_TRUE(t);
+            places.insert({static_cast<int>(t->position().x), static_cast<int>(t->position().z)});
+        }
+        EXPECT_EQ(places.size(), 4u);
+    }
+}
+
+TEST_F(DeathmatchFixture, RoundMessagesAndTheirTiming) {
+    frames(1);
+    pickThreeSkills();
+    frames(1);
+    EXPECT_EQ(message(), "ROUND 1");
+    EXPECT_FALSE(player()->activeSelf());  // round 1: tanks wait through the message
+    EXPECT_NEAR(framesUntil([&] { return message().empty(); }), 60, 1);
+    EXPECT_TRUE(player()->activeSelf());
+    killCompetitors();
+    // One frame for the destroys to take effect, the next one sees the empty container.
+    EXPECT_EQ(framesUntil([&] { return message() == "YOU WIN"; }), 2);
+    EXPECT_NEAR(framesUntil([&] { return message() == "ROUND 2"; }), 120, 1);
+    // From round 2 on the tanks are fresh and active during the message.
+    EXPECT_TRUE(player()->activeSelf());
+    EXPECT_EQ(gm().targetTank[0].get(), &player()->transform());
+    EXPECT_EQ(gm().winGamePlayer, 1);
+}
+
+TEST_F(DeathmatchFixture, PlayerDyingWithTheLastCompetitorLosesTheRound) {
+    frames(1);
+    pickThreeSkills();
+    framesUntil([&] { return message().empty() && GeneralScript::chooseSkill1 != -1 && gm().m_RoundNumber == 1; });
+    killCompetitors();
+    player()->setActive(false);
+    frames(2);
+    EXPECT_EQ(message(), "YOU LOSE");
+    EXPECT_EQ(gm().winGamePlayer, 0);
+}
+
+TEST_F(DeathmatchFixture, FiveRoundsThenTheResultPaysCoins) {
+    prefs.setFloat("money", 100);
+    frames(1);
+    pickThreeSkills();
+    std::set<std::string> arenas;
+    for (int round = 1; round <= 5; ++round) {
+        ASSERT_GE(framesUntil([&] { return gm().m_RoundNumber == round && message().empty(); }), 0) << round;
+        arenas.insert(gm().mapGame->name());
+        if (round % 2) killCompetitors();
+        else player()->setActive(false);
+        frames(1);
+    }
+    GeneralScript::pointKills = 4;
+    GeneralScript::pointAssits = 2;
+    ASSERT_GE(framesUntil([&] { return gm().resultShown; }), 0);
+    EXPECT_TRUE(gm().showResultGame->activeSelf());
+    EXPECT_EQ(gm().winGamePlayer, 3);
+    auto row = [&](const Ref<GameObject>& r, int child) {
+        return r->transform().child(child)->gameObject().getComponent<Text>()->text();
+    };
+    EXPECT_EQ(row(gm().showKills, 1), "4");
+    EXPECT_EQ(row(gm().showAssits, 1), "2");
+    EXPECT_EQ(row(gm().showWinGame, 0), "Win 3/5 Game :");
+    EXPECT_EQ(row(gm().showWinGame, 1), "180");
+    EXPECT_EQ(row(gm().showTotalCoin, 1), "330");
+    EXPECT_FLOAT_EQ(prefs.getFloat("money"), 430);
+    EXPECT_FALSE(GeneralScript::onOffSound);  // switched off for the result screen
+    const int rounds = gm().m_RoundNumber;
+    frames(300);
+    EXPECT_EQ(gm().m_RoundNumber, rounds);  // no sixth round
+}
+
+TEST_F(DeathmatchFixture, BackEmptiesTheSlotsRestoresSoundAndLoadsTheStartScene) {
+    frames(1);
+    pickThreeSkills();
+    frames(1);
+    GeneralScript::onOffSound = false;
+    gm().checkSoundOnOff = true;
+    gm().ClickBackStartGame();
+    EXPECT_EQ(GeneralScript::chooseSkill1, -1);
+    EXPECT_EQ(GeneralScript::chooseSkill2, -1);
+    EXPECT_EQ(GeneralScript::chooseSkill3, -1);
+    EXPECT_TRUE(GeneralScript::onOffSound);
+    frames(1);
+    EXPECT_EQ(engine->scenes().activeSceneName(), "StartScene");
+    EXPECT_EQ(GameManager::Instance(), nullptr);
+}
+
+TEST_F(DeathmatchFixture, DebugKeyPLeavesTheBattle) {
+    frames(1);
+    engine->input().pressKey("p");
+    frames(1);
+    EXPECT_EQ(engine->scenes().activeSceneName(), "StartScene");
+}
+
+} // namespace
+} // namespace ta
