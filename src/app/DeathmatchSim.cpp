@@ -26,7 +26,8 @@ int DeathmatchSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out
     engine.scenes().loadNow(DeathmatchScene::kName);
     size_t reported = 0;
     bool finished = false;
-    while (engine.time().unscaledTime < o.maxSeconds) {
+    const auto maxFrames = static_cast<unsigned long long>(o.maxSeconds / kFrameTime + 0.5);
+    while (engine.time().frameCount < maxFrames) {
         engine.frame(kFrameTime);
         GameManager* gm = GameManager::Instance();
         if (!gm) break;  // the scene was left
