@@ -1,0 +1,42 @@
+#include "platform/physics/Collider.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/physics/BulletConvert.h"
+
+#include "platform/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace ta {
+
+Collider::~Collider() {
+    if (world_) world_->removeCollider(*this);
+}
+
+void Collider::setIsTrigger(bool trigger) {
+    if (isTrigger_ == trigger) return;
+    isTrigger_ = trigger;
+    if (world_) world_->rebuildCollider(*this);
+}
+
+void Collider::setCenter(const glm::vec3& center) {
+    if (!isFinite(center)) return;
+    center_ = center;
+    shapeChanged();
+}
+
+void Collider::shapeChanged() {
+    if (world_) world_->rebuildCollider(*this);
+}
+
+void Collider::onEnable() { engine().service<PhysicsWorld>().addCollider(*this); }
+
+void Collider::onDisable() {
+    if (world_) world_->removeCollider(*this);
+}
+
+void Collider::onDestroy() {
+    if (world_) world_->removeCollider(*this);
+}
+
+} // namespace ta

@@ -1,0 +1,682 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace ta {
+
+namespace {
+// Bullet keeps manifold points up to 2 cm apart; closer than this counts as touching.
+constexpr float kTouchDistance = 0.01f;
+// Bullet's own swept-sphere CCD keeps solid bodies from tunnelling; these scale it to the shape.
+constexpr float kCcdThresholdShare = 0.5f;
+constexpr float kCcdSphereShare = 0.9f;
+constexpr float kPlaceholderRadius = 0.5f;
+constexpr float kIdentityTolerance = 1e-6f;
+
+// Which kind of object a Bullet collision object stands for (its user index).
+constexpr int kBodyObject = 1;
+constexpr int kColliderObject = 2;
+
+struct Side {
+    bool valid = false;
+    const Rigidbody* body = nullptr;
+    bool trigger = false;
+    bool dynamic = false;
+};
+
+Side sideOf(const btCollisionObject* object) {
+    Side s;
+    if (!object) return s;
+    if (object->getUserIndex() == kBodyObject) {
+        const auto* body = static_cast<const Rigidbody*>(object->getUserPointer());
+        s.valid = !body->colliders().empty();
+        s.body = body;
+        s.dynamic = !body->isKinematic();
+        s.trigger = (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+    } else if (object->getUserIndex() == kColliderObject) {
+        const auto* c = static_cast<const Collider*>(object->getUserPointer());
+        s.valid = true;
+        s.body = c->attachedRigidbody();
+        s.dynamic = s.body && !s.body->isKinematic();
+        s.trigger = c->isTrigger();
+    }
+    return s;
+}
+
+glm::vec3 colliderWorldPosition(Collider& c) {
+    Transform& t = c.transform();
+    return t.position() + t.rotation() * (c.center() * t.lossyScale());
+}
+
+bool isIdentity(const glm::vec3& p, const glm::quat& q) {
+    return glm::dot(p, p) < kIdentityTolerance && std::abs(std::abs(q.w) - 1.0f) < kIdentityTolerance;
+}
+
+bool finitePose(const glm::vec3& p, const glm::quat& q) {
+    return isFinite(p) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+} // namespace
+
+// Decides which broadphase pairs Bullet examines at all: only those that can raise hooks or push.
+class PhysicsWorld::PairFilter : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        const Side a = sideOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
+        const Side b = sideOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
+        if (!a.valid || !b.valid) return false;
+        if (!a.body && !b.body) return false;
+        if (a.body && a.body == b.body) return false;
+        if (a.trigger || b.trigger) return true;
+        return a.dynamic || b.dynamic;
+    }
+};
+
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : engine_(engine),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                         configuration_.get())),
+      filter_(std::make_unique<PairFilter>()) {
+    world_->setGravity(btVector3(0, kGravity, 0));
+    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    // Static objects only move when game code moves them; we refresh those ourselves.
+    world_->setForceUpdateAllAabbs(false);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Normally every component has left already (the engine destroys objects first).
+    for (Collider* c : colliders_) {
+        dropBulletParts(*c);
+        c->world_ = nullptr;
+        c->body_ = nullptr;
+    }
+    for (Rigidbody* b : bodies_) {
+        extractBody(*b);
+        b->world_ = nullptr;
+        b->colliders_.clear();
+        b->shapeMembers_.clear();
+        b->body_.reset();
+        b->compound_.reset();
+    }
+}
+
+void PhysicsWorld::fixedStep(Engine&, double dt) { step(static_cast<float>(dt)); }
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] The step: transforms to bodies, simulate, bodies to transforms, contact hooks.
+// ---------------------------------------------------------------------------------------------
+void PhysicsWorld::step(float dt) {
+    if (!(dt > 0.0f)) return;
+    refreshScaledShapes();
+    transformsToBodies(dt);
+    moveStaticColliders();
+    world_->stepSimulation(dt, 0);  // exactly one internal step of dt
+    bodiesToTransforms();
+    aabbsStale_ = true;
+    collectManifoldTouches();
+    sweepFastColliders();
+    contacts_.deliver();
+}
+
+void PhysicsWorld::refreshScaledShapes() {
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Rigidbody& b = *bodies_[i];
+        bool stale = false;
+        for (Collider* c : b.colliders_)
+            if (c->transform().lossyScale() != c->builtScale_) stale = true;
+        if (!stale) continue;
+        extractBody(b);
+        for (Collider* c : b.colliders_) dropBulletParts(*c);
+        for (Collider* c : b.colliders_) {
+            c->builtScale_ = c->transform().lossyScale();
+            c->shape_ = c->makeShape(c->builtScale_);
+            c->minRadius_ = c->minimumRadius(c->builtScale_);
+        }
+        rebuildBody(b);
+    }
+}
+
+void PhysicsWorld::transformsToBodies(float dt) {
+    for (Rigidbody* bp : bodies_) {
+        Rigidbody& b = *bp;
+        btRigidBody& rb = *b.body_;
+        b.teleported_ = false;
+        Transform& t = b.transform();
+        const glm::vec3 pos = t.position();
+        const glm::quat rot = t.rotation();
+        if (pos != b.lastPosition_ || rot != b.lastRotation_) {
+            if (finitePose(pos, rot)) {
+                const btTransform moved = toBullet(pos, rot);
+                rb.setWorldTransform(moved);
+                rb.setInterpolationWorldTransform(moved);
+                b.teleported_ = true;
+            } else {
+                Log::warn("physics", "\"{}\" has a non-finite pose; its body keeps its last one", b.name());
+            }
+            b.lastPosition_ = pos;
+            b.lastRotation_ = rot;
+        }
+        if (b.pendingPosition_ || b.pendingRotation_) {
+            btTransform target = rb.getWorldTransform();
+            if (b.pendingPosition_) target.setOrigin(toBullet(*b.pendingPosition_));
+            if (b.pendingRotation_) target.setRotation(toBullet(*b.pendingRotation_));
+            rb.setWorldTransform(target);
+            // A kinematic body keeps its old interpolation pose: Bullet derives its velocity from the move.
+            if (!b.isKinematic_) rb.setInterpolationWorldTransform(target);
+            b.pendingPosition_.reset();
+            b.pendingRotation_.reset();
+        }
+        if (!b.isKinematic_) {
+            rb.setLinearVelocity(rb.getLinearVelocity() * (1.0f / (1.0f + b.drag_ * dt)));
+            rb.setAngularVelocity(rb.getAngularVelocity() * (1.0f / (1.0f + b.angularDrag_ * dt)));
+        }
+        b.stepStart_ = toGlm(rb.getWorldTransform().getOrigin());
+        b.stepStartRotation_ = toGlm(rb.getWorldTransform().getRotation());
+        moveFollowers(b);
+    }
+}
+
+void PhysicsWorld::moveFollowers(Rigidbody& b) {
+    const btTransform& bodyPose = b.body_->getWorldTransform();
+    for (Collider* c : b.colliders_) {
+        if (!c->object_) continue;
+        const btTransform pose = bodyPose * toBullet(c->localPosition_, c->localRotation_);
+        c->object_->setWorldTransform(pose);
+        c->object_->setInterpolationWorldTransform(pose);
+    }
+}
+
+void PhysicsWorld::moveStaticColliders() {
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Collider& c = *colliders_[i];
+        if (c.body_ || !c.object_) continue;
+        Transform& t = c.transform();
+        const glm::vec3 pos = t.position();
+        const glm::quat rot = t.rotation();
+        if (pos == c.lastPosition_ && rot == c.lastRotation_) continue;
+        c.lastPosition_ = pos;
+        c.lastRotation_ = rot;
+        if (!finitePose(pos, rot)) {
+            Log::warn("physics", "static collider \"{}\" has a non-finite pose; left where it was", c.name());
+            continue;
+        }
+        if (t.lossyScale() != c.builtScale_) {
+            rebuildCollider(c);
+            continue;
+        }
+        c.object_->setWorldTransform(toBullet(colliderWorldPosition(c), rot));
+        world_->updateSingleAabb(c.object_.get());
+    }
+}
+
+void PhysicsWorld::bodiesToTransforms() {
+    for (Rigidbody* bp : bodies_) {
+        Rigidbody& b = *bp;
+        const btTransform& pose = b.body_->getWorldTransform();
+        Transform& t = b.transform();
+        t.setPositionAndRotation(toGlm(pose.getOrigin()), toGlm(pose.getRotation()));
+        // Read back what the transform holds, so that only game code's moves count as teleports.
+        b.lastPosition_ = t.position();
+        b.lastRotation_ = t.rotation();
+        moveFollowers(b);
+    }
+}
+
+void PhysicsWorld::collectManifoldTouches() {
+    const int manifolds = dispatcher_->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const int points = m->getNumContacts();
+        for (int j = 0; j < points; ++j) {
+            const btManifoldPoint& p = m->getContactPoint(j);
+            if (p.getDistance() > kTouchDistance) continue;
+            Collider* a = colliderOf(m->getBody0(), p.m_index0);
+            Collider* b = colliderOf(m->getBody1(), p.m_index1);
+            if (!a || !b || a == b || !ContactTracker::raisesHooks(*a, *b)) continue;
+            const glm::vec3 point = toGlm((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
+            contacts_.addTouch(*a, *b, point, toGlm(p.m_normalWorldOnB), p.getDistance());
+        }
+    }
+}
+
+namespace {
+// Collects everything a moving collider's shape passes through in one step.
+class SweepCollector : public btCollisionWorld::ConvexResultCallback {
+public:
+    struct Hit {
+        Collider* collider;
+        glm::vec3 point, normal;
+    };
+    SweepCollector(Collider& self) : self_(self) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return sideOf(object).valid;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* other = PhysicsWorld::colliderOf(r.m_hitCollisionObject, child);
+        if (!other || other == &self_ || !ContactTracker::raisesHooks(self_, *other)) return m_closestHitFraction;
+        for (const Hit& h : hits)
+            if (h.collider == other) return m_closestHitFraction;
+        const btVector3 normal = normalInWorldSpace
+                                     ? r.m_hitNormalLocal
+                                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        hits.push_back({other, toGlm(r.m_hitPointLocal), toGlm(normal)});
+        return m_closestHitFraction;  // stays 1: keep every hit along the way, not just the first
+    }
+    std::vector<Hit> hits;
+
+private:
+    Collider& self_;
+};
+} // namespace
+
+void PhysicsWorld::sweepFastColliders() {
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Rigidbody& b = *bodies_[i];
+        if (b.teleported_ || b.colliders_.empty()) continue;
+        const btTransform& end = b.body_->getWorldTransform();
+        const float travelled = glm::length(toGlm(end.getOrigin()) - b.stepStart_);
+        const btTransform start = toBullet(b.stepStart_, b.stepStartRotation_);
+        for (Collider* c : b.colliders_) {
+            if (travelled <= c->minRadius_) continue;
+            const btTransform local = toBullet(c->localPosition_, c->localRotation_);
+            SweepCollector collector(*c);
+            world_->convexSweepTest(c->shape_.get(), start * local, end * local, collector);
+            for (const SweepCollector::Hit& h : collector.hits) contacts_.addTouch(*c, *h.collider, h.point, h.normal, 0.0f);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Queries
+// ---------------------------------------------------------------------------------------------
+namespace {
+bool passesFilter(const Collider& c, std::uint32_t layerMask, QueryTriggers triggers) {
+    if (c.isTrigger() && triggers == QueryTriggers::Ignore) return false;
+    return (Physics::layerBit(c.gameObject().layer()) & layerMask) != 0;
+}
+
+class OverlapCollector : public btCollisionWorld::ContactResultCallback {
+public:
+    OverlapCollector(std::uint32_t mask, QueryTriggers triggers) : mask_(mask), triggers_(triggers) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return sideOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)).valid;
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) override {
+        if (cp.getDistance() > 0.0f) return 0;
+        // The probe may be either side.
+        const bool probeFirst = w0->getCollisionObject() == probe;
+        const btCollisionObject* other = probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+        Collider* c = PhysicsWorld::colliderOf(other, probeFirst ? index1 : index0);
+        if (c && passesFilter(*c, mask_, triggers_) && std::find(found.begin(), found.end(), c) == found.end())
+            found.push_back(c);
+        return 0;
+    }
+    const btCollisionObject* probe = nullptr;
+    std::vector<Collider*> found;
+
+private:
+    std::uint32_t mask_;
+    QueryTriggers triggers_;
+};
+
+class NearestRayHit : public btCollisionWorld::RayResultCallback {
+public:
+    NearestRayHit(std::uint32_t mask, QueryTriggers triggers) : mask_(mask), triggers_(triggers) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return sideOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)).valid;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* c = PhysicsWorld::colliderOf(r.m_collisionObject, child);
+        if (!c || !passesFilter(*c, mask_, triggers_)) return m_closestHitFraction;
+        const bool nearer = r.m_hitFraction < m_closestHitFraction ||
+                            (r.m_hitFraction == m_closestHitFraction && hit && c->serial() < hit->serial());
+        if (!nearer) return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        m_collisionObject = r.m_collisionObject;
+        hit = c;
+        normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                    : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        return m_closestHitFraction;
+    }
+    Collider* hit = nullptr;
+    btVector3 normal{0, 1, 0};
+
+private:
+    std::uint32_t mask_;
+    QueryTriggers triggers_;
+};
+} // namespace
+
+void PhysicsWorld::refreshAabbs() {
+    if (!aabbsStale_) return;
+    world_->updateAabbs();
+    aabbsStale_ = false;
+}
+
+std::vector<Collider*> PhysicsWorld::overlapSphere(const glm::vec3& centre, float radius, std::uint32_t layerMask,
+                                                   QueryTriggers triggers) {
+    if (!(radius > 0.0f) || !std::isfinite(radius) || !isFinite(centre)) {
+        Log::warn("physics", "overlapSphere needs a finite centre and a positive radius (radius {})", radius);
+        return {};
+    }
+    refreshAabbs();
+    btSphereShape sphere(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(toBullet(centre, glm::quat(1, 0, 0, 0)));
+    OverlapCollector collector(layerMask, triggers);
+    collector.probe = &probe;
+    world_->contactTest(&probe, collector);
+    std::sort(collector.found.begin(), collector.found.end(),
+              [](const Collider* a, const Collider* b) { return a->serial() < b->serial(); });
+    return collector.found;
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                float maxDistance, std::uint32_t layerMask, QueryTriggers triggers) {
+    if (!isFinite(origin) || !isFinite(direction) || glm::dot(direction, direction) < 1e-12f) {
+        Log::warn("physics", "raycast needs a finite origin and a non-zero direction");
+        return std::nullopt;
+    }
+    if (std::isnan(maxDistance) || maxDistance < 0.0f) {
+        Log::warn("physics", "raycast distance {} is not usable", maxDistance);
+        return std::nullopt;
+    }
+    if (maxDistance == 0.0f) return std::nullopt;
+    maxDistance = std::min(maxDistance, Physics::kMaxRayDistance);
+    refreshAabbs();
+    const glm::vec3 dir = glm::normalize(direction);
+    const btVector3 from = toBullet(origin), to = toBullet(origin + dir * maxDistance);
+    NearestRayHit nearest(layerMask, triggers);
+    world_->rayTest(from, to, nearest);
+    if (!nearest.hit) return std::nullopt;
+    RaycastHit hit;
+    hit.collider = nearest.hit;
+    hit.rigidbody = nearest.hit->attachedRigidbody();
+    hit.distance = nearest.m_closestHitFraction * maxDistance;
+    hit.point = origin + dir * hit.distance;
+    hit.normal = glm::normalize(toGlm(nearest.normal));
+    return hit;
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Registration of colliders and bodies
+// ---------------------------------------------------------------------------------------------
+Collider* PhysicsWorld::colliderOf(const btCollisionObject* object, int childIndex) {
+    if (!object) return nullptr;
+    if (object->getUserIndex() == kColliderObject) return static_cast<Collider*>(object->getUserPointer());
+    if (object->getUserIndex() != kBodyObject) return nullptr;
+    const auto* body = static_cast<const Rigidbody*>(object->getUserPointer());
+    const std::vector<Collider*>& members = body->shapeMembers_;
+    if (members.empty()) return nullptr;
+    if (childIndex >= 0 && childIndex < static_cast<int>(members.size())) return members[static_cast<size_t>(childIndex)];
+    return members.front();
+}
+
+Rigidbody* PhysicsWorld::findBodyFor(Collider& collider) const {
+    for (Transform* t = &collider.transform(); t; t = t->parent())
+        for (Rigidbody* b : t->gameObject().getComponents<Rigidbody>())
+            if (b->world_ == this) return b;
+    return nullptr;
+}
+
+void PhysicsWorld::addCollider(Collider& c) {
+    if (c.world_) return;
+    c.world_ = this;
+    if (c.serial_ == 0) c.serial_ = nextSerial_++;
+    c.builtScale_ = c.transform().lossyScale();
+    c.shape_ = c.makeShape(c.builtScale_);
+    c.minRadius_ = c.minimumRadius(c.builtScale_);
+    colliders_.push_back(&c);
+    if (Rigidbody* body = findBodyFor(c)) attachToBody(c, *body);
+    else makeStaticObject(c);
+}
+
+void PhysicsWorld::attachToBody(Collider& c, Rigidbody& body) {
+    dropBulletParts(c);
+    c.body_ = &body;
+    auto& list = body.colliders_;
+    list.insert(std::upper_bound(list.begin(), list.end(), &c,
+                                 [](const Collider* a, const Collider* b) { return a->serial_ < b->serial_; }),
+                &c);
+    rebuildBody(body);
+}
+
+void PhysicsWorld::removeCollider(Collider& c) {
+    if (c.world_ != this) return;
+    dropBulletParts(c);
+    std::erase(colliders_, &c);
+    Rigidbody* body = c.body_;
+    if (body) {
+        std::erase(body->colliders_, &c);
+        rebuildBody(*body);
+    }
+    c.world_ = nullptr;
+    contacts_.colliderLeft(c);  // the record still names c's body
+    c.body_ = nullptr;
+    c.shape_.reset();
+}
+
+void PhysicsWorld::rebuildCollider(Collider& c) {
+    if (c.world_ != this) return;
+    if (Rigidbody* body = c.body_) {
+        extractBody(*body);
+        dropBulletParts(c);
+        c.builtScale_ = c.transform().lossyScale();
+        c.shape_ = c.makeShape(c.builtScale_);
+        c.minRadius_ = c.minimumRadius(c.builtScale_);
+        rebuildBody(*body);
+        return;
+    }
+    dropBulletParts(c);
+    c.builtScale_ = c.transform().lossyScale();
+    c.shape_ = c.makeShape(c.builtScale_);
+    c.minRadius_ = c.minimumRadius(c.builtScale_);
+    makeStaticObject(c);
+}
+
+void PhysicsWorld::makeStaticObject(Collider& c) {
+    Transform& t = c.transform();
+    c.lastPosition_ = t.position();
+    c.lastRotation_ = t.rotation();
+    glm::vec3 pos = colliderWorldPosition(c);
+    glm::quat rot = c.lastRotation_;
+    if (!finitePose(pos, rot)) {
+        Log::warn("physics", "collider \"{}\" has a non-finite pose; placed at the origin", c.name());
+        pos = glm::vec3(0.0f);
+        rot = glm::quat(1, 0, 0, 0);
+    }
+    c.object_ = std::make_unique<btCollisionObject>();
+    btCollisionObject& o = *c.object_;
+    o.setCollisionShape(c.shape_.get());
+    o.setWorldTransform(toBullet(pos, rot));
+    o.setUserIndex(kColliderObject);
+    o.setUserPointer(&c);
+    o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                        (c.isTrigger_ ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+    o.setActivationState(ISLAND_SLEEPING);
+    world_->addCollisionObject(&o);
+}
+
+void PhysicsWorld::makeTriggerFollower(Collider& c) {
+    c.object_ = std::make_unique<btCollisionObject>();
+    btCollisionObject& o = *c.object_;
+    o.setCollisionShape(c.shape_.get());
+    const btTransform pose = c.body_->body_->getWorldTransform() * toBullet(c.localPosition_, c.localRotation_);
+    o.setWorldTransform(pose);
+    o.setInterpolationWorldTransform(pose);
+    o.setUserIndex(kColliderObject);
+    o.setUserPointer(&c);
+    o.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    o.setActivationState(DISABLE_DEACTIVATION);
+    world_->addCollisionObject(&o);
+}
+
+void PhysicsWorld::dropBulletParts(Collider& c) {
+    if (c.object_) {
+        world_->removeCollisionObject(c.object_.get());
+        c.object_.reset();
+    }
+    c.compoundIndex_ = -1;
+}
+
+void PhysicsWorld::addBody(Rigidbody& b) {
+    if (b.world_) return;
+    b.world_ = this;
+    if (b.serial_ == 0) b.serial_ = nextSerial_++;
+    Transform& t = b.transform();
+    glm::vec3 pos = t.position();
+    glm::quat rot = t.rotation();
+    if (!finitePose(pos, rot)) {
+        Log::warn("physics", "body \"{}\" has a non-finite pose; placed at the origin", b.name());
+        pos = glm::vec3(0.0f);
+        rot = glm::quat(1, 0, 0, 0);
+    }
+    b.placeholder_ = std::make_unique<btSphereShape>(kPlaceholderRadius);
+    btRigidBody::btRigidBodyConstructionInfo info(b.mass_, nullptr, b.placeholder_.get());
+    b.body_ = std::make_unique<btRigidBody>(info);
+    b.body_->setWorldTransform(toBullet(pos, rot));
+    b.body_->setInterpolationWorldTransform(b.body_->getWorldTransform());
+    b.body_->setUserIndex(kBodyObject);
+    b.body_->setUserPointer(&b);
+    b.body_->setFlags(b.body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    b.body_->setActivationState(DISABLE_DEACTIVATION);
+    b.lastPosition_ = t.position();
+    b.lastRotation_ = t.rotation();
+    bodies_.push_back(&b);
+
+    // Claim the colliders below this body that were static or belonged to a body higher up.
+    std::vector<Rigidbody*> losers;
+    for (Collider* c : colliders_) {
+        if (findBodyFor(*c) != &b) continue;
+        if (c->body_) {
+            std::erase(c->body_->colliders_, c);
+            losers.push_back(c->body_);
+        }
+        dropBulletParts(*c);
+        c->body_ = &b;
+        b.colliders_.push_back(c);
+    }
+    std::sort(b.colliders_.begin(), b.colliders_.end(),
+              [](const Collider* x, const Collider* y) { return x->serial_ < y->serial_; });
+    rebuildBody(b);
+    for (Rigidbody* loser : losers) rebuildBody(*loser);
+    b.body_->setLinearVelocity(toBullet(b.savedVelocity_));
+    b.body_->setAngularVelocity(toBullet(b.savedAngularVelocity_));
+}
+
+void PhysicsWorld::removeBody(Rigidbody& b) {
+    if (b.world_ != this) return;
+    extractBody(b);
+    const std::vector<Collider*> orphans = b.colliders_;
+    for (Collider* c : orphans) dropBulletParts(*c);
+    b.colliders_.clear();
+    b.shapeMembers_.clear();
+    std::erase(bodies_, &b);
+    b.world_ = nullptr;
+    // The colliders stay in the world: with a body higher up, or static.
+    for (Collider* c : orphans) {
+        c->body_ = nullptr;
+        if (Rigidbody* other = findBodyFor(*c)) attachToBody(*c, *other);
+        else makeStaticObject(*c);
+    }
+    b.body_.reset();
+    b.compound_.reset();
+    b.placeholder_.reset();
+    b.savedVelocity_ = glm::vec3(0.0f);
+    b.savedAngularVelocity_ = glm::vec3(0.0f);
+}
+
+void PhysicsWorld::rebuildBody(Rigidbody& b) {
+    if (b.world_ != this) return;
+    extractBody(b);
+    const btTransform bodyPose = b.body_->getWorldTransform();
+    const glm::vec3 bodyPos = toGlm(bodyPose.getOrigin());
+    const glm::quat inverseRot = glm::inverse(toGlm(bodyPose.getRotation()));
+    for (Collider* c : b.colliders_) {
+        dropBulletParts(*c);
+        c->localPosition_ = inverseRot * (colliderWorldPosition(*c) - bodyPos);
+        c->localRotation_ = glm::normalize(inverseRot * c->transform().rotation());
+        if (!finitePose(c->localPosition_, c->localRotation_)) {
+            c->localPosition_ = glm::vec3(0.0f);
+            c->localRotation_ = glm::quat(1, 0, 0, 0);
+        }
+    }
+    buildBodyShape(b);
+    insertBody(b);
+    for (Collider* c : b.colliders_)
+        if (c->compoundIndex_ < 0) makeTriggerFollower(*c);
+}
+
+void PhysicsWorld::buildBodyShape(Rigidbody& b) {
+    b.shapeMembers_.clear();
+    for (Collider* c : b.colliders_)
+        if (!c->isTrigger_) b.shapeMembers_.push_back(c);
+    // A body of triggers only carries them in its own shape and gives no contact response.
+    b.triggerShape_ = b.shapeMembers_.empty() && !b.colliders_.empty();
+    if (b.triggerShape_) b.shapeMembers_ = b.colliders_;
+    for (size_t i = 0; i < b.shapeMembers_.size(); ++i) b.shapeMembers_[i]->compoundIndex_ = static_cast<int>(i);
+
+    b.compound_.reset();
+    btCollisionShape* shape = b.placeholder_.get();
+    if (b.shapeMembers_.size() == 1 && isIdentity(b.shapeMembers_[0]->localPosition_, b.shapeMembers_[0]->localRotation_)) {
+        shape = b.shapeMembers_[0]->shape_.get();
+    } else if (!b.shapeMembers_.empty()) {
+        b.compound_ = std::make_unique<btCompoundShape>(true, static_cast<int>(b.shapeMembers_.size()));
+        for (Collider* c : b.shapeMembers_)
+            b.compound_->addChildShape(toBullet(c->localPosition_, c->localRotation_), c->shape_.get());
+        shape = b.compound_.get();
+    }
+    b.body_->setCollisionShape(shape);
+}
+
+void PhysicsWorld::insertBody(Rigidbody& b) {
+    btRigidBody& rb = *b.body_;
+    const float mass = b.isKinematic_ ? 0.0f : b.mass_;
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0.0f) rb.getCollisionShape()->calculateLocalInertia(mass, inertia);
+    rb.setMassProps(mass, inertia);
+    rb.updateInertiaTensor();
+    int flags = rb.getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (b.isKinematic_) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (b.triggerShape_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    rb.setCollisionFlags(flags);
+    const std::uint32_t k = b.constraints_;
+    rb.setLinearFactor(btVector3(k & kFreezePositionX ? 0 : 1, k & kFreezePositionY ? 0 : 1, k & kFreezePositionZ ? 0 : 1));
+    rb.setAngularFactor(btVector3(k & kFreezeRotationX ? 0 : 1, k & kFreezeRotationY ? 0 : 1, k & kFreezeRotationZ ? 0 : 1));
+    float minRadius = 0.0f;
+    for (Collider* c : b.shapeMembers_) minRadius = minRadius == 0.0f ? c->minRadius_ : std::min(minRadius, c->minRadius_);
+    const bool solid = !b.triggerShape_ && !b.shapeMembers_.empty() && !b.isKinematic_;
+    rb.setCcdMotionThreshold(solid ? minRadius * kCcdThresholdShare : 0.0f);
+    rb.setCcdSweptSphereRadius(solid ? minRadius * kCcdSphereShare : 0.0f);
+    world_->addRigidBody(&rb);
+    applyGravity(b);
+}
+
+void PhysicsWorld::extractBody(Rigidbody& b) {
+    if (b.body_ && b.body_->getBroadphaseHandle()) world_->removeRigidBody(b.body_.get());
+}
+
+void PhysicsWorld::applyGravity(Rigidbody& b) {
+    if (!b.body_) return;
+    const bool falls = b.useGravity_ && !b.isKinematic_;
+    b.body_->setGravity(falls ? btVector3(0, kGravity, 0) : btVector3(0, 0, 0));
+}
+
+} // namespace ta

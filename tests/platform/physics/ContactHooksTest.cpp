@@ -1,0 +1,183 @@
+// Collision and trigger hooks: enter once per pair, exit on separation, deactivation or destruction.
+#include <gtest/gtest.h>
+
+#include "PhysicsKit.h"
+
+namespace ta {
+namespace {
+
+using testing::ball;
+using testing::ContactLog;
+using testing::kFrame;
+using testing::staticBox;
+
+TEST(PhysicsContacts, SphereDroppedOnBoxEntersOnceAndExitsWhenLifted) {
+    Engine engine;
+    GameObject* ground = staticBox(engine, "ground", {0, -0.5f, 0}, {10, 1, 10});
+    GameObject* sphere = ball(engine, "sphere", {0, 2, 0}, 0.5f);
+    auto* log = sphere->addComponent<ContactLog>();
+    auto* groundLog = ground->addComponent<ContactLog>();
+    engine.runFor(2.0);
+    EXPECT_EQ(log->events, std::vector<std::string>{"collisionEnter:ground"});
+    EXPECT_EQ(groundLog->events, std::vector<std::string>{"collisionEnter:sphere"});
+    EXPECT_NEAR(sphere->transform().position().y, 0.5f, 0.05f);  // resting on the top face
+
+    ASSERT_EQ(log->collisions.size(), 1u);
+    const Collision& hit = log->collisions[0];
+    EXPECT_EQ(hit.rigidbody.get(), nullptr);  // the ground is static
+    EXPECT_EQ(hit.gameObject.get(), ground);
+    ASSERT_FALSE(hit.contacts.empty());
+    EXPECT_GT(hit.contacts[0].normal.y, 0.9f);  // from the ground towards the sphere
+    EXPECT_NEAR(hit.contacts[0].point.y, 0.0f, 0.05f);
+
+    sphere->transform().setPosition({0, 5, 0});  // game code moves it: the body teleports
+    engine.frame(kFrame);
+    engine.frame(kFrame);
+    EXPECT_EQ(log->count("collisionExit:ground"), 1);
+    EXPECT_EQ(groundLog->count("collisionExit:sphere"), 1);
+    EXPECT_EQ(log->countPrefix("collisionEnter"), 1);
+}
+
+TEST(PhysicsContacts, TriggerSpherePassesThroughWithOneTriggerEnter) {
+    Engine engine;
+    GameObject* ground = staticBox(engine, "ground", {0, -0.5f, 0}, {10, 1, 10});
+    GameObject* sphere = ball(engine, "sphere", {0, 2, 0}, 0.5f, /*trigger=*/true);
+    auto* log = sphere->addComponent<ContactLog>();
+    auto* groundLog = ground->addComponent<ContactLog>();
+    engine.runFor(2.0);
+    EXPECT_LT(sphere->transform().position().y, -5.0f);  // fell straight through
+    EXPECT_EQ(log->events, (std::vector<std::string>{"triggerEnter:ground", "triggerExit:ground"}));
+    EXPECT_EQ(groundLog->events, (std::vector<std::string>{"triggerEnter:sphere", "triggerExit:sphere"}));
+}
+
+TEST(PhysicsContacts, TriggerSwitchedAtRuntimeTurnsSolidContactIntoTrigger) {
+    Engine engine;
+    staticBox(engine, "ground", {0, -0.5f, 0}, {10, 1, 10});
+    GameObject* sphere = ball(engine, "bomb", {0, 1, 0}, 0.5f);
+    auto* log = sphere->addComponent<ContactLog>();
+    engine.runFor(1.0);
+    ASSERT_EQ(log->count("collisionEnter:ground"), 1);
+    sphere->getComponent<SphereCollider>()->setIsTrigger(true);
+    engine.runFor(0.1);
+    EXPECT_EQ(log->count("collisionExit:ground"), 1);
+    EXPECT_EQ(log->count("triggerEnter:ground"), 1);
+}
+
+TEST(PhysicsContacts, StaticAndKinematicPairsFollowTheContactRules) {
+    // Solid contacts need a non-kinematic body; trigger contacts need any body.
+    Engine engine;
+    GameObject* wall = staticBox(engine, "wall", {0, 0, 0}, {2, 2, 2});
+    auto* wallLog = wall->addComponent<ContactLog>();
+    GameObject* staticTrigger = staticBox(engine, "zone", {0, 0, 0}, {2, 2, 2});
+    staticTrigger->getComponent<BoxCollider>()->setIsTrigger(true);
+    GameObject* kinematic = ball(engine, "kinematic", {0, 0, 0}, 0.5f);
+    kinematic->getComponent<Rigidbody>()->setIsKinematic(true);
+    auto* kinLog = kinematic->addComponent<ContactLog>();
+    engine.runFor(0.2);
+    EXPECT_EQ(kinLog->events, std::vector<std::string>{"triggerEnter:zone"});  // no solid contact with the wall
+    EXPECT_TRUE(wallLog->events.empty());                                        // static with static: nothing
+}
+
+TEST(PhysicsContacts, DeactivatingOrDestroyingOneSideEndsItsPairs) {
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroy" : "deactivate");
+        Engine engine;
+        GameObject* ground = staticBox(engine, "ground", {0, -0.5f, 0}, {10, 1, 10});
+        auto* groundLog = ground->addComponent<ContactLog>();
+        GameObject* zone = staticBox(engine, "zone", {0, 0.5f, 0}, {3, 1, 3});
+        zone->getComponent<BoxCollider>()->setIsTrigger(true);
+        auto* zoneLog = zone->addComponent<ContactLog>();
+        GameObject* tank = ball(engine, "tank", {0, 0.5f, 0}, 0.5f);
+        engine.runFor(0.5);
+        ASSERT_EQ(groundLog->events, std::vector<std::string>{"collisionEnter:tank"});
+        ASSERT_EQ(zoneLog->events, std::vector<std::string>{"triggerEnter:tank"});
+        if (destroy) engine.destroy(tank);
+        else tank->setActive(false);
+        engine.frame(kFrame);
+        engine.runFor(0.2);
+        EXPECT_EQ(groundLog->events, (std::vector<std::string>{"collisionEnter:tank", "collisionExit:tank"}));
+        EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"triggerEnter:tank", "triggerExit:tank"}));
+        PhysicsWorld& world = engine.service<PhysicsWorld>();
+        EXPECT_EQ(world.bodyCount(), 0u);
+        EXPECT_EQ(world.colliderCount(), 2u);
+        EXPECT_EQ(world.contactPairCount(), 0u);
+    }
+}
+
+TEST(PhysicsContacts, ExitReachesTheStayingSideWhenTheOtherIsDeactivated) {
+    Engine engine;
+    GameObject* zone = staticBox(engine, "zone", {0, 0, 0}, {3, 3, 3});
+    zone->getComponent<BoxCollider>()->setIsTrigger(true);
+    auto* zoneLog = zone->addComponent<ContactLog>();
+    GameObject* tank = ball(engine, "tank", {0, 0, 0}, 0.5f);
+    tank->getComponent<Rigidbody>()->setUseGravity(false);
+    auto* tankLog = tank->addComponent<ContactLog>();
+    engine.runFor(0.1);
+    ASSERT_EQ(zoneLog->events, std::vector<std::string>{"triggerEnter:tank"});
+    tank->setActive(false);  // exits at once, to the side that stays
+    EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"triggerEnter:tank", "triggerExit:tank"}));
+    EXPECT_EQ(tankLog->events, std::vector<std::string>{"triggerEnter:zone"});
+    tank->setActive(true);
+    engine.runFor(0.1);
+    EXPECT_EQ(zoneLog->count("triggerEnter:tank"), 2);
+}
+
+TEST(PhysicsContacts, HooksReachTheBodyObjectOfAChildCollider) {
+    Engine engine;
+    staticBox(engine, "ground", {0, -0.5f, 0}, {10, 1, 10});
+    GameObject* tank = engine.createObject("tank");
+    tank->transform().setPosition({0, 1, 0});
+    tank->addComponent<Rigidbody>();
+    auto* tankLog = tank->addComponent<ContactLog>();
+    GameObject* hull = engine.createObject("hull", &tank->transform());
+    hull->addComponent<BoxCollider>();
+    auto* hullLog = hull->addComponent<ContactLog>();
+    engine.runFor(1.0);
+    EXPECT_EQ(tankLog->events, std::vector<std::string>{"collisionEnter:ground"});
+    EXPECT_EQ(hullLog->events, std::vector<std::string>{"collisionEnter:ground"});
+    EXPECT_NEAR(tank->transform().position().y, 0.5f, 0.05f);
+}
+
+TEST(PhysicsContacts, HooksComeInCreationOrderOfThePairs) {
+    Engine engine;
+    GameObject* zone = staticBox(engine, "zone", {0, 0, 0}, {20, 2, 20});
+    zone->getComponent<BoxCollider>()->setIsTrigger(true);
+    auto* log = zone->addComponent<ContactLog>();
+    for (const char* name : {"c", "a", "d", "b"}) {
+        GameObject* o = ball(engine, name, {0, 0, 0}, 0.5f);
+        o->getComponent<Rigidbody>()->setUseGravity(false);
+    }
+    engine.frame(kFrame);
+    engine.frame(kFrame);
+    EXPECT_EQ(log->events, (std::vector<std::string>{"triggerEnter:c", "triggerEnter:a", "triggerEnter:d",
+                                                     "triggerEnter:b"}));
+}
+
+TEST(PhysicsContacts, AHookThatDeactivatesAnotherObjectIsSafe) {
+    // A blast hook deactivating a tank mid-delivery must not deliver to or through it afterwards.
+    class Killer : public Component {
+    public:
+        Ref<GameObject> victim;
+        void onTriggerEnter(Collider&) override {
+            if (GameObject* v = victim.get()) v->setActive(false);
+        }
+    };
+    Engine engine;
+    GameObject* zone = staticBox(engine, "zone", {0, 0, 0}, {20, 2, 20});
+    zone->getComponent<BoxCollider>()->setIsTrigger(true);
+    GameObject* first = ball(engine, "first", {0, 0, 0}, 0.5f);
+    GameObject* second = ball(engine, "second", {1, 0, 0}, 0.5f);
+    for (GameObject* o : {first, second}) o->getComponent<Rigidbody>()->setUseGravity(false);
+    auto* killer = first->addComponent<Killer>();
+    killer->victim = second;
+    auto* secondLog = second->addComponent<ContactLog>();
+    auto* zoneLog = zone->addComponent<ContactLog>();
+    engine.runFor(0.2);
+    EXPECT_FALSE(second->activeSelf());
+    EXPECT_TRUE(secondLog->events.empty());
+    EXPECT_EQ(zoneLog->count("triggerEnter:second"), 0);
+    EXPECT_EQ(zoneLog->count("triggerEnter:first"), 1);
+}
+
+} // namespace
+} // namespace ta
