@@ -58,3 +58,30 @@ TEST(GameApp, SimRunsASceneAndAnUnusableDataFolderExitsWithOne) {
 
 } // namespace
 } // namespace ta
+
+namespace ta {
+namespace {
+
+std::string withoutWallClock(std::string s) {
+    for (size_t p; (p = s.find("\"wall_seconds\":")) != std::string::npos;) {
+        const size_t end = s.find('}', p);
+        s.erase(p, end - p);
+    }
+    return s;
+}
+
+TEST(GameApp, SameSeedSameDeathmatchOutput) {
+    auto run = [](const char* seed) {
+        const auto r = CommandLine::parse({"--seed", seed, "sim", "--mode", "deathmatch", "--max-seconds", "40"});
+        std::ostringstream out, err;
+        const int code = GameApp::run(r.options, out, err);
+        EXPECT_TRUE(code == 0 || code == 3) << err.str();
+        return withoutWallClock(out.str());
+    };
+    const std::string a = run("3");
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, run("3"));
+}
+
+} // namespace
+} // namespace ta
