@@ -1,11 +1,13 @@
 #include "content/StartScene.h"
 
+#include "content/DefaultProgress.h"
 #include "content/UiFactory.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "state/GeneralScript.h"
+#include "state/WriteLevelInfo.h"
 
 namespace ta {
 
@@ -17,6 +19,8 @@ void buildMenu(Engine& engine) {
     engine.service<EventSystem>();
     GeneralScript::modePlayer = 0;
     GameObject* root = engine.createObject("StartMenu");
+    // Writes the default progress on the first run; existing progress is left alone.
+    root->addComponent<WriteLevelInfo>()->game = DefaultProgress::record();
     GameObject* camObject = engine.createObject("MenuCamera", &root->transform());
     camObject->transform().setLocalPosition({0, 10, -20});
     camObject->transform().lookAt({0, 0, 0});
