@@ -3,10 +3,11 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "platform/GameObject.h"
 #include "platform/Ref.h"
 
 namespace ta {
+
+class GameObject;
 
 class GeneralScript {
 public:
