@@ -27,6 +27,14 @@ bool writeAll(int fd, const std::string& text) {
     }
     return true;
 }
+// The rename lives in the folder: flush it too, so a power cut cannot bring the old file back.
+void syncFolderOf(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
 } // namespace
 
 void AtomicFile::failNextWriteBeforeRename() { gFailBeforeRename = true; }
@@ -51,6 +59,7 @@ bool AtomicFile::write(const std::filesystem::path& path, const std::string& tex
         std::remove(temp.c_str());
         return false;
     }
+    syncFolderOf(path);
     return true;
 }
 
