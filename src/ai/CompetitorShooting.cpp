@@ -1,0 +1,301 @@
+#include "ai/CompetitorShooting.h"
+
+#include "ai/BattleRoster.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/effects/ParticleSystem.h"
+#include "platform/physics/Rigidbody.h"
+#include "player/TankShooting.h"
+#include "projectiles/FxBullet.h"
+#include "state/GeneralScript.h"
+
+namespace ta {
+
+namespace {
+constexpr int kBackgroundMode = 0;
+constexpr float kSplitShotFactor = 2.0f;
+constexpr float kHomingTurnSpeed = 2.0f;
+constexpr float kVolleyFactor = 1.8f;
+
+const char* effectsPath(int mode) {
+    switch (mode) {
+    case 0: return "MainGameBackground/AssetsNT";
+    case 1: return "MainGame/AssetsNT";
+    case 2: return "MainLevelGame/AssetsNT";
+    default: return nullptr;
+    }
+}
+
+// The player's cannon holds the bullet templates of every tank, competitors' included.
+template <class Cannon>
+Prefab bulletTemplate(Cannon* cannon, int type) {
+    if constexpr (requires { cannon->bullet; }) {
+        if (cannon && type >= 0 && type < static_cast<int>(cannon->bullet.size())) return cannon->bullet[static_cast<size_t>(type)];
+    }
+    return {};
+}
+
+// The fields every bullet effect takes from the cannon that made it.
+template <class Fx>
+void markBullet(GameObject& bullet, int idTank, bool boss) {
+    Fx* fx = bullet.getComponent<Fx>();
+    if (!fx) return;
+    if constexpr (requires { fx->isPlayer; }) fx->isPlayer = false;
+    if constexpr (requires { fx->idTank; }) fx->idTank = idTank;
+    if constexpr (requires { fx->bossBullet; })
+        if (boss) fx->bossBullet = true;
+}
+
+template <class... Fx>
+void markAll(GameObject& bullet, int idTank, bool boss) {
+    (markBullet<Fx>(bullet, idTank, boss), ...);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Creation
+// ---------------------------------------------------------------------------------------------
+void CompetitorShooting::awake() { instance = this; }
+
+void CompetitorShooting::onEnable() {
+    launchFTSkill = kSkillLaunch;
+    const bool known = pickBullet >= 0 && pickBullet < kBulletTypes;
+    if (!known) Log::warn("ai", "competitor bullet type {} is unknown; the cannon stays silent", pickBullet);
+    currentBullet = known ? bulletTemplate(TankShooting::Instance(), pickBullet) : Prefab{};
+    m_CurrentLaunchForce = known ? kLaunchForce[static_cast<size_t>(pickBullet)] : 0;
+    m_CurrentWaittime = known ? kWaitTime[static_cast<size_t>(pickBullet)] : 1;
+    m_FireTransformShell = known && pickBullet < static_cast<int>(fireTransform.size())
+                               ? fireTransform[static_cast<size_t>(pickBullet)].get()
+                               : nullptr;
+}
+
+void CompetitorShooting::start() {
+    if (const char* path = effectsPath(GeneralScript::modePlayer)) assetsNT = engine().find(path);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Every frame
+// ---------------------------------------------------------------------------------------------
+void CompetitorShooting::update() {
+    const float dt = Time::deltaTime();
+    // A template made before the player's cannon existed picks its bullet up once it does.
+    if (!currentBullet && pickBullet >= 0 && pickBullet < kBulletTypes)
+        currentBullet = bulletTemplate(TankShooting::Instance(), pickBullet);
+
+    latenciesCpt = checkLatenciesCpt ? m_CurrentWaittime * 0.5f : m_CurrentWaittime;
+    // A pending skill shot holds the cannon, and its wait does not count towards the next shot.
+    if (!isPerCptSkill) {
+        time += dt;
+        if (time > latenciesCpt) {
+            time = 0;
+            SwitchCompetitorFire(idTank);
+        }
+    }
+    followLaser();
+    stepSplitShell();
+    stepHomingShell(dt);
+}
+
+void CompetitorShooting::followLaser() {
+    if (!gameObject().activeInHierarchy() || !shellInstanceLaser) return;
+    if (Transform* m = muzzle(0)) shellInstanceLaser->setPosition(m->position());
+}
+
+void CompetitorShooting::stepSplitShell() {
+    if (!shellCase8 || !itTank) return;
+    if (glm::distance(shellCase8->transform().position(), itTank->position()) < kSplitDistance) return;
+    checkShoot = true;
+    Fire8(kSplitShotFactor);
+}
+
+void CompetitorShooting::stepHomingShell(float) {
+    GameObject* shell = shellCase9.get();
+    if (!shell || !itTank) return;
+    Rigidbody* body = shell->getComponent<Rigidbody>();
+    if (!body) return;
+    Transform& s = shell->transform();
+    if (glm::distance(s.position(), itTank->position()) >= kHomingFreeDistance) {
+        // Without a target the shell keeps the velocity it has.
+        if (!tankNear) return;
+        RotateTowards(*tankNear, s, kHomingTurnSpeed);
+        body->setVelocity(s.forward() * speedBullet);
+    } else {
+        body->setVelocity(transform().forward() * speedBullet);
+    }
+}
+
+void CompetitorShooting::RotateTowards(Transform& target, Transform& itMe, float speeds) {
+    glm::vec3 dir = target.position() - itMe.position();
+    dir.y = 0;
+    if (glm::length(dir) < 1e-6f) return;
+    const float t = glm::clamp(Time::deltaTime() * speeds, 0.0f, 1.0f);
+    itMe.setRotation(glm::slerp(itMe.rotation(), lookRotation(dir), t));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shots
+// ---------------------------------------------------------------------------------------------
+void CompetitorShooting::SwitchCompetitorFire(int index) {
+    switch (index) {
+    case 0: Fire0(2); break;
+    case 1: Fire5(2); break;
+    case 2: Fire1(1.7f); break;
+    case 3: Fire7(2); break;
+    case 4: Fire3(); break;
+    case 5: Fire4(2); break;
+    case 6: Fire8(2); break;
+    case 7:
+        Fire6(2);
+        ++timeShoot;
+        break;
+    case 8: Fire9(); break;
+    case 9: Fire2(); break;
+    default: break;
+    }
+}
+
+Transform* CompetitorShooting::muzzle(int index) const {
+    return m_FireTransformShell ? m_FireTransformShell->child(index) : nullptr;
+}
+
+void CompetitorShooting::playSound(const std::string& name) {
+    Transform* audios = itTank ? itTank->find("Audios") : nullptr;
+    Transform* holder = audios ? audios->find(name) : nullptr;
+    AudioSource* source = holder ? holder->gameObject().getComponent<AudioSource>() : nullptr;
+    if (!source) return;
+    if (GeneralScript::modePlayer == kBackgroundMode) source->stop();
+    else if (GeneralScript::onOffSound) source->play();
+}
+
+void CompetitorShooting::markAsCompetitorBullet(GameObject& bullet) const {
+    markAll<FxBullet1, FxBullet2, FxBullet3, FxBullet4, FxBullet5, FxBullet6, FxBullet7, FxBullet8, FxBullet9,
+            FxBullet10>(bullet, idTank, isBoss);
+}
+
+GameObject* CompetitorShooting::createBullet(Transform& at, Transform* parent, float scale) {
+    if (!currentBullet) return nullptr;
+    // The copy keeps its template's tag: competitor shots never count as the player's.
+    GameObject* bullet = engine().instantiate(currentBullet, at.position(), at.rotation());
+    if (scale != 1.0f) bullet->transform().setLocalScale(bullet->transform().localScale() * scale);
+    markAsCompetitorBullet(*bullet);
+    if (parent) bullet->transform().setParent(parent);
+    return bullet;
+}
+
+GameObject* CompetitorShooting::shoot(int index, float factor, float scale) {
+    Transform* m = muzzle(index);
+    if (!m) return nullptr;
+    GameObject* bullet = createBullet(*m, assetsNT ? &assetsNT->transform() : nullptr, scale);
+    if (!bullet) return nullptr;
+    if (factor != 0)
+        if (Rigidbody* body = bullet->getComponent<Rigidbody>())
+            body->setVelocity(m->forward() * m_CurrentLaunchForce * factor);
+    return bullet;
+}
+
+void CompetitorShooting::fireFrom(int firstMuzzle, int lastMuzzle, float factor) {
+    for (int i = firstMuzzle; i <= lastMuzzle; ++i) shoot(i, factor);
+}
+
+void CompetitorShooting::Fire0(float speed) {
+    playSound("BulletNormal");
+    fireFrom(0, 0, speed);
+}
+
+void CompetitorShooting::Fire5(float speed) {
+    playSound("BulletCrane");
+    fireFrom(0, 0, speed);
+}
+
+void CompetitorShooting::Fire1(float speed) {
+    playSound("Bulletx5");
+    fireFrom(0, 4, speed);
+}
+
+void CompetitorShooting::Fire7(float speed) {
+    playSound("BulletPhao");
+    fireFrom(0, 0, speed);
+}
+
+void CompetitorShooting::Fire3() {
+    playSound("BulletBomb");
+    fireFrom(0, 2, 1);
+}
+
+void CompetitorShooting::Fire4(float speed) {
+    playSound("BulletLienThanh");
+    fireFrom(0, 2, speed);
+}
+
+void CompetitorShooting::Fire6(float speed) {
+    playSound("Bullet3Timesx3");
+    if (timeShoot < kVolleyBeat) fireFrom(0, 0, speed);
+    else fireFrom(0, 4, kVolleyFactor);
+    if (timeShoot > kVolleyBeat - 1) timeShoot = 0;
+}
+
+void CompetitorShooting::Fire8(float speed) {
+    if (!checkShoot) {
+        playSound("Bullet1x3");
+        GameObject* first = shoot(0, speed);
+        shellCase8 = first ? first->getComponent<Rigidbody>() : nullptr;
+        return;
+    }
+    checkShoot = false;
+    splitShell();
+    for (int i = 1; i <= 3; ++i) shoot(i, speed, kSplitScale);
+}
+
+void CompetitorShooting::splitShell() {
+    Rigidbody* first = shellCase8.get();
+    shellCase8.reset();
+    if (!first) return;
+    GameObject& shell = first->gameObject();
+    // The burst plays where the first shell was, after the shell itself is gone.
+    if (ParticleSystem* burst = shell.getComponentInChildren<ParticleSystem>(true)) {
+        GameObject& effect = burst->gameObject();
+        if (&effect != &shell) {
+            effect.transform().setParent(nullptr);
+            effect.setActive(true);
+            burst->play();
+            engine().destroy(&effect, burst->main().duration);
+        }
+    }
+    engine().destroy(&shell);
+}
+
+void CompetitorShooting::chooseHomingTarget() {
+    tankNear.reset();
+    distaceTarget = 0;
+    if (!itTank) return;
+    const int mode = GeneralScript::modePlayer;
+    const BattleRoster roster = BattleRoster::forMode(mode == 1 || mode == 2 ? mode : 0);
+    for (Transform* t : roster.targetTank) {
+        if (!t || !t->gameObject().activeInHierarchy() || t == itTank.get()) continue;
+        const float d = glm::distance(t->position(), itTank->position());
+        // Not greater: among equally near tanks the later one wins.
+        if (!tankNear || d <= distaceTarget) {
+            tankNear = t;
+            distaceTarget = d;
+        }
+    }
+}
+
+void CompetitorShooting::Fire9() {
+    playSound("BulletDuoi");
+    chooseHomingTarget();
+    shellCase9 = shoot(0, 0);
+}
+
+void CompetitorShooting::Fire2() {
+    playSound("BulletLaser");
+    Transform* m = muzzle(0);
+    if (!m) return;
+    // Under the fire-point group, so the beam turns with the turret.
+    GameObject* beam = createBullet(*m, m_FireTransformShell.get(), 1.0f);
+    shellInstanceLaser = beam ? &beam->transform() : nullptr;
+}
+
+} // namespace ta
