@@ -1,6 +1,7 @@
 // The executable's command line and its exit codes.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -31,7 +32,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{{}, -1}, Case{{"play"}, -1}, Case{{"--help"}, 0}, Case{{"sim", "--scene", "TestRange"}, -1},
                       Case{{"sim"}, 2}, Case{{"fly"}, 2}, Case{{"play", "--wings"}, 2},
                       Case{{"sim", "--mode", "pacifist"}, 2}, Case{{"sim", "--mode", "deathmatch", "--tank", "10"}, 2},
-                      Case{{"--seed", "5", "sim", "--scene", "TestRange", "--seconds", "2"}, -1}));
+                      Case{{"--seed", "5", "sim", "--scene", "TestRange", "--seconds", "2"}, -1}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        std::string name = "args";
+        for (const auto& a : info.param.args)
+            for (char ch : a) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name + "_" + std::to_string(info.index);
+    });
 
 TEST(CommandLine, OptionsReachTheLaunchOptions) {
     const auto r = CommandLine::parse({"sim", "--scene", "TestRange", "--seconds", "2.5", "--seed", "9", "--data-dir", "/tmp/x"});
