@@ -177,8 +177,10 @@ void PhysicsWorld::transformsToBodies(float dt) {
             b.pendingRotation_.reset();
         }
         if (!b.isKinematic_) {
-            rb.setLinearVelocity(rb.getLinearVelocity() * (1.0f / (1.0f + b.drag_ * dt)));
-            rb.setAngularVelocity(rb.getAngularVelocity() * (1.0f / (1.0f + b.angularDrag_ * dt)));
+            // Bullet's factors stop impulses, not a velocity game code set: mask it here too.
+            rb.setLinearVelocity(rb.getLinearVelocity() * rb.getLinearFactor() * (1.0f / (1.0f + b.drag_ * dt)));
+            rb.setAngularVelocity(rb.getAngularVelocity() * rb.getAngularFactor() *
+                                  (1.0f / (1.0f + b.angularDrag_ * dt)));
         }
         b.stepStart_ = toGlm(rb.getWorldTransform().getOrigin());
         b.stepStartRotation_ = toGlm(rb.getWorldTransform().getRotation());
