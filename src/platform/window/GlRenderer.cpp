@@ -1,0 +1,129 @@
+#include "platform/window/GlRenderer.h"
+
+#include <GL/glcorearb.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/ui/SpriteRegistry.h"
+#include "platform/window/EffectsPass.h"
+#include "platform/window/GlFont.h"
+#include "platform/window/MeshPass.h"
+#include "platform/window/QuadBatch.h"
+#include "platform/window/SpriteTextures.h"
+#include "platform/window/TextLayout.h"
+#include "platform/window/UiPass.h"
+
+namespace ta {
+
+namespace {
+constexpr glm::vec4 kNoCameraColor{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr glm::vec4 kOverlayPanel{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr glm::vec4 kOverlayInk{1.0f, 1.0f, 0.85f, 1.0f};
+constexpr float kOverlayMargin = 8.0f;
+
+SceneLighting lightingOf(const RenderWorld& world) {
+    SceneLighting l;
+    l.ambient = world.ambientColor();
+    const std::vector<Light*> lights = world.lights();
+    if (lights.empty()) return l;
+    const Light& light = *lights.front();  // one directional light; the first enabled wins
+    l.direction = light.direction();
+    l.color = light.color() * light.intensity();
+    l.shadows = light.castsShadows();
+    return l;
+}
+
+void clearTo(const glm::vec4& color, bool clearColor) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.x, color.y, color.z, 1.0f);  // the picture itself is always opaque
+    glClear(clearColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+}
+} // namespace
+
+GlRenderer::GlRenderer() = default;
+GlRenderer::~GlRenderer() = default;
+
+std::unique_ptr<GlRenderer> GlRenderer::create(std::string* error) {
+    std::unique_ptr<GlRenderer> r(new GlRenderer());
+    r->regular_ = GlFont::loadDefault(false);
+    r->bold_ = GlFont::loadDefault(true);
+    r->textures_ = std::make_unique<SpriteTextures>();
+    r->batch_ = std::make_unique<QuadBatch>();
+    r->meshes_ = std::make_unique<MeshPass>();
+    r->ui_ = std::make_unique<UiPass>(*r->batch_, *r->textures_, r->regular_.get(), r->bold_.get());
+    r->effects_ = std::make_unique<EffectsPass>(*r->batch_, r->regular_.get());
+    if (glGetError() != GL_NO_ERROR) {
+        const std::string message = "the OpenGL context refused to set up the renderer";
+        Log::warn("render", "{}", message);
+        if (error) *error = message;
+        return nullptr;
+    }
+    return r;
+}
+
+void GlRenderer::render(Engine& engine, const glm::ivec2& viewport) {
+    stats_ = {};
+    meshes_->resetStats();
+    batch_->resetStats();
+    glViewport(0, 0, viewport.x, viewport.y);
+    RenderWorld& world = engine.service<RenderWorld>();
+    meshes_->collect(world, engine.findService<SpriteRegistry>(), *textures_);
+    meshes_->renderShadows(lightingOf(world), viewport);
+
+    const std::vector<Camera*> cameras = world.cameras();
+    if (cameras.empty()) clearTo(kNoCameraColor, true);
+    bool first = true;
+    for (const Camera* camera : cameras) {
+        // The first camera paints the background; later ones draw over it.
+        clearTo(camera->backgroundColor(), first);
+        first = false;
+        const CameraView view = CameraView::of(*camera);
+        meshes_->drawOpaque(view);
+        meshes_->drawTransparent(view);
+        effects_->draw(world, view);
+        ui_->drawWorldCanvases(world, view);
+    }
+    ui_->drawOverlays(world, viewport);
+    textures_->prune();
+    stats_.cameras = static_cast<int>(cameras.size());
+    stats_.meshes = meshes_->meshCount();
+    stats_.drawCalls = meshes_->drawCalls() + batch_->drawCalls();
+}
+
+void GlRenderer::drawOverlayText(const std::vector<std::string>& lines, const glm::ivec2& viewport) {
+    if (!regular_ || lines.empty()) return;
+    const FontAtlas& atlas = regular_->atlas();
+    float width = 0;
+    for (const std::string& l : lines) width = std::max(width, atlas.measureWidth(l, kOverlayTextSize));
+    const float height = atlas.lineHeight(kOverlayTextSize) * static_cast<float>(lines.size());
+    const glm::vec2 topLeft{kOverlayMargin, static_cast<float>(viewport.y) - kOverlayMargin};
+    const Rect box{{topLeft.x, topLeft.y - height}, {width, height}};
+
+    glViewport(0, 0, viewport.x, viewport.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    batch_->begin(glm::ortho(0.0f, static_cast<float>(viewport.x), 0.0f, static_cast<float>(viewport.y)));
+    batch_->setTexture(nullptr);
+    const Rect panel{box.min - kOverlayMargin * 0.5f, box.size + kOverlayMargin};
+    const glm::vec3 corners[4] = {{panel.min, 0}, {panel.max().x, panel.min.y, 0}, {panel.max(), 0}, {panel.min.x, panel.max().y, 0}};
+    const glm::vec2 none[4] = {};
+    batch_->quad(corners, none, kOverlayPanel);
+    batch_->setTexture(&regular_->texture());
+    std::string text;
+    for (const std::string& l : lines) text += (text.empty() ? "" : "\n") + l;
+    for (const GlyphQuad& q : TextLayout::place(atlas, text, kOverlayTextSize, box, TextAnchor::UpperLeft, false)) {
+        const glm::vec3 c[4] = {{q.min, 0}, {q.max.x, q.min.y, 0}, {q.max, 0}, {q.min.x, q.max.y, 0}};
+        const glm::vec2 uv[4] = {q.uvMin, {q.uvMax.x, q.uvMin.y}, q.uvMax, {q.uvMin.x, q.uvMax.y}};
+        batch_->quad(c, uv, kOverlayInk);
+    }
+    batch_->end();
+    glDisable(GL_BLEND);
+}
+
+} // namespace ta

@@ -1,0 +1,79 @@
+// Draws the mesh renderers: gathers them once a frame into instanced groups (by mesh kind and
+// texture), renders the light's shadow map from the casters, then draws for each camera the
+// opaque groups and, back to front, the transparent meshes.
+#pragma once
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/MeshKind.h"
+#include "platform/window/CameraView.h"
+#include "platform/window/MeshLibrary.h"
+#include "platform/window/ShadowMap.h"
+
+namespace ta {
+
+class GlTexture;
+class Light;
+class RenderWorld;
+class ShaderProgram;
+class SpriteRegistry;
+class SpriteTextures;
+
+struct SceneLighting {
+    glm::vec3 direction{0.0f, -1.0f, 0.0f};  // the way the light travels
+    glm::vec3 color{0.0f};                   // colour times intensity; black without a light
+    glm::vec3 ambient{0.35f};
+    bool shadows = false;
+};
+
+class MeshPass {
+public:
+    // Needs a current GL context.
+    MeshPass();
+    ~MeshPass();
+
+    void collect(const RenderWorld& world, const SpriteRegistry* sprites, SpriteTextures& textures);
+    // Renders the shadow map when the light casts shadows and something casts one.
+    void renderShadows(const SceneLighting& lighting, const glm::ivec2& viewport);
+    void drawOpaque(const CameraView& camera);
+    void drawTransparent(const CameraView& camera);
+
+    int drawCalls() const { return drawCalls_; }
+    void resetStats() { drawCalls_ = 0; }
+    size_t meshCount() const { return meshCount_; }
+
+private:
+    using GroupKey = std::pair<int, const GlTexture*>;  // mesh kind, texture (null: none)
+    struct TransparentMesh {
+        MeshKind kind;
+        const GlTexture* texture;
+        MeshInstance instance;
+        float distance = 0;
+    };
+    void useMeshProgram(const CameraView& camera);
+    const GlTexture* textureFor(const std::string& name, const SpriteRegistry* sprites, SpriteTextures& textures);
+
+    MeshLibrary meshes_;
+    ShadowMap shadowMap_;
+    std::unique_ptr<ShaderProgram> lit_, depth_;
+    std::unique_ptr<GlTexture> white_;
+    std::map<GroupKey, std::vector<MeshInstance>> opaque_;
+    std::map<int, std::vector<MeshInstance>> casters_;
+    std::vector<TransparentMesh> transparent_;
+    glm::vec3 castersMin_{0.0f}, castersMax_{0.0f};
+    bool anyCaster_ = false;
+    SceneLighting lighting_;
+    glm::mat4 lightMatrix_{1.0f};
+    bool shadowReady_ = false;
+    std::set<std::string> warnedTextures_;
+    int drawCalls_ = 0;
+    size_t meshCount_ = 0;
+};
+
+} // namespace ta
