@@ -43,6 +43,10 @@ Engine::~Engine() {
 Engine& Engine::current() { return *gCurrent; }
 bool Engine::hasCurrent() { return gCurrent != nullptr; }
 
+// A service hook may make a service seen for the first time (a press that starts the first tween):
+// the passes walk a copy, and the new service joins from the next pass.
+std::vector<EngineService*> Engine::servicesSnapshot() const { return serviceOrder_; }
+
 void Engine::addService(std::type_index type, std::unique_ptr<EngineService> service) {
     EngineService* raw = service.get();
     services_.emplace(type, std::move(service));
@@ -77,7 +81,7 @@ void Engine::frame(double dt) {
 
     // 1.
     input_.beginFrame();
-    for (EngineService* s : serviceOrder_) s->processInput(*this);
+    for (EngineService* s : servicesSnapshot()) s->processInput(*this);
 
     // 2.
     const int steps = clock_.advance(scaled);
@@ -90,7 +94,7 @@ void Engine::frame(double dt) {
         runPendingStarts();
         runHook(fixedList_, Component::kFixedUpdate, &Component::fixedUpdate);
         resumeSequences(WaitKind::FixedStep);
-        for (EngineService* s : serviceOrder_) s->fixedStep(*this, clock_.step());
+        for (EngineService* s : servicesSnapshot()) s->fixedStep(*this, clock_.step());
     }
     time_.inFixedStep = false;
     time_.frameTime += scaled;
@@ -104,11 +108,11 @@ void Engine::frame(double dt) {
     // 4.
     resumeSequences(WaitKind::None);
     runDelayedCalls();
-    for (EngineService* s : serviceOrder_) s->advance(*this, scaled);
+    for (EngineService* s : servicesSnapshot()) s->advance(*this, scaled);
 
     // 5.
     runHook(lateList_, Component::kLateUpdate, &Component::lateUpdate);
-    for (EngineService* s : serviceOrder_) s->render(*this);
+    for (EngineService* s : servicesSnapshot()) s->render(*this);
     runHook(guiList_, Component::kGui, &Component::onGui);
 
     // 6.
@@ -547,7 +551,7 @@ void Engine::collectGarbage() {
 // [SECTION] Scenes
 // ---------------------------------------------------------------------------------------------
 void Engine::unloadScene() {
-    for (EngineService* s : serviceOrder_) s->beforeSceneUnload(*this);
+    for (EngineService* s : servicesSnapshot()) s->beforeSceneUnload(*this);
     std::erase_if(survivors_, [](const Ref<GameObject>& r) { return !r; });
     const std::vector<GameObject*> roots = roots_;
     for (GameObject* r : roots) {

@@ -131,6 +131,7 @@ private:
     friend struct WaitAwaiter;
 
     void addService(std::type_index type, std::unique_ptr<EngineService> service);
+    std::vector<EngineService*> servicesSnapshot() const;
     void registerComponent(Component& component);
     void objectCreated(GameObject& object);
     void activated(GameObject& object);   // object became active in hierarchy

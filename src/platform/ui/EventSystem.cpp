@@ -54,6 +54,8 @@ EventSystem& EventSystem::current() { return Engine::current().service<EventSyst
 // close panels.
 void EventSystem::processInput(Engine& engine) {
     targetsValid_ = false;
+    if (RenderWorld* world = engine.findService<RenderWorld>())
+        for (Canvas* canvas : world->rootCanvases()) canvas->fitToScreen();  // the screen may have changed
     for (const PointerEvent& event : engine.input().pointerEvents()) handle(engine, event);
 }
 

@@ -114,7 +114,8 @@ glm::vec2 ScrollRect::overshoot(const Bounds& b, const glm::vec2& shift) const {
 
 void ScrollRect::onBeginDrag(PointerEventData& event) {
     if (!content_ || !isActiveAndEnabled()) return;
-    if (!viewport()->screenPointToLocalPoint(event.position, dragStartLocal_)) return;
+    // From the press point: the content follows the finger exactly, the drag threshold included.
+    if (!viewport()->screenPointToLocalPoint(event.pressPosition, dragStartLocal_)) return;
     contentStart_ = content_->anchoredPosition();
     velocity_ = glm::vec2(0.0f);
     dragging_ = true;
