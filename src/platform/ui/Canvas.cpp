@@ -33,34 +33,47 @@ struct Clip {
     Rect rect;
 };
 
-void walk(GameObject& object, const glm::mat4& world, Clip clip, std::vector<UiDrawItem>& out) {
+// Depth first with each object's matrix and rectangle handed down, so no element climbs its parents.
+void walk(GameObject& object, const glm::mat4& world, const Rect& parentRect, Clip clip, std::vector<UiDrawItem>& out) {
     if (!object.activeInHierarchy()) return;
-    RectTransform* rt = object.getComponent<RectTransform>();
-    const Rect local = rt ? rt->rect() : Rect{};
+    RectTransform* rt = nullptr;
+    bool masks = false;
+    const size_t first = out.size();
     for (const auto& component : object.components()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-        if (!graphic || !graphic->enabled() || component->destroyed()) continue;
-        UiDrawItem item;
+        Component* c = component.get();
+        if (c->destroyed()) continue;
+        if (auto* graphic = dynamic_cast<const Graphic*>(c)) {
+            if (!graphic->enabled()) continue;
+            UiDrawItem item;
+            item.graphic = graphic;
+            item.image = dynamic_cast<const Image*>(graphic);
+            item.text = item.image ? nullptr : dynamic_cast<const Text*>(graphic);
+            item.color = graphic->drawColor();
+            out.push_back(item);
+        } else if (auto* r = dynamic_cast<RectTransform*>(c)) {
+            rt = r;
+        } else if (dynamic_cast<const RectMask*>(c)) {
+            masks = masks || c->enabled();
+        }
+    }
+    const Rect local = rt ? rt->rectWithin(parentRect) : Rect{};
+    const Rect bounds = boundsOf(world, local);
+    for (size_t i = first; i < out.size(); ++i) {
+        UiDrawItem& item = out[i];
         item.object = &object;
         item.rectTransform = rt;
-        item.graphic = graphic;
-        item.image = dynamic_cast<const Image*>(graphic);
-        item.text = item.image ? nullptr : dynamic_cast<const Text*>(graphic);
         item.worldMatrix = world;
         item.localRect = local;
-        item.screenRect = boundsOf(world, local);
+        item.screenRect = bounds;
         item.clipped = clip.on;
         item.clipRect = clip.rect;
-        item.color = graphic->drawColor();
-        out.push_back(item);
     }
-    if (const RectMask* mask = object.getComponent<RectMask>(); mask && mask->enabled()) {
-        const Rect own = boundsOf(world, local);
-        clip.rect = clip.on ? clip.rect.intersection(own) : own;
+    if (masks) {
+        clip.rect = clip.on ? clip.rect.intersection(bounds) : bounds;
         clip.on = true;
     }
     for (Transform* child : object.transform().children())
-        walk(child->gameObject(), world * child->localMatrix(), clip, out);
+        walk(child->gameObject(), world * child->localMatrix(), local, clip, out);
 }
 } // namespace
 
@@ -116,7 +129,8 @@ void Canvas::place(const glm::vec2& screen) {
 
 void Canvas::collectDrawList(std::vector<UiDrawItem>& out) {
     fitToScreen();
-    walk(gameObject(), transform().localToWorldMatrix(), {}, out);
+    const auto* rt = gameObject().getComponent<RectTransform>();
+    walk(gameObject(), transform().localToWorldMatrix(), rt ? rt->parentRect() : Rect{}, {}, out);
 }
 
 RectTransform& Canvas::rectTransform() const { return rectTransformOf(gameObject()); }

@@ -92,8 +92,10 @@ glm::vec2 RectTransform::size() const { return parentRect().size * (anchorMax_ -
 
 void RectTransform::setSize(const glm::vec2& s) { setSizeDelta(s - parentRect().size * (anchorMax_ - anchorMin_)); }
 
-Rect RectTransform::rect() const {
-    const glm::vec2 s = size();
+Rect RectTransform::rect() const { return rectWithin(parentRect()); }
+
+Rect RectTransform::rectWithin(const Rect& parent) const {
+    const glm::vec2 s = parent.size * (anchorMax_ - anchorMin_) + sizeDelta_;
     return {-pivot_ * s, s};
 }
 

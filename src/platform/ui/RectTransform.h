@@ -41,6 +41,8 @@ public:
     void setSize(const glm::vec2& s);
     // The rectangle in local coordinates (pivot at the origin).
     Rect rect() const;
+    // The same, given the parent's rectangle (walks down a tree without climbing back up).
+    Rect rectWithin(const Rect& parent) const;
 
     // The screen rectangle in pixels (bounds of the four corners, so a rotated element gets the box
     // around it). Meaningful on a screen-space canvas.
