@@ -9,6 +9,8 @@
 
 namespace ta {
 
+Collider::Collider() = default;
+
 Collider::~Collider() {
     if (world_) world_->removeCollider(*this);
 }

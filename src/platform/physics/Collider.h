@@ -20,6 +20,7 @@ class Rigidbody;
 
 class Collider : public Component {
 public:
+    Collider();
     ~Collider() override;
 
     bool isTrigger() const { return isTrigger_; }
