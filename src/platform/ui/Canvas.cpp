@@ -13,6 +13,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiElementIndex.h"
 
 namespace ta {
 
@@ -34,46 +35,38 @@ struct Clip {
 };
 
 // Depth first with each object's matrix and rectangle handed down, so no element climbs its parents.
-void walk(GameObject& object, const glm::mat4& world, const Rect& parentRect, Clip clip, std::vector<UiDrawItem>& out) {
+void walk(const UiElementIndex& index, GameObject& object, const glm::mat4& world, const Rect& parentRect, Clip clip,
+          std::vector<UiDrawItem>& out) {
     if (!object.activeInHierarchy()) return;
-    RectTransform* rt = nullptr;
-    bool masks = false;
-    const size_t first = out.size();
-    for (const auto& component : object.components()) {
-        Component* c = component.get();
-        if (c->destroyed()) continue;
-        if (auto* graphic = dynamic_cast<const Graphic*>(c)) {
-            if (!graphic->enabled()) continue;
+    const UiElementIndex::Entry* entry = index.find(object);
+    RectTransform* rt = entry ? entry->rect.get() : nullptr;
+    const Rect local = rt ? rt->rectWithin(parentRect) : Rect{};
+    const Rect bounds = boundsOf(world, local);
+    if (entry) {
+        for (const Ref<Graphic>& ref : entry->graphics) {
+            const Graphic* graphic = ref.get();
+            if (!graphic || !graphic->enabled() || graphic->destroyed()) continue;
             UiDrawItem item;
+            item.object = &object;
+            item.rectTransform = rt;
             item.graphic = graphic;
             item.image = dynamic_cast<const Image*>(graphic);
             item.text = item.image ? nullptr : dynamic_cast<const Text*>(graphic);
+            item.worldMatrix = world;
+            item.localRect = local;
+            item.screenRect = bounds;
+            item.clipped = clip.on;
+            item.clipRect = clip.rect;
             item.color = graphic->drawColor();
             out.push_back(item);
-        } else if (auto* r = dynamic_cast<RectTransform*>(c)) {
-            rt = r;
-        } else if (dynamic_cast<const RectMask*>(c)) {
-            masks = masks || c->enabled();
+        }
+        if (const RectMask* mask = entry->mask.get(); mask && mask->enabled()) {
+            clip.rect = clip.on ? clip.rect.intersection(bounds) : bounds;
+            clip.on = true;
         }
     }
-    const Rect local = rt ? rt->rectWithin(parentRect) : Rect{};
-    const Rect bounds = boundsOf(world, local);
-    for (size_t i = first; i < out.size(); ++i) {
-        UiDrawItem& item = out[i];
-        item.object = &object;
-        item.rectTransform = rt;
-        item.worldMatrix = world;
-        item.localRect = local;
-        item.screenRect = bounds;
-        item.clipped = clip.on;
-        item.clipRect = clip.rect;
-    }
-    if (masks) {
-        clip.rect = clip.on ? clip.rect.intersection(bounds) : bounds;
-        clip.on = true;
-    }
     for (Transform* child : object.transform().children())
-        walk(child->gameObject(), world * child->localMatrix(), local, clip, out);
+        walk(index, child->gameObject(), world * child->localMatrix(), local, clip, out);
 }
 } // namespace
 
@@ -130,7 +123,8 @@ void Canvas::place(const glm::vec2& screen) {
 void Canvas::collectDrawList(std::vector<UiDrawItem>& out) {
     fitToScreen();
     const auto* rt = gameObject().getComponent<RectTransform>();
-    walk(gameObject(), transform().localToWorldMatrix(), rt ? rt->parentRect() : Rect{}, {}, out);
+    walk(engine().service<UiElementIndex>(), gameObject(), transform().localToWorldMatrix(),
+         rt ? rt->parentRect() : Rect{}, {}, out);
 }
 
 RectTransform& Canvas::rectTransform() const { return rectTransformOf(gameObject()); }

@@ -25,6 +25,9 @@ public:
     // The object's RectTransform (added when missing).
     RectTransform& rectTransform() const;
 
+    void awake() override;
+    void onDestroy() override;
+
 private:
     glm::vec4 color_{1.0f};
     glm::vec4 tint_{1.0f};

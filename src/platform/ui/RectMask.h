@@ -5,6 +5,10 @@
 
 namespace ta {
 
-class RectMask : public Component {};
+class RectMask : public Component {
+public:
+    void awake() override;
+    void onDestroy() override;
+};
 
 } // namespace ta

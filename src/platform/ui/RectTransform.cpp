@@ -8,7 +8,9 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiElementIndex.h"
 
 namespace ta {
 
@@ -139,6 +141,11 @@ glm::vec2 RectTransform::localPointToScreenPoint(const glm::vec2& local, const C
 bool RectTransform::containsScreenPoint(const glm::vec2& screen, const Camera* camera) const {
     glm::vec2 local;
     return screenPointToLocalPoint(screen, local, camera) && rect().contains(local);
+}
+
+void RectTransform::awake() { engine().service<UiElementIndex>().add(*this); }
+void RectTransform::onDestroy() {
+    if (auto* index = engine().findService<UiElementIndex>()) index->remove(*this);
 }
 
 Canvas* RectTransform::canvas() const { return gameObject().getComponentInParent<Canvas>(); }

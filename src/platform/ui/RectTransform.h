@@ -59,6 +59,9 @@ public:
     // The nearest canvas at or above this object, or null.
     Canvas* canvas() const;
 
+    void awake() override;
+    void onDestroy() override;
+
 private:
     glm::vec2 anchorReference() const;
     template <class Change>
