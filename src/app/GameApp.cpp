@@ -1,17 +1,21 @@
 #include "app/GameApp.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 #include <random>
 
 #include "app/DeathmatchSim.h"
+#include "app/WindowPlay.h"
+#include "content/DeathmatchScene.h"
 #include "content/GameContent.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "state/GeneralScript.h"
 
 namespace ta {
 
@@ -25,6 +29,15 @@ std::filesystem::path freshTemporaryFolder() {
         auto p = std::filesystem::temp_directory_path() / ("tankarena-sim-" + std::to_string(rd()));
         if (!std::filesystem::exists(p)) return p;
     }
+}
+
+// A window can open: an X or Wayland display, or a video driver chosen explicitly (offscreen).
+bool displayAvailable() {
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(v);
+        if (value && *value) return true;
+    }
+    return false;
 }
 
 struct Storage {
@@ -91,20 +104,30 @@ int GameApp::runSim(const LaunchOptions& o, std::ostream& out, std::ostream& err
 }
 
 int GameApp::runPlay(const LaunchOptions& o, std::ostream& out, std::ostream& err) {
-    out << "tankarena: the game window is not built yet; running the test range headless for 10 s.\n";
-    LaunchOptions sim = o;
-    sim.command = LaunchOptions::Command::Sim;
-    sim.scene = "TestRange";
-    sim.seconds = 10.0;
+    if (!displayAvailable() && o.frames == 0) {
+        out << "tankarena: no display found; a display is needed to play. Running a headless deathmatch "
+               "with the autopilot instead.\n";
+        LaunchOptions sim = o;
+        sim.command = LaunchOptions::Command::Sim;
+        sim.mode = "deathmatch";
+        sim.autopilot = true;
+        return runSim(sim, out, err);
+    }
     Storage storage;
     if (std::string problem = prepareStorage(o, false, storage); !problem.empty()) {
         err << "tankarena: " << problem << "\n";
         return 1;
     }
-    storage.prefs.reset();
-    Preferences::setCurrent(nullptr);
-    if (!sim.dataDir) sim.dataDir = storage.data;
-    return runSim(sim, out, err);
+    EngineConfig cfg;
+    cfg.seed = o.seedGiven ? o.seed : static_cast<std::uint64_t>(std::random_device{}());
+    cfg.dataFolder = storage.data;
+    cfg.cacheFolder = storage.cache;
+    Engine engine(cfg);
+    GameContent::registerAll(engine);
+    // The start menu is not in the game yet: play opens on the deathmatch.
+    GeneralScript::restoreInitialValues();
+    engine.scenes().loadNow(DeathmatchScene::kName);
+    return WindowPlay::run(engine, o, out, err);
 }
 
 } // namespace ta
