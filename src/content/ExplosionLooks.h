@@ -1,0 +1,51 @@
+// How explosions, bullet bursts and beams look and sound: bright, short particle bursts coloured by
+// who fired and what (a glance tells a big shell blast from a small bullet pop), a bomb's wide
+// flash, the laser's hot line with its lightning, and the synthesised sounds they play.
+#pragma once
+#include <glm/glm.hpp>
+
+#include "platform/Prefab.h"
+
+namespace ta {
+
+class AudioClipRegistry;
+class GameObject;
+class LineRenderer;
+class ParticleSystem;
+
+struct BurstLook {
+    glm::vec4 color{1.0f, 0.6f, 0.1f, 1.0f};
+    float size = 0.5f;       // particle size, world units
+    float speed = 4.0f;      // how fast the burst spreads
+    int count = 24;          // particles at once
+    float duration = 0.6f;   // seconds until the effect is removed
+    float lifetime = 0.5f;   // seconds each particle lives
+    const char* sound = "BulletBurst";
+};
+
+class ExplosionLooks {
+public:
+    static constexpr const char* kShellSound = "ShellExplosion";
+    static constexpr const char* kBulletSound = "BulletBurst";
+    static constexpr const char* kBombSound = "BombExplosion";
+    static constexpr const char* kBurstChildName = "Explosion";
+
+    static BurstLook shellExplosion();
+    static BurstLook bombExplosion();
+    // The burst of cannon bullet type 0..9; an unknown type gets the plain bullet look.
+    static BurstLook bulletBurst(int bulletType);
+
+    // Adds the child "Explosion" to a shell: a particle burst that waits for its explosion and the
+    // burst sound on the same child, so the sound outlives the shell. Returns its particles.
+    static ParticleSystem* addBurst(GameObject& shell, const BurstLook& look);
+    // A bomb's explosion, shown where it is created and gone when its particles are.
+    static Prefab bombExplosionPrefab();
+
+    static void styleLaser(LineRenderer& line, bool player);
+    static void styleLightning(LineRenderer& line);
+
+    // Puts the explosion sounds in the registry unless they are there already.
+    static void registerSounds(AudioClipRegistry& clips);
+};
+
+} // namespace ta

@@ -1,0 +1,41 @@
+#include "projectiles/BulletDamage.h"
+
+#include "content/DefaultProgress.h"
+#include "platform/Log.h"
+#include "state/ProgressFile.h"
+
+namespace ta {
+
+namespace {
+
+constexpr int kDeathmatchMode = 1;
+
+int recordDamage(int idTank, const gameInfor& game) {
+    if (idTank >= 0 && idTank < static_cast<int>(game.tankInfor.size())) return game.tankInfor[idTank].damage;
+    const gameInfor& fallback = DefaultProgress::record();
+    if (idTank >= 0 && idTank < static_cast<int>(fallback.tankInfor.size())) {
+        Log::warn("shells", "no progress record for tank {}; using its default damage", idTank);
+        return fallback.tankInfor[idTank].damage;
+    }
+    Log::warn("shells", "bullet of unknown tank type {} deals no damage", idTank);
+    return 0;
+}
+
+} // namespace
+
+int BulletDamage::levelDamage(int level, int base, bool boss) {
+    const int damage = kDamagePerLevel * level + base;
+    return boss ? damage + damage / 2 : damage;
+}
+
+int BulletDamage::forShooter(const BulletShooter& shooter, int modePlayer, int level, int base, const gameInfor& game) {
+    if (shooter.isPlayer || modePlayer == kDeathmatchMode) return recordDamage(shooter.idTank, game);
+    return levelDamage(level, base, shooter.bossBullet);
+}
+
+void BulletDamage::loadProgress(gameInfor& game) {
+    const ProgressFile file = ProgressFile::current();
+    if (file.exists()) file.read(game);
+}
+
+} // namespace ta

@@ -1,0 +1,40 @@
+#include "projectiles/BurstEffects.h"
+
+#include "content/ExplosionLooks.h"
+#include "platform/Engine.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/effects/ParticleSystem.h"
+#include "state/GeneralScript.h"
+
+namespace ta {
+
+void BurstEffects::linkEffects(GameObject& shell, Ref<ParticleSystem>& particles, Ref<AudioSource>& sound,
+                               const BurstLook& fallback) {
+    if (!particles) particles = shell.getComponentInChildren<ParticleSystem>(true);
+    if (!particles) particles = ExplosionLooks::addBurst(shell, fallback);
+    if (!sound && particles) sound = particles->gameObject().getComponent<AudioSource>();
+}
+
+void BurstEffects::releaseParticles(ParticleSystem* particles, GameObject* container) {
+    if (!particles) return;
+    GameObject& effect = particles->gameObject();
+    effect.transform().setParent(container ? &container->transform() : nullptr);
+    // The shell may have carried the effect inactive so that it showed nothing in flight.
+    effect.setActive(true);
+    particles->play();
+    particles->engine().destroy(&effect, particles->main().duration);
+}
+
+void BurstEffects::playSoundByRule(AudioSource* sound) {
+    if (!sound) return;
+    if (GeneralScript::modePlayer == 0)
+        sound->stop();
+    else if (GeneralScript::onOffSound)
+        sound->play();
+}
+
+void BurstEffects::playSound(AudioSource* sound) {
+    if (sound) sound->play();
+}
+
+} // namespace ta

@@ -1,0 +1,9 @@
+#include "projectiles/EffectLifetime.h"
+
+#include "platform/Engine.h"
+
+namespace ta {
+
+void EffectLifetime::start() { engine().destroy(&gameObject(), seconds); }
+
+} // namespace ta

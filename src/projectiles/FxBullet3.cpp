@@ -1,0 +1,60 @@
+#include "projectiles/FxBullet3.h"
+
+#include "ai/CompetitorHealth.h"
+#include "platform/Engine.h"
+#include "platform/effects/LineRenderer.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "player/TankHealth.h"
+#include "projectiles/BlastRules.h"
+#include "projectiles/BulletDamage.h"
+#include "projectiles/LightningBolt.h"
+#include "projectiles/ShieldRules.h"
+#include "state/GeneralScript.h"
+
+namespace ta {
+
+void FxBullet3::start() {
+    BulletDamage::loadProgress(game);
+    m_MaxDamage = BulletDamage::forShooter({isPlayer, idTank, bossBullet}, GeneralScript::modePlayer,
+                                           GeneralScript::numSelectedLevel, kBaseDamage, game);
+    if (!gunLine) gunLine = getComponent<LineRenderer>();
+    if (gunLine && gunLine->positionCount() < 2) gunLine->setPositionCount(2);
+}
+
+void FxBullet3::update() {
+    time += static_cast<float>(engine().time().deltaTime);
+    // The beam goes at the end of this frame; this frame's ray still counts.
+    if (time > kLifeSeconds && !gameObject().destroyPending()) engine().destroy(&gameObject());
+
+    const glm::vec3 origin = transform().position();
+    const glm::vec3 ahead = transform().forward();
+    if (gunLine) gunLine->setPosition(0, origin);
+
+    const std::optional<RaycastHit> found = Physics::raycast(origin, ahead, maxDistance);
+    Collider* collider = found ? found->collider.get() : nullptr;
+    if (!collider) {
+        // Nothing in reach: the beam shows its full length.
+        if (gunLine) gunLine->setPosition(1, origin + ahead * maxDistance);
+        return;
+    }
+    const glm::vec3 point = found->point;
+    Rigidbody* body = found->rigidbody.get();
+    hit(body ? body->gameObject() : collider->gameObject());
+
+    if (gunLine) gunLine->setPosition(1, point);
+    if (auto* bolt = getComponent<LightningBolt>()) bolt->setEndPoint(point);
+}
+
+void FxBullet3::hit(GameObject& target) {
+    if (target.compareTag(BlastRules::kBreakableTag)) {
+        engine().destroy(&target);
+    } else if (target.compareTag(BlastRules::kPlayerTag)) {
+        if (auto* health = target.getComponent<TankHealth>()) ShieldRules::beamHitPlayer(*health, m_MaxDamage, checkFire);
+    } else if (target.compareTag(BlastRules::kDeathmatchTag) || target.compareTag(BlastRules::kCampaignTag)) {
+        if (auto* health = target.getComponent<CompetitorHealth>())
+            ShieldRules::beamHitCompetitor(*health, m_MaxDamage, &transform(), checkFire);
+    }
+}
+
+} // namespace ta

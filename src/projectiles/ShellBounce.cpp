@@ -1,0 +1,67 @@
+#include "projectiles/ShellBounce.h"
+
+#include <array>
+#include <string>
+
+#include "ai/CompetitorHealth.h"
+#include "platform/Engine.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "player/TankHealth.h"
+#include "projectiles/BlastRules.h"
+#include "projectiles/ShieldRules.h"
+#include "state/GeneralScript.h"
+
+namespace ta {
+
+namespace {
+
+// Template-tagged competitors, the only ones this bomb reaches; it never looks at their shields.
+bool isTemplateTaggedCompetitor(const std::string& tag) {
+    static const std::array<std::string, 3> kTags{"Competitor1", "Competitor2", "Competitor3"};
+    for (const auto& t : kTags)
+        if (tag == t) return true;
+    return false;
+}
+
+} // namespace
+
+void ShellBounce::setTrigger(bool trigger) {
+    if (auto* sphere = getComponent<SphereCollider>()) sphere->setIsTrigger(trigger);
+}
+
+bool ShellBounce::armed() const {
+    auto* sphere = getComponent<SphereCollider>();
+    return sphere && sphere->isTrigger();
+}
+
+void ShellBounce::start() { setTrigger(false); }
+
+void ShellBounce::update() {
+    timeTrigger += static_cast<float>(engine().time().deltaTime);
+    if (timeTrigger >= kArmingSeconds) {
+        timeTrigger = 0;
+        setTrigger(true);
+    }
+}
+
+void ShellBounce::onTriggerEnter(Collider&) {
+    if (exploded_) return;
+    exploded_ = true;
+    if (expEffect) {
+        expEff = engine().instantiate(expEffect, transform().position(), transform().rotation());
+        GeneralScript::expEffBounceShell = expEff;
+    }
+    BlastRules::forEachBody(transform().position(), m_ExplosionRadius, m_TankMask, [&](Collider&, Rigidbody& body) {
+        GameObject& tank = body.gameObject();
+        if (tank.compareTag(BlastRules::kPlayerTag)) {
+            if (auto* health = tank.getComponent<TankHealth>()) ShieldRules::hitPlayer(*health, m_MaxDamage);
+        } else if (isTemplateTaggedCompetitor(tank.tag())) {
+            if (auto* health = tank.getComponent<CompetitorHealth>())
+                health->TakeDamage(m_MaxDamage, &transform());
+        }
+    });
+    engine().destroy(&gameObject());
+}
+
+} // namespace ta

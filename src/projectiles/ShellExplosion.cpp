@@ -1,0 +1,41 @@
+#include "projectiles/ShellExplosion.h"
+
+#include "content/ExplosionLooks.h"
+#include "platform/Engine.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/effects/ParticleSystem.h"
+#include "platform/physics/Collider.h"
+#include "projectiles/BlastRules.h"
+#include "projectiles/BurstEffects.h"
+#include "projectiles/EffectsContainer.h"
+#include "state/GeneralScript.h"
+
+namespace ta {
+
+void ShellExplosion::start() {
+    BurstEffects::linkEffects(gameObject(), m_ExplosionParticles, m_ExplosionAudio, ExplosionLooks::shellExplosion());
+    if (GeneralScript::modePlayer == 1 || GeneralScript::modePlayer == 2)
+        assetsNT = EffectsContainer::forMode(GeneralScript::modePlayer);
+    m_MaxDamage = kPlayerDamage;
+    m_MaxDamageAI = kCompetitorDamage;
+    engine().destroy(&gameObject(), m_MaxLifeTime);
+}
+
+void ShellExplosion::onTriggerEnter(Collider& other) {
+    if (exploded_) return;  // one explosion, even when several contacts arrive in one step
+    exploded_ = true;
+    BlastRules::damageStone(other, m_MaxDamageStones);
+    Blast blast;
+    blast.centre = transform().position();
+    blast.radius = m_ExplosionRadius;
+    blast.layerMask = m_TankMask;
+    blast.playerDamage = m_MaxDamage;
+    blast.competitorDamage = m_MaxDamageAI;
+    blast.cause = &transform();
+    BlastRules::strike(other, blast);
+    BurstEffects::releaseParticles(m_ExplosionParticles.get(), assetsNT.get());
+    BurstEffects::playSound(m_ExplosionAudio.get());
+    engine().destroy(&gameObject());
+}
+
+} // namespace ta

@@ -1,0 +1,48 @@
+#include "projectiles/ShellExplosionCompetitor.h"
+
+#include "content/ExplosionLooks.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/effects/ParticleSystem.h"
+#include "platform/physics/Collider.h"
+#include "projectiles/BlastRules.h"
+#include "projectiles/BurstEffects.h"
+#include "projectiles/EffectsContainer.h"
+#include "state/GeneralScript.h"
+
+namespace ta {
+
+void ShellExplosionCompetitor::start() {
+    BurstEffects::linkEffects(gameObject(), m_ExplosionParticles, m_ExplosionAudio, ExplosionLooks::shellExplosion());
+    if (GeneralScript::modePlayer == 1 || GeneralScript::modePlayer == 2)
+        assetsNT = EffectsContainer::forMode(GeneralScript::modePlayer);
+    if (GeneralScript::modePlayer == 2) {
+        m_MaxDamage = GeneralScript::numSelectedLevel + kLevelBonus;
+        engine().destroy(&gameObject(), m_MaxLifeTime);
+    } else {
+        // Outside a campaign level the shell lives until it meets something.
+        m_MaxDamage = kOutsideCampaignDamage;
+    }
+}
+
+void ShellExplosionCompetitor::onTriggerEnter(Collider& other) {
+    if (exploded_) return;
+    exploded_ = true;
+    if (GeneralScript::modePlayer == 2) Log::info("shells", "max damage from competitor : {}", m_MaxDamage);
+    BlastRules::damageStone(other, m_MaxDamageStones);
+    Blast blast;
+    blast.centre = transform().position();
+    blast.radius = m_ExplosionRadius;
+    blast.layerMask = m_TankMask;
+    blast.playerDamage = m_MaxDamage;
+    blast.competitorDamage = m_MaxDamage;
+    blast.cause = &transform();
+    blast.pairs.campaign = false;
+    BlastRules::strike(other, blast);
+    BurstEffects::releaseParticles(m_ExplosionParticles.get(), assetsNT.get());
+    BurstEffects::playSound(m_ExplosionAudio.get());
+    engine().destroy(&gameObject());
+}
+
+} // namespace ta
