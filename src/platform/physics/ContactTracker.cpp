@@ -29,6 +29,16 @@ void ContactTracker::addTouch(Collider& a, Collider& b, const glm::vec3& point, 
         pair.points.push_back({point, aLow ? normalTowardsA : -normalTowardsA, separation});
 }
 
+bool ContactTracker::touching(const Collider& a, const Collider& b) const {
+    const bool aLow = a.serial() < b.serial();
+    return current_.count(Key{aLow ? a.serial() : b.serial(), aLow ? b.serial() : a.serial()}) != 0;
+}
+
+bool ContactTracker::wasTouching(const Collider& a, const Collider& b) const {
+    const bool aLow = a.serial() < b.serial();
+    return previous_.count(Key{aLow ? a.serial() : b.serial(), aLow ? b.serial() : a.serial()}) != 0;
+}
+
 // Both maps are ordered by key, so one merge walk yields every event in a stable order.
 void ContactTracker::deliver() {
     std::vector<Event> events;

@@ -27,6 +27,10 @@ public:
     // A collider left the world: the other side of each of its delivered pairs gets its exit now.
     void colliderLeft(Collider& collider);
     size_t pairCount() const { return previous_.size(); }
+    // Whether this step has already recorded the two as touching.
+    bool touching(const Collider& a, const Collider& b) const;
+    // Whether the two were in contact after the last step.
+    bool wasTouching(const Collider& a, const Collider& b) const;
 
 private:
     static constexpr size_t kMaxPointsPerPair = 4;

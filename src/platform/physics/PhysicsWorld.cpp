@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/physics/BulletConvert.h"
@@ -147,10 +151,12 @@ void PhysicsWorld::refreshScaledShapes() {
 }
 
 void PhysicsWorld::transformsToBodies(float dt) {
+    stepStarts_.clear();
     for (Rigidbody* bp : bodies_) {
         Rigidbody& b = *bp;
         btRigidBody& rb = *b.body_;
         b.teleported_ = false;
+        b.turned_ = false;
         Transform& t = b.transform();
         const glm::vec3 pos = t.position();
         const glm::quat rot = t.rotation();
@@ -173,6 +179,7 @@ void PhysicsWorld::transformsToBodies(float dt) {
             rb.setWorldTransform(target);
             // A kinematic body keeps its old interpolation pose: Bullet derives its velocity from the move.
             if (!b.isKinematic_) rb.setInterpolationWorldTransform(target);
+            b.turned_ = b.pendingRotation_.has_value();
             b.pendingPosition_.reset();
             b.pendingRotation_.reset();
         }
@@ -182,8 +189,7 @@ void PhysicsWorld::transformsToBodies(float dt) {
             rb.setAngularVelocity(rb.getAngularVelocity() * rb.getAngularFactor() *
                                   (1.0f / (1.0f + b.angularDrag_ * dt)));
         }
-        b.stepStart_ = toGlm(rb.getWorldTransform().getOrigin());
-        b.stepStartRotation_ = toGlm(rb.getWorldTransform().getRotation());
+        stepStarts_.push_back(rb.getWorldTransform());
         moveFollowers(b);
     }
 }
@@ -226,7 +232,9 @@ void PhysicsWorld::bodiesToTransforms() {
         Rigidbody& b = *bp;
         const btTransform& pose = b.body_->getWorldTransform();
         Transform& t = b.transform();
-        t.setPositionAndRotation(toGlm(pose.getOrigin()), toGlm(pose.getRotation()));
+        // A body that did not turn keeps the rotation we know; reading it out of the basis is costly.
+        const bool turned = b.teleported_ || b.turned_ || !b.body_->getAngularVelocity().fuzzyZero();
+        t.setPositionAndRotation(toGlm(pose.getOrigin()), turned ? toGlm(pose.getRotation()) : b.lastRotation_);
         // Read back what the transform holds, so that only game code's moves count as teleports.
         b.lastPosition_ = t.position();
         b.lastRotation_ = t.rotation();
@@ -241,10 +249,12 @@ void PhysicsWorld::collectManifoldTouches() {
         const int points = m->getNumContacts();
         for (int j = 0; j < points; ++j) {
             const btManifoldPoint& p = m->getContactPoint(j);
-            if (p.getDistance() > kTouchDistance) continue;
             Collider* a = colliderOf(m->getBody0(), p.m_index0);
             Collider* b = colliderOf(m->getBody1(), p.m_index1);
             if (!a || !b || a == b || !ContactTracker::raisesHooks(*a, *b)) continue;
+            // A new pair must really touch; one in contact stays so while Bullet keeps its points,
+            // so that a body resting a hair above the other does not flicker out and back in.
+            if (p.getDistance() > kTouchDistance && !contacts_.wasTouching(*a, *b)) continue;
             const glm::vec3 point = toGlm((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
             contacts_.addTouch(*a, *b, point, toGlm(p.m_normalWorldOnB), p.getDistance());
         }
@@ -269,13 +279,16 @@ public:
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* other = PhysicsWorld::colliderOf(r.m_hitCollisionObject, child);
         if (!other || other == &self_ || !ContactTracker::raisesHooks(self_, *other)) return m_closestHitFraction;
-        for (const Hit& h : hits)
-            if (h.collider == other) return m_closestHitFraction;
         const btVector3 normal = normalInWorldSpace
                                      ? r.m_hitNormalLocal
                                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        hits.push_back({other, toGlm(r.m_hitPointLocal), toGlm(normal)});
+        addHit(other, toGlm(r.m_hitPointLocal), toGlm(normal));
         return m_closestHitFraction;  // stays 1: keep every hit along the way, not just the first
+    }
+    void addHit(Collider* other, const glm::vec3& point, const glm::vec3& normal) {
+        for (const Hit& h : hits)
+            if (h.collider == other) return;
+        hits.push_back({other, point, normal});
     }
     std::vector<Hit> hits;
 
@@ -284,18 +297,128 @@ private:
 };
 } // namespace
 
+// Whether the segment a-b comes within `reach` of the object's bounding box (slab test).
+static bool segmentNearBox(const btVector3& a, const btVector3& b, btScalar reach, const btCollisionObject& object) {
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    const btVector3 grow(reach, reach, reach);
+    lo -= grow;
+    hi += grow;
+    btScalar enter = 0, leave = 1;
+    const btVector3 d = b - a;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (btFabs(d[axis]) < SIMD_EPSILON) {
+            if (a[axis] < lo[axis] || a[axis] > hi[axis]) return false;
+            continue;
+        }
+        btScalar t0 = (lo[axis] - a[axis]) / d[axis], t1 = (hi[axis] - a[axis]) / d[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+// A sphere moving along a-b sweeps a capsule: one distance query against the object tells
+// whether it touched, far cheaper than a general convex cast.
+static void sweptSphereTouches(Collider& self, const btVector3& a, const btVector3& b, btScalar radius,
+                               const btCollisionObject& object, SweepCollector& collector) {
+    const btVector3 along = b - a;
+    const btScalar length = along.length();
+    btCapsuleShape capsule(radius, length);
+    btTransform pose(btQuaternion::getIdentity(), (a + b) * 0.5f);
+    if (length > SIMD_EPSILON) pose.setRotation(shortestArcQuat(btVector3(0, 1, 0), along / length));
+    auto touch = [&](const btConvexShape& shape, const btTransform& shapePose, int child) {
+        btGjkPairDetector::ClosestPointInput input;
+        input.m_transformA = pose;
+        input.m_transformB = shapePose;
+        btVoronoiSimplexSolver simplex;
+        // No penetration solver: cores that overlap give no result, and that is a touch too.
+        btGjkPairDetector gjk(&capsule, &shape, &simplex, nullptr);
+        btPointCollector out;
+        gjk.getClosestPoints(input, out, nullptr);
+        if (out.m_hasResult && out.m_distance > 0.0f) return;
+        Collider* other = PhysicsWorld::colliderOf(&object, child);
+        if (!other || other == &self || !ContactTracker::raisesHooks(self, *other)) return;
+        const btVector3 point = out.m_hasResult ? out.m_pointInWorld : shapePose.getOrigin();
+        const btVector3 normal = out.m_hasResult ? out.m_normalOnBInWorld : -along.normalized();
+        collector.addHit(other, toGlm(point), toGlm(normal));
+    };
+    const btCollisionShape* shape = object.getCollisionShape();
+    if (shape->isConvex()) {
+        touch(*static_cast<const btConvexShape*>(shape), object.getWorldTransform(), -1);
+    } else if (shape->isCompound()) {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        for (int i = 0; i < compound->getNumChildShapes(); ++i)
+            if (compound->getChildShape(i)->isConvex())
+                touch(*static_cast<const btConvexShape*>(compound->getChildShape(i)),
+                      object.getWorldTransform() * compound->getChildTransform(i), i);
+    }
+}
+
+// Bullet widens a moving body's broadphase box over its whole step, so the body's pairs already
+// name everything it could have passed through: cast the shape against those only.
 void PhysicsWorld::sweepFastColliders() {
+    fastBodies_.clear();
     for (size_t i = 0; i < bodies_.size(); ++i) {
-        Rigidbody& b = *bodies_[i];
-        if (b.teleported_ || b.colliders_.empty()) continue;
+        Rigidbody* b = bodies_[i];
+        b->body_->setUserIndex2(0);
+        if (b->teleported_ || b->colliders_.empty()) continue;
+        const float travelled =
+            (b->body_->getWorldTransform().getOrigin() - stepStarts_[i].getOrigin()).length();
+        bool fast = false;
+        for (const Collider* c : b->colliders_) fast = fast || travelled > c->minRadius_;
+        if (!fast) continue;
+        fastBodies_.push_back({b, i, travelled, {}});
+        b->body_->setUserIndex2(static_cast<int>(fastBodies_.size()));
+    }
+    if (fastBodies_.empty()) return;
+
+    const btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        auto* o0 = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        auto* o1 = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        if (o0->getUserIndex() == kBodyObject && o0->getUserIndex2() > 0)
+            fastBodies_[static_cast<size_t>(o0->getUserIndex2() - 1)].candidates.push_back(o1);
+        if (o1->getUserIndex() == kBodyObject && o1->getUserIndex2() > 0)
+            fastBodies_[static_cast<size_t>(o1->getUserIndex2() - 1)].candidates.push_back(o0);
+    }
+    // Pair order follows Bullet's hash table; sort so that hits come in a stable order.
+    for (FastBody& f : fastBodies_)
+        std::sort(f.candidates.begin(), f.candidates.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
+            return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+        });
+
+    for (FastBody& f : fastBodies_) {
+        Rigidbody& b = *f.body;
         const btTransform& end = b.body_->getWorldTransform();
-        const float travelled = glm::length(toGlm(end.getOrigin()) - b.stepStart_);
-        const btTransform start = toBullet(b.stepStart_, b.stepStartRotation_);
+        const btTransform& start = stepStarts_[f.index];
         for (Collider* c : b.colliders_) {
-            if (travelled <= c->minRadius_) continue;
+            if (f.travelled <= c->minRadius_) continue;
             const btTransform local = toBullet(c->localPosition_, c->localRotation_);
+            const btTransform from = start * local, to = end * local;
             SweepCollector collector(*c);
-            world_->convexSweepTest(c->shape_.get(), start * local, end * local, collector);
+            if (c->object_) {
+                // A trigger riding on a solid body has no widened box of its own: search the world.
+                world_->convexSweepTest(c->shape_.get(), from, to, collector);
+            } else {
+                btVector3 centre;
+                btScalar reach;
+                c->shape_->getBoundingSphere(centre, reach);
+                const btVector3 a = from * centre, b = to * centre;
+                const bool sphere = c->shape_->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+                for (btCollisionObject* o : f.candidates) {
+                    // Most candidates are near misses inside the widened box: skip the exact cast for
+                    // those, and for pairs the step already found touching.
+                    if (!segmentNearBox(a, b, reach, *o)) continue;
+                    const Collider* other = colliderOf(o, -1);
+                    if (other && o->getUserIndex() == kColliderObject && contacts_.touching(*c, *other)) continue;
+                    if (sphere) sweptSphereTouches(*c, a, b, reach, *o, collector);
+                    else btCollisionWorld::objectQuerySingle(c->shape_.get(), from, to, o, o->getCollisionShape(),
+                                                             o->getWorldTransform(), collector, 0.0f);
+                }
+            }
             for (const SweepCollector::Hit& h : collector.hits) contacts_.addTouch(*c, *h.collider, h.point, h.normal, 0.0f);
         }
     }

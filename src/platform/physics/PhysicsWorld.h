@@ -90,6 +90,14 @@ private:
     std::uint32_t nextSerial_ = 1;
     bool aabbsStale_ = false;  // bodies moved by the step; queries refresh the broadphase first
     ContactTracker contacts_;
+    struct FastBody {
+        Rigidbody* body;
+        size_t index;  // in bodies_ and stepStarts_
+        float travelled;
+        std::vector<btCollisionObject*> candidates;
+    };
+    std::vector<FastBody> fastBodies_;  // kept between steps to reuse its memory
+    std::vector<btTransform> stepStarts_;  // each body's pose before the step, by index in bodies_
 };
 
 } // namespace ta

@@ -109,11 +109,10 @@ private:
     std::optional<glm::quat> pendingRotation_;
     glm::vec3 lastPosition_{0.0f};                   // transform pose last written by the world
     glm::quat lastRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 stepStart_{0.0f};                      // pose before the step, for sweeps
-    glm::quat stepStartRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 savedVelocity_{0.0f};                  // set while outside the world, applied on entry
     glm::vec3 savedAngularVelocity_{0.0f};
     bool teleported_ = false;
+    bool turned_ = false;                            // moveRotation applied in this step
     std::uint32_t serial_ = 0;
 };
 
