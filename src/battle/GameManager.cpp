@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerSkills.h"
@@ -249,6 +250,8 @@ GameObject* GameManager::spawnCompetitor(Transform& at) {
         if (auto* health = tank->getComponent<CompetitorHealth>()) health->idTank = t;
         tank->transform().setParent(&competitorNT->transform());
     });
+    // Straight onto the spawn point, not along a path; after the build, once the agent is awake.
+    if (auto* agent = tank->getComponent<NavMeshAgent>()) agent->warp(at.position());
     return tank;
 }
 

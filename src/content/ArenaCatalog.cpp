@@ -3,6 +3,10 @@
 #include "maps/MapTraps.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/nav/NavMeshModifier.h"
+#include "platform/nav/NavMeshSurface.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"  // completes the Bullet types a collider holds
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -13,6 +17,8 @@ namespace {
 
 using Obstacle = ArenaCatalog::Obstacle;
 constexpr float kCorner = 19.0f;
+constexpr float kGroundThickness = 0.5f;
+constexpr float kNavAgentRadius = 1.0f;  // the tanks' half width: paths keep this far from walls
 
 // Spawn points in the four corners, facing the centre.
 const std::array<glm::vec3, 4> kCornerSpawns{glm::vec3(-kCorner, 0, -kCorner), glm::vec3(kCorner, 0, -kCorner),
@@ -76,6 +82,8 @@ GameObject* block(Engine& engine, const std::string& name, Transform& parent, co
     o->transform().setLocalEulerAngles({0, yaw, 0});
     o->transform().setLocalScale(size);
     addMesh(*o, mesh, color, name);
+    // Round shapes block as their bounding boxes, the same boxes the navigation mesh avoids.
+    o->addComponent<BoxCollider>();
     return o;
 }
 
@@ -86,6 +94,11 @@ void buildGeometry(Engine& engine, Transform& map, const ArenaCatalog::Theme& th
     GameObject* ground = engine.createObject("Ground", &map);
     ground->transform().setLocalScale({2 * h, 1, 2 * h});
     addMesh(*ground, MeshKind::Plane, th.ground, "Ground");
+    // A thin slab whose top is the floor: tanks rest on it and the navigation mesh walks it.
+    BoxCollider* floor = ground->addComponent<BoxCollider>();
+    floor->setSize({1, kGroundThickness, 1});
+    floor->setCenter({0, -kGroundThickness * 0.5f, 0});
+    ground->addComponent<NavMeshModifier>()->area = NavArea::Walkable;
     const float len = 2 * h + 2 * wt;
     block(engine, "WallNorth", map, {0, 0, h + wt / 2}, {len, wh, wt}, MeshKind::Box, 0, th.wall);
     block(engine, "WallSouth", map, {0, 0, -h - wt / 2}, {len, wh, wt}, MeshKind::Box, 0, th.wall);
@@ -102,8 +115,9 @@ void buildCameraRig(Engine& engine, Transform& root, const ArenaCatalog::Theme& 
     GameObject* rig = engine.createObject("CameraRig", &root);
     GameObject* camObject = engine.createObject("ArenaCamera", &rig->transform());
     camObject->setTag("MainCamera");
-    camObject->transform().setLocalPosition({0, 34, -30});
-    camObject->transform().lookAt({0, 0, -2});
+    // High enough to see the whole arena, walls included, tilted so the far side stays readable.
+    camObject->transform().setLocalPosition({0, 44, -33});
+    camObject->transform().lookAt({0, 0, -3});
     Camera* cam = camObject->addComponent<Camera>();
     cam->setFieldOfView(50);
     cam->setBackgroundColor(th.sky);
@@ -145,6 +159,8 @@ Prefab ArenaCatalog::arena(int kind) {
         sun->transform().setLocalEulerAngles({50, -30, 0});
         sun->addComponent<Light>();
         addHazardController(root, kind);
+        // Built when the arena is created, from the colliders above.
+        root.addComponent<NavMeshSurface>()->settings.agentRadius = kNavAgentRadius;
     });
 }
 

@@ -1,0 +1,167 @@
+#include "ai/CompetitorMovement.h"
+
+#include "ai/BattleRoster.h"
+#include "ai/CompetitorHealth.h"
+#include "ai/CompetitorShooting.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "player/TankHealth.h"
+#include "state/GeneralScript.h"
+
+namespace ta {
+
+namespace {
+constexpr int kBackgroundMode = 0;
+constexpr int kDeathmatchMode = 1;
+constexpr int kCampaignMode = 2;
+
+// The rotation that turns `from` by `fraction` of the way to looking along `direction` flattened
+// onto the ground; `from` itself when there is no horizontal direction.
+glm::quat turnedTowards(const glm::quat& from, glm::vec3 direction, float fraction) {
+    direction.y = 0;
+    if (glm::dot(direction, direction) < 1e-10f) return from;
+    return glm::slerp(from, lookRotation(glm::normalize(direction)), fraction);
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Start
+// ---------------------------------------------------------------------------------------------
+void CompetitorMovement::start() {
+    if (GameObject* p = engine().findWithTag(kPlayerTag)) {
+        player = &p->transform();
+        transTanks.emplace_back(player.get());
+        playerHealth = p->getComponent<TankHealth>();
+    }
+    agent_ = getComponent<NavMeshAgent>();
+    if (agent_) {
+        agent_->updatePosition = false;
+        agent_->updateRotation = false;
+    }
+    competitorHealth = getComponent<CompetitorHealth>();
+    if (auto* cannon = getComponentInChildren<CompetitorShooting>(true)) aimer = &cannon->transform();
+    if (GeneralScript::modePlayer == kDeathmatchMode) collectDeathmatchTanks();
+    else if (GeneralScript::modePlayer == kBackgroundMode) collectBackgroundTanks();
+    delayTimeTakeNewPosition = 0;
+    listPositionToMove.clear();
+}
+
+void CompetitorMovement::collectDeathmatchTanks() {
+    const BattleRoster roster = BattleRoster::forMode(kDeathmatchMode);
+    if (!roster.competitorNT) return;
+    const std::vector<Transform*> competitors = roster.competitorNT->children();
+    for (Transform* c : competitors) transTanks.emplace_back(c);
+    // Each newcomer re-rolls the targets of every competitor already there.
+    for (Transform* c : competitors)
+        if (auto* other = c->gameObject().getComponent<CompetitorMovement>()) other->GetRandomNewTank();
+}
+
+void CompetitorMovement::collectBackgroundTanks() {
+    const BattleRoster roster = BattleRoster::forMode(kBackgroundMode);
+    if (!roster.competitorNT) return;
+    const std::vector<Transform*> competitors = roster.competitorNT->children();
+    for (Transform* c : competitors) transTanks.emplace_back(c);
+    for (Transform* c : competitors)
+        if (c->gameObject().name() == gameObject().name())
+            if (auto* same = c->gameObject().getComponent<CompetitorMovement>()) same->GetRandomNewTank();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Targets
+// ---------------------------------------------------------------------------------------------
+void CompetitorMovement::GetRandomNewTank() {
+    const int mode = GeneralScript::modePlayer;
+    Transform* pick = nullptr;
+    if (mode == kBackgroundMode || mode == kDeathmatchMode) {
+        const BattleRoster roster = BattleRoster::forMode(mode);
+        if (roster.competitorNT && roster.competitorNT->childCount() > 0)
+            pick = roster.competitorNT->child(Random::range(0, roster.competitorNT->childCount()));
+    }
+    if (!pick || pick == &transform() || !pick->gameObject().activeSelf()) pick = player.get();
+    randomTank = pick;
+}
+
+std::vector<Transform*> CompetitorMovement::targetCandidates(int id) const {
+    std::vector<Transform*> out;
+    const BattleRoster roster = BattleRoster::forMode(id);
+    if (id == kCampaignMode || id == kDeathmatchMode)
+        if (Transform* p = roster.playerTank()) out.push_back(p);
+    if ((id == kDeathmatchMode || id == kBackgroundMode) && roster.competitorNT)
+        for (Transform* c : roster.competitorNT->children())
+            if (c != &transform()) out.push_back(c);
+    return out;
+}
+
+void CompetitorMovement::GetNewRandomTarget(int id) {
+    Log::debug("ai", "Mode player : ------------------ ; {}", id);
+    const std::vector<Transform*> candidates = targetCandidates(id);
+    // With nobody to chase the old target stays; the controllers keep someone alive meanwhile.
+    if (candidates.empty()) return;
+    randomTank = candidates[static_cast<size_t>(Random::range(0, static_cast<int>(candidates.size())))];
+}
+
+// ---------------------------------------------------------------------------------------------
+// Wandering
+// ---------------------------------------------------------------------------------------------
+glm::vec3 CompetitorMovement::RandomNavmeshLocation(const glm::vec3& center, float r) {
+    const glm::vec3 point = Random::insideUnitSphere() * r + center;
+    if (auto hit = NavMesh::samplePosition(point, r, kWalkableMask)) return hit->position;
+    return glm::vec3(0.0f);
+}
+
+void CompetitorMovement::GetNewRandomPosition() {
+    listPositionToMove.clear();
+    if (!randomTank || !agent_) return;
+    const glm::vec3 goal = RandomNavmeshLocation(randomTank->position(), radius);
+    listPositionToMove = agent_->calculatePath(goal).corners;
+}
+
+void CompetitorMovement::fixedUpdate() {
+    const float dt = Time::deltaTime();
+    delayTimeTakeNewTarget -= dt;
+    delayTimeTakeNewPosition -= dt;
+    if (!randomTank || delayTimeTakeNewTarget < 0) {
+        delayTimeTakeNewTarget = timeToTakeNewTarget;
+        GetNewRandomTarget(GeneralScript::modePlayer);
+    }
+    if (delayTimeTakeNewPosition < 0) {
+        delayTimeTakeNewPosition = timeToTakeNewPosition;
+        GetNewRandomPosition();
+    }
+    if (!listPositionToMove.empty()) followPath(dt);
+    if (randomTank) AimTarget(randomTank->position());
+}
+
+void CompetitorMovement::followPath(float dt) {
+    FaceTarget(listPositionToMove.front());
+    Transform& t = transform();
+    t.setPosition(t.position() + t.forward() * speed * dt);
+    keepAgentWithTank();
+    if (glm::distance(listPositionToMove.front(), t.position()) < kCornerReached)
+        listPositionToMove.erase(listPositionToMove.begin());
+    if (listPositionToMove.empty()) {
+        delayTimeTakeNewPosition = timeToTakeNewPosition;
+        GetNewRandomPosition();
+    }
+}
+
+void CompetitorMovement::keepAgentWithTank() {
+    if (!agent_) return;
+    const glm::vec3 here = transform().position();
+    const glm::vec3 lag = agent_->nextPosition() - here;
+    if (glm::length(lag) > agent_->radius) agent_->setNextPosition(here + kAgentCatchUp * lag);
+}
+
+void CompetitorMovement::FaceTarget(const glm::vec3& destination) {
+    Transform& t = transform();
+    t.setRotation(turnedTowards(t.rotation(), destination - t.position(), kTurnFraction));
+}
+
+void CompetitorMovement::AimTarget(const glm::vec3& target) {
+    if (!aimer) return;
+    aimer->setRotation(turnedTowards(aimer->rotation(), target - aimer->position(), kTurnFraction));
+}
+
+} // namespace ta
