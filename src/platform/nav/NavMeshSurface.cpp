@@ -68,6 +68,10 @@ bool NavMeshSurface::build() {
 
 void NavMeshSurface::awake() { build(); }
 
+void NavMeshSurface::start() {
+    if (!data_) build();
+}
+
 void NavMeshSurface::onEnable() {
     engine().service<NavMeshRegistry>().add(*this);
     registered_ = true;

@@ -34,6 +34,8 @@ public:
     const std::shared_ptr<NavMeshData>& data() const { return data_; }
 
     void awake() override;
+    // An arena root made outside engine.build() wakes before its children exist: try once more.
+    void start() override;
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;

@@ -155,6 +155,20 @@ TEST(NavMeshBuild, EmptyArenaBuildsNothingWithoutCrashing) {
     EXPECT_FALSE(NavMeshBuilder::build(broken));
 }
 
+TEST(NavMeshBuild, ArenaRootMadeOutsideABuildGetsItsMeshByItsFirstFrame) {
+    Engine engine;
+    GameObject* root = engine.createObject("map3");
+    auto* surface = root->addComponent<NavMeshSurface>();  // wakes now, before the ground exists
+    GameObject* ground = engine.createObject("Ground", &root->transform());
+    ground->transform().setPosition({0, -0.5f, 0});
+    ground->addComponent<BoxCollider>()->setSize({20, 1, 20});
+    ground->addComponent<NavMeshModifier>();
+    EXPECT_FALSE(surface->data());
+    engine.frame(1.0 / 60);
+    EXPECT_TRUE(surface->data());
+    EXPECT_TRUE(NavMesh::samplePosition({0, 0, 0}, 0.5f, NavMesh::kWalkableAreaMask));
+}
+
 TEST(NavMeshBuild, SameInputGivesTheSamePath) {
     NavMeshSource source;
     source.walkable.push_back({{0, -0.5f, 0}, {50, 1, 50}});

@@ -138,6 +138,21 @@ TEST(PhysicsContacts, HooksReachTheBodyObjectOfAChildCollider) {
     EXPECT_NEAR(tank->transform().position().y, 0.5f, 0.05f);
 }
 
+TEST(PhysicsContacts, ContactNamesTheChildColliderOfABodyThatWasTouched) {
+    Engine engine;
+    GameObject* zone = staticBox(engine, "zone", {0, 2, 0}, {4, 1, 4});
+    zone->getComponent<BoxCollider>()->setIsTrigger(true);
+    auto* zoneLog = zone->addComponent<ContactLog>();
+    GameObject* tank = engine.createObject("tank");
+    tank->addComponent<BoxCollider>();
+    tank->addComponent<Rigidbody>()->setUseGravity(false);
+    GameObject* turret = engine.createObject("turret", &tank->transform());
+    turret->transform().setLocalPosition({0, 2, 0});  // only the turret reaches into the zone
+    turret->addComponent<SphereCollider>()->setRadius(0.4f);
+    engine.runFor(0.1);
+    EXPECT_EQ(zoneLog->events, std::vector<std::string>{"triggerEnter:turret"});
+}
+
 TEST(PhysicsContacts, HooksComeInCreationOrderOfThePairs) {
     Engine engine;
     GameObject* zone = staticBox(engine, "zone", {0, 0, 0}, {20, 2, 20});
