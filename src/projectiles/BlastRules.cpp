@@ -15,11 +15,11 @@ namespace {
 
 enum class Side { None, Player, Competitor };
 
-Side sideOf(const std::string& struckTag, const std::string& bodyTag, const BlastPairs& pairs) {
-    if (struckTag != bodyTag) return Side::None;
-    if (pairs.player && bodyTag == BlastRules::kPlayerTag) return Side::Player;
-    if (pairs.deathmatch && bodyTag == BlastRules::kDeathmatchTag) return Side::Competitor;
-    if (pairs.campaign && bodyTag == BlastRules::kCampaignTag) return Side::Competitor;
+// The side a struck tag belongs to; only bodies with that same tag are damaged.
+Side sideOf(const std::string& struckTag, const BlastPairs& pairs) {
+    if (pairs.player && struckTag == BlastRules::kPlayerTag) return Side::Player;
+    if (pairs.deathmatch && struckTag == BlastRules::kDeathmatchTag) return Side::Competitor;
+    if (pairs.campaign && struckTag == BlastRules::kCampaignTag) return Side::Competitor;
     return Side::None;
 }
 
@@ -27,41 +27,34 @@ Side sideOf(const std::string& struckTag, const std::string& bodyTag, const Blas
 
 void BlastRules::forEachBody(const glm::vec3& centre, float radius, std::uint32_t layerMask,
                              const std::function<void(Collider&, Rigidbody&)>& visit) {
-    // Refs, because a hit can destroy a tank (and so its colliders) before the walk ends.
-    std::vector<Ref<Collider>> found;
-    for (Collider* c : Physics::overlapSphere(centre, radius, layerMask)) found.emplace_back(c);
-    for (const Ref<Collider>& ref : found) {
-        Collider* collider = ref.get();
-        if (!collider) continue;
-        Rigidbody* body = collider->getComponent<Rigidbody>();
-        if (!body) continue;
-        visit(*collider, *body);
-    }
+    // Destruction waits for the end of the frame, so every collider found outlives this walk even
+    // when a hit kills its tank.
+    for (Collider* collider : Physics::overlapSphere(centre, radius, layerMask))
+        if (Rigidbody* body = collider->getComponent<Rigidbody>()) visit(*collider, *body);
 }
 
 std::vector<BlastHit> BlastRules::strike(const Collider& struck, const Blast& blast) {
     std::vector<BlastHit> hits;
-    const std::string struckTag = struck.gameObject().tag();
-    if (sideOf(struckTag, struckTag, blast.pairs) == Side::None) return hits;  // ground, walls, stones
-    forEachBody(blast.centre, blast.radius, blast.layerMask, [&](Collider&, Rigidbody& body) {
-        GameObject& tank = body.gameObject();
-        switch (sideOf(struckTag, tank.tag(), blast.pairs)) {
-        case Side::Player:
+    const std::string& struckTag = struck.gameObject().tag();
+    const Side side = sideOf(struckTag, blast.pairs);
+    if (side == Side::None) return hits;  // ground, walls, stones, tanks of no side
+    for (Collider* collider : Physics::overlapSphere(blast.centre, blast.radius, blast.layerMask)) {
+        GameObject& tank = collider->gameObject();
+        // The tag first: most of what a blast finds (shells, scenery) is of no side, and the
+        // body test gives the same answer in either order.
+        if (tank.tag() != struckTag || !tank.getComponent<Rigidbody>()) continue;
+        if (side == Side::Player) {
             if (auto* health = tank.getComponent<TankHealth>())
                 hits.push_back({&tank, true, ShieldRules::hitPlayer(*health, blast.playerDamage)});
             else
                 // The player's detached turret carries the tag too but has no health.
                 Log::debug("shells", "blast skips \"{}\": no TankHealth", tank.name());
-            break;
-        case Side::Competitor:
-            if (auto* health = tank.getComponent<CompetitorHealth>())
-                hits.push_back({&tank, false, ShieldRules::hitCompetitor(*health, blast.competitorDamage, blast.cause)});
-            else
-                Log::debug("shells", "blast skips \"{}\": no CompetitorHealth", tank.name());
-            break;
-        case Side::None: break;
+        } else if (auto* health = tank.getComponent<CompetitorHealth>()) {
+            hits.push_back({&tank, false, ShieldRules::hitCompetitor(*health, blast.competitorDamage, blast.cause)});
+        } else {
+            Log::debug("shells", "blast skips \"{}\": no CompetitorHealth", tank.name());
         }
-    });
+    }
     return hits;
 }
 

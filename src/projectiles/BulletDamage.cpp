@@ -14,7 +14,10 @@ int recordDamage(int idTank, const gameInfor& game) {
     if (idTank >= 0 && idTank < static_cast<int>(game.tankInfor.size())) return game.tankInfor[idTank].damage;
     const gameInfor& fallback = DefaultProgress::record();
     if (idTank >= 0 && idTank < static_cast<int>(fallback.tankInfor.size())) {
-        Log::warn("shells", "no progress record for tank {}; using its default damage", idTank);
+        // Said once: every later bullet would repeat it.
+        static bool warned = false;
+        if (!warned) Log::warn("shells", "no progress records; bullets use the default tank damage");
+        warned = true;
         return fallback.tankInfor[idTank].damage;
     }
     Log::warn("shells", "bullet of unknown tank type {} deals no damage", idTank);
