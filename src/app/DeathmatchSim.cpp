@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <ostream>
 
+#include "app/Autopilot.h"
 #include "battle/GameManager.h"
 #include "content/DeathmatchScene.h"
 #include "platform/Engine.h"
@@ -24,10 +26,13 @@ int DeathmatchSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out
     GeneralScript::restoreInitialValues();
     if (o.tank >= 0) GeneralScript::chooseTanks = o.tank;
     engine.scenes().loadNow(DeathmatchScene::kName);
+    // The autopilot drives the player's tank through the same inputs a person uses.
+    std::unique_ptr<Autopilot> pilot = o.autopilot ? std::make_unique<Autopilot>(engine) : nullptr;
     size_t reported = 0;
     bool finished = false;
     const auto maxFrames = static_cast<unsigned long long>(o.maxSeconds / kFrameTime + 0.5);
     while (engine.time().frameCount < maxFrames) {
+        if (pilot) pilot->beforeFrame();
         engine.frame(kFrameTime);
         GameManager* gm = GameManager::Instance();
         if (!gm) break;  // the scene was left

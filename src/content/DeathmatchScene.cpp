@@ -2,6 +2,7 @@
 
 #include "battle/GameManager.h"
 #include "content/ArenaCatalog.h"
+#include "content/ControlsOverlay.h"
 #include "content/DefaultProgress.h"
 #include "content/SkillNames.h"
 #include "content/TankCatalog.h"
@@ -66,6 +67,7 @@ void buildHud(Engine& engine, Transform& parent, GameManager& gm) {
     reloadImage->setRaycastTarget(false);
     UiFactory::label(engine, "Caption", fire->transform(), {0.5f, 0.5f}, {0, 0}, {260, 260}, "FIRE", 48);
     gm.btnShoot = fire;
+    ControlsOverlay::equipFireButton(*fire);
 
     Button* back = UiFactory::button(engine, "BtnBack", h, {0, 1}, {110, -80}, {180, 100}, "BACK", UiFactory::kButtonDark);
     Ref<GameManager> gmRef(&gm);
@@ -170,6 +172,7 @@ void buildDeathmatch(Engine& engine) {
     gm->game = DefaultProgress::record();
     buildSpawnGroups(engine, r, *gm);
     buildHud(engine, r, *gm);
+    ControlsOverlay::build(engine);
     buildSkillChoice(engine, r, *gm);
     buildResult(engine, r, *gm);
 }

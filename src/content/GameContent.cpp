@@ -1,6 +1,7 @@
 #include "content/GameContent.h"
 
 #include "content/DeathmatchScene.h"
+#include "content/PopupText.h"
 #include "content/StartScene.h"
 #include "content/TestRangeScene.h"
 #include "platform/Engine.h"
@@ -11,6 +12,7 @@ void GameContent::registerAll(Engine& engine) {
     engine.scenes().registerScene(TestRangeScene::definition());
     engine.scenes().registerScene(StartScene::definition());
     engine.scenes().registerScene(DeathmatchScene::definition());
+    engine.resources().add("Prefabs/PopupTextPrefab", PopupText::prefab());
 }
 
 } // namespace ta

@@ -1,10 +1,233 @@
 #include "content/PlayerTankTemplate.h"
 
-#include "platform/GameObject.h"
+#include <array>
+#include <string>
+
+#include "content/BulletTemplates.h"
+#include "content/DefaultProgress.h"
+#include "content/TankCatalog.h"
+#include "platform/Engine.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/effects/ParticleSystem.h"
+#include "platform/effects/TextMesh.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"  // completes the Bullet types a collider holds
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "player/FloatingTextScript.h"
 #include "player/TankHealth.h"
+#include "player/TankMovement.h"
+#include "player/TankShooting.h"
+#include "player/TankTurrentMovement.h"
+#include "player/UIDirectionControl.h"
 
 namespace ta {
 
-void PlayerTankTemplate::equip(GameObject& root, int) { root.addComponent<TankHealth>(); }
+namespace {
+
+// Every cannon sound of the ten bullet types; each tank carries them all.
+constexpr std::array<const char*, 10> kCannonSounds{"BulletNormal", "BulletCrane",    "Bulletx5",  "BulletPhao",
+                                                    "BulletBomb",   "BulletLienThanh", "Bullet1x3", "Bullet3Timesx3",
+                                                    "BulletDuoi",   "BulletLaser"};
+constexpr const char* kExplosionSound = "TankExplosion";
+
+constexpr float kTankMass = 10.0f;
+constexpr float kTankDrag = 4.0f;
+constexpr float kSpreadDegrees = 12.0f;   // between neighbouring muzzles of a fan
+constexpr float kSplitDegrees = 20.0f;
+constexpr float kTwinGunOffset = 0.4f;    // side offset of the twin guns' outer barrels
+constexpr glm::vec4 kInvisibleColor{0.75f, 0.85f, 1.0f, 0.25f};
+constexpr glm::vec4 kBarBack{0.08f, 0.08f, 0.08f, 0.75f};
+constexpr float kBarHeight = 2.7f;        // above the tank's origin
+constexpr float kBarTilt = 50.0f;         // towards the arena camera
+constexpr glm::vec2 kBarSize{170.0f, 22.0f};
+constexpr float kBarScale = 0.012f;       // world units per canvas unit
+
+Material hullMaterial(int type) {
+    const TankCatalog::Look& l = TankCatalog::look(type);
+    return Material(l.name + "Hull", l.playerColor);
+}
+
+Material turretMaterial(int type) {
+    const TankCatalog::Look& l = TankCatalog::look(type);
+    return Material(l.name + "Turret", l.playerColor * glm::vec4(0.85f, 0.85f, 0.85f, 1));
+}
+
+Material invisibleMaterial() { return Material("Invisible", kInvisibleColor); }
+
+std::vector<Material> allMaterials(Material (*of)(int)) {
+    std::vector<Material> v;
+    for (int t = 0; t < TankCatalog::kTypes; ++t) v.push_back(of(t));
+    return v;
+}
+
+// Muzzle i of the type's group: side offset and yaw around the first muzzle's place.
+struct MuzzlePlace {
+    float side;
+    float yaw;
+};
+
+MuzzlePlace muzzlePlace(int type, int i) {
+    if (i == 0) return {0, 0};
+    switch (type) {
+    case 2:
+    case 7: {  // a fan of five: 0 in the middle, then left, right, far left, far right
+        const float step = static_cast<float>((i + 1) / 2) * kSpreadDegrees;
+        return {0, i % 2 ? -step : step};
+    }
+    case 4: return {0, i == 1 ? -kSplitDegrees : kSplitDegrees};
+    case 5: return {i == 1 ? -kTwinGunOffset : kTwinGunOffset, 0};
+    case 6: return {0, static_cast<float>(i - 2) * kSplitDegrees};  // the split: left, ahead, right
+    default: return {0, 0};
+    }
+}
+
+void addMuzzles(Engine& engine, Transform& firePoints, int type) {
+    Transform* first = firePoints.child(0);
+    const glm::vec3 tip = first ? first->localPosition() : glm::vec3(0, 0, 1);
+    for (int i = 1; i < PlayerTankTemplate::muzzleCount(type); ++i) {
+        const MuzzlePlace place = muzzlePlace(type, i);
+        GameObject* m = engine.createObject("FirePoint" + std::to_string(i), &firePoints);
+        const glm::quat turn = eulerToQuat({0, place.yaw, 0});
+        m->transform().setLocalPosition(turn * tip + glm::vec3(place.side, 0, 0));
+        m->transform().setLocalRotation(turn);
+    }
+}
+
+void addSounds(Engine& engine, Transform& audios) {
+    for (const char* name : kCannonSounds) engine.createObject(name, &audios)->addComponent<AudioSource>(name);
+}
+
+void addBody(GameObject& root, int type) {
+    const TankCatalog::Look& l = TankCatalog::look(type);
+    Rigidbody* body = root.addComponent<Rigidbody>();
+    body->setMass(kTankMass);
+    body->setDrag(kTankDrag);
+    body->setUseGravity(false);
+    // The arenas are flat: the tank stays on the ground and only turns about the vertical.
+    body->setConstraints(kFreezePositionY | kFreezeRotationX | kFreezeRotationZ);
+    BoxCollider* box = root.addComponent<BoxCollider>();
+    box->setSize({l.hullSize.x, l.hullSize.y + 0.3f, l.hullSize.z});
+    box->setCenter({0, l.hullSize.y * 0.5f + 0.15f, 0});
+}
+
+// A world-space bar over the tank that keeps its tilt towards the camera however the tank turns.
+void addHealthBar(Engine& engine, GameObject& root, TankHealth& health) {
+    GameObject* holder = engine.createObject("HealthBarHolder", &root.transform());
+    holder->transform().setLocalPosition({0, kBarHeight, 0});
+    holder->transform().setLocalEulerAngles({kBarTilt, 0, 0});
+    GameObject* bar = engine.createObject("HealthBar", &holder->transform());
+    Canvas* canvas = bar->addComponent<Canvas>();
+    canvas->setRenderMode(Canvas::RenderMode::WorldSpace);
+    RectTransform& barRect = rectTransformOf(*bar);
+    barRect.setSize(kBarSize);
+    bar->transform().setLocalScale(glm::vec3(kBarScale));
+    bar->addComponent<UIDirectionControl>();
+
+    GameObject* sliderObject = engine.createObject("Slider", &bar->transform());
+    RectTransform& sliderRect = rectTransformOf(*sliderObject);
+    sliderRect.setAnchors({0, 0}, {1, 1});
+    sliderRect.setSizeDelta({0, 0});
+    Image* back = sliderObject->addComponent<Image>();
+    back->setColor(kBarBack);
+    back->setRaycastTarget(false);
+    GameObject* fill = engine.createObject("Fill", &sliderObject->transform());
+    RectTransform& fillRect = rectTransformOf(*fill);
+    fillRect.setAnchors({0, 0}, {1, 1});
+    fillRect.setSizeDelta({0, 0});
+    Image* fillImage = fill->addComponent<Image>();
+    fillImage->setRaycastTarget(false);
+    Slider* slider = sliderObject->addComponent<Slider>();
+    slider->setInteractable(false);
+    slider->setFillRect(&fillRect);
+    slider->setWholeNumbers(true);
+    health.m_Slider = slider;
+    health.m_FillImage = fillImage;
+}
+
+void addHealth(Engine& engine, GameObject& root, int type) {
+    TankHealth* health = root.addComponent<TankHealth>();
+    health->idTank = type;
+    health->game = DefaultProgress::record();
+    health->prefabFloatingText = PlayerTankTemplate::damageNumber();
+    health->materialInvisible = invisibleMaterial();
+    health->materialTank = allMaterials(hullMaterial);
+    health->m_ExplosionPrefab = PlayerTankTemplate::explosion();
+    addHealthBar(engine, root, *health);
+}
+
+void equipTurret(Engine& engine, GameObject& root, Transform& turret, int type) {
+    // The marker the detached turret follows sits where the turret sat on the hull.
+    GameObject* dot = engine.createObject("TurretDot", &root.transform());
+    dot->transform().setLocalPosition(turret.localPosition());
+    TankTurrentMovement* turning = turret.gameObject().addComponent<TankTurrentMovement>();
+    turning->dot = &dot->transform();
+
+    Transform* firePoints = turret.find("FirePoints");
+    if (firePoints) addMuzzles(engine, *firePoints, type);
+    TankShooting* cannon = turret.gameObject().addComponent<TankShooting>();
+    cannon->idTank = type;
+    cannon->pickBullet = type;
+    cannon->itTank = &root.transform();
+    cannon->materialInvisible = invisibleMaterial();
+    cannon->materialTank = allMaterials(turretMaterial);
+    cannon->bullet = BulletTemplates::all();
+    cannon->fireTransform.resize(BulletTemplates::kTypes);
+    if (firePoints) cannon->fireTransform[static_cast<size_t>(type)] = &firePoints->gameObject();
+}
+
+} // namespace
+
+int PlayerTankTemplate::muzzleCount(int type) {
+    switch (type) {
+    case 2:
+    case 7: return 5;
+    case 4:
+    case 5: return 3;
+    case 6: return 4;
+    default: return 1;
+    }
+}
+
+Prefab PlayerTankTemplate::damageNumber() {
+    return Prefab("DamageNumber", [](GameObject& root) {
+        TextMesh* text = root.addComponent<TextMesh>();
+        text->setColor({1.0f, 0.25f, 0.2f, 1.0f});
+        text->setFontSize(40);
+        text->setCharacterSize(0.08f);
+        root.addComponent<FloatingTextScript>();
+    });
+}
+
+Prefab PlayerTankTemplate::explosion() {
+    return Prefab("TankExplosion", [](GameObject& root) {
+        ParticleSystem* p = root.addComponent<ParticleSystem>();
+        p->main().duration = 1.2f;
+        p->main().startLifetime = 0.9f;
+        p->main().startSpeed = 7.0f;
+        p->main().startSize = 0.6f;
+        p->main().startColor = {1.0f, 0.55f, 0.15f, 1.0f};
+        p->main().gravityModifier = 0.4f;
+        p->emission().rateOverTime = 20;
+        p->emission().burstCount = 40;
+        p->shape().radius = 1.0f;
+        root.addComponent<AudioSource>(kExplosionSound);
+    });
+}
+
+void PlayerTankTemplate::equip(GameObject& root, int type) {
+    Engine& engine = root.engine();
+    addBody(root, type);
+    root.addComponent<TankMovement>();
+    addHealth(engine, root, type);
+    if (Transform* audios = root.transform().find("Audios")) addSounds(engine, *audios);
+    Transform* hull = root.transform().child(0);
+    Transform* turret = hull ? hull->find("Turret") : nullptr;
+    if (turret) equipTurret(engine, root, *turret, type);
+}
 
 } // namespace ta

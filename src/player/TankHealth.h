@@ -1,15 +1,77 @@
-// Health of the player's tank.
+// Health of the player's tank: takes every hit, shows the bar and the damage numbers, dies once
+// with its explosion, and gives the hull its invisible look.
 #pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
 #include "platform/Component.h"
+#include "platform/Prefab.h"
+#include "platform/Ref.h"
+#include "platform/render/Material.h"
+#include "state/gameInfor.h"
 
 namespace ta {
 
+class AudioSource;
+class GameObject;
+class Image;
+class ParticleSystem;
+class Slider;
+
 class TankHealth : public Component {
 public:
-    float m_StartingHealth = 100;
-    float m_CurrentHealth = 100;
+    static constexpr int kDefaultStartingHealth = 150;
+    static constexpr float kInvisibleSeconds = 5.0f;
 
-    void TakeDamage(float amount);
+    inline static Ref<TankHealth> instance;
+    static TankHealth* Instance() { return instance.get(); }
+
+    // --- scene data ---
+    gameInfor game;
+    int idTank = 0;
+    Prefab prefabFloatingText;
+    Material materialInvisible;
+    std::vector<Material> materialTank;
+    int m_StartingHealth = kDefaultStartingHealth;
+    Ref<Slider> m_Slider;
+    Ref<Image> m_FillImage;
+    glm::vec4 m_FullHealthColor{0, 1, 0, 1};
+    glm::vec4 m_ZeroHealthColor{1, 0, 0, 1};
+    Prefab m_ExplosionPrefab;
+
+    // --- state ---
+    std::map<int, int> listDamage;
+    float healthZoonTank = 0.0f;
+    Ref<AudioSource> m_ExplosionAudio;
+    Ref<ParticleSystem> m_ExplosionParticles;
+    int m_CurrentHealth = 0;
+    bool m_Dead = false;
+    bool invisibleTank = false;
+    int damagePlayer = 0, damageCompetitor1 = 0, damageCompetitor2 = 0, damageCompetitor3 = 0;
+    float timeInvisible = 0.0f;
+
+    // The only way damage reaches the player; a shielded hit arrives as 0.
+    void TakeDamage(int amount);
+    // Redraws the bar after any change of m_CurrentHealth.
+    void SetHealthUI();
+    // The bar's fill: the full colour at full health, the zero colour once any health is lost
+    // (the blend factor is a whole-number ratio), and the zero colour for a record without health.
+    static glm::vec4 fillColor(int current, int starting, const glm::vec4& zero, const glm::vec4& full);
+
+    void awake() override;
+    void onEnable() override;
+    void update() override;
+    void onDestroy() override;
+
+private:
+    void showDamageNumber(int amount);
+    void die();
+    void invisibleLook();
+
+    Ref<GameObject> explosion_;
 };
 
 } // namespace ta

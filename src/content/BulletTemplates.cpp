@@ -1,0 +1,171 @@
+#include "content/BulletTemplates.h"
+
+#include <array>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/effects/LineRenderer.h"
+#include "platform/effects/ParticleSystem.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"  // completes the Bullet types a collider holds
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "player/PlayerShell.h"
+#include "projectiles/FxBullet.h"
+
+namespace ta {
+
+namespace {
+
+// How each bullet type looks and how far a shell of it may fly before it bursts by itself.
+struct ShellLook {
+    const char* name;
+    MeshKind mesh;
+    glm::vec3 size;
+    glm::vec4 color;
+    float radius;     // collider
+    float lifetime;   // seconds, for the stand-in burst
+};
+
+const std::array<ShellLook, BulletTemplates::kTypes>& looks() {
+    static const std::array<ShellLook, BulletTemplates::kTypes> table{{
+        {"BulletNormal", MeshKind::Sphere, {0.30f, 0.30f, 0.30f}, {1.0f, 0.85f, 0.25f, 1}, 0.2f, 0.3f},
+        {"BulletCrane", MeshKind::Capsule, {0.28f, 0.45f, 0.28f}, {1.0f, 0.55f, 0.15f, 1}, 0.22f, 0.3f},
+        {"BulletX5", MeshKind::Sphere, {0.22f, 0.22f, 0.22f}, {1.0f, 0.95f, 0.55f, 1}, 0.15f, 0.26f},
+        {"BulletPhao", MeshKind::Capsule, {0.24f, 0.6f, 0.24f}, {0.75f, 0.55f, 1.0f, 1}, 0.2f, 0.3f},
+        {"BulletBomb", MeshKind::Sphere, {0.45f, 0.45f, 0.45f}, {0.25f, 0.25f, 0.25f, 1}, 0.25f, 2.0f},
+        {"BulletLienThanh", MeshKind::Sphere, {0.26f, 0.26f, 0.26f}, {0.3f, 0.95f, 0.95f, 1}, 0.18f, 0.3f},
+        {"BulletSplit", MeshKind::Sphere, {0.38f, 0.38f, 0.38f}, {1.0f, 0.35f, 0.75f, 1}, 0.22f, 0.3f},
+        {"BulletVolley", MeshKind::Sphere, {0.26f, 0.26f, 0.26f}, {0.45f, 0.6f, 1.0f, 1}, 0.18f, 0.3f},
+        {"BulletHoming", MeshKind::Capsule, {0.22f, 0.55f, 0.22f}, {0.7f, 1.0f, 0.3f, 1}, 0.2f, 3.0f},
+        {"BulletLaser", MeshKind::Box, {0.12f, 0.12f, 10.0f}, {1.0f, 0.2f, 0.2f, 0.8f}, 0.0f, 1.0f},
+    }};
+    return table;
+}
+
+constexpr int kLaserType = 9;
+constexpr int kBombType = 4;
+constexpr float kShellMass = 0.2f;
+constexpr float kLaserReach = 10.0f;
+
+// Until a bullet's effect component has its own contact and range rules, the shell simply
+// bursts on its first contact with something other than its shooter's side, or at its range.
+class StandInBurst : public Component {
+public:
+    float lifetime = 0.3f;
+
+    void start() override { engine().destroy(&gameObject(), lifetime); }
+    void onTriggerEnter(Collider& other) override {
+        if (other.isTrigger() || burst_) return;
+        const GameObject& hit = other.attachedRigidbody() ? other.attachedRigidbody()->gameObject() : other.gameObject();
+        if (gameObject().compareTag("ShellPlayer") && hit.compareTag("Player")) return;
+        burst_ = true;
+        if (ParticleSystem* p = PlayerShell::explosionParticles(gameObject())) {
+            p->transform().setParent(nullptr);
+            p->play();
+            engine().destroy(&p->gameObject(), p->main().duration);
+        }
+        engine().destroy(&gameObject());
+    }
+
+private:
+    bool burst_ = false;
+};
+
+template <class Fx>
+void addEffect(GameObject& root, float lifetime) {
+    Fx* fx = root.addComponent<Fx>();
+    if constexpr (!requires { fx->idTank; }) root.addComponent<StandInBurst>()->lifetime = lifetime;
+}
+
+void addEffectFor(int type, GameObject& root, float lifetime) {
+    switch (type) {
+    case 0: addEffect<FxBullet1>(root, lifetime); break;
+    case 1: addEffect<FxBullet6>(root, lifetime); break;
+    case 2: addEffect<FxBullet2>(root, lifetime); break;
+    case 3: addEffect<FxBullet8>(root, lifetime); break;
+    case 4: addEffect<FxBullet4>(root, lifetime); break;
+    case 5: addEffect<FxBullet5>(root, lifetime); break;
+    case 6: addEffect<FxBullet9>(root, lifetime); break;
+    case 7: addEffect<FxBullet7>(root, lifetime); break;
+    case 8: addEffect<FxBullet10>(root, lifetime); break;
+    default: addEffect<FxBullet3>(root, lifetime); break;
+    }
+}
+
+// Bullet types whose burst has a sound; the effect finds it on the particles' object.
+bool hasBurstSound(int type) { return type == 1 || type == 4 || type == 5 || type == 7 || type == 8; }
+
+void addBurstParticles(Engine& engine, GameObject& root, int type, const glm::vec4& color) {
+    GameObject* o = engine.createObject(PlayerShell::kParticlesName, &root.transform());
+    if (hasBurstSound(type)) o->addComponent<AudioSource>("ShellBurst");
+    ParticleSystem* p = o->addComponent<ParticleSystem>();
+    p->main().duration = 0.5f;
+    p->main().startLifetime = 0.4f;
+    p->main().startSpeed = 4.0f;
+    p->main().startSize = 0.25f;
+    p->main().startColor = color;
+    p->main().playOnAwake = false;
+    p->emission().rateOverTime = 0;
+    p->emission().burstCount = 14;
+}
+
+void buildShell(GameObject& root, int type) {
+    Engine& engine = root.engine();
+    const ShellLook& l = looks()[static_cast<size_t>(type)];
+    GameObject* mesh = engine.createObject("Mesh", &root.transform());
+    mesh->transform().setLocalScale(l.size);
+    // Capsules lie along the flight direction.
+    if (l.mesh == MeshKind::Capsule) mesh->transform().setLocalEulerAngles({90, 0, 0});
+    Material m(l.name, l.color);
+    m.setUnlit(true);
+    mesh->addComponent<MeshRenderer>(l.mesh, m)->setCastsShadows(false);
+
+    if (type == kLaserType) {
+        // The beam rides on the muzzle; its line reaches ahead of it.
+        mesh->transform().setLocalPosition({0, 0, kLaserReach * 0.5f});
+        LineRenderer* line = root.addComponent<LineRenderer>();
+        line->setPositionCount(2);
+        line->setUseWorldSpace(false);
+        line->setPosition(1, {0, 0, kLaserReach});
+        addEffectFor(type, root, l.lifetime);
+        return;
+    }
+    Rigidbody* body = root.addComponent<Rigidbody>();
+    body->setMass(kShellMass);
+    body->setUseGravity(type == kBombType);
+    if (type == kBombType) {
+        auto* c = root.addComponent<CapsuleCollider>();
+        c->setRadius(l.radius);
+        c->setHeight(l.radius * 2.5f);
+        c->setIsTrigger(true);
+    } else {
+        auto* c = root.addComponent<SphereCollider>();
+        c->setRadius(l.radius);
+        c->setIsTrigger(true);
+    }
+    addBurstParticles(engine, root, type, l.color);
+    addEffectFor(type, root, l.lifetime);
+}
+
+} // namespace
+
+Prefab BulletTemplates::bullet(int type) {
+    if (type < 0 || type >= kTypes) {
+        Log::warn("content", "no bullet type {}; using type 0", type);
+        type = 0;
+    }
+    return Prefab(looks()[static_cast<size_t>(type)].name, [type](GameObject& root) { buildShell(root, type); });
+}
+
+std::vector<Prefab> BulletTemplates::all() {
+    std::vector<Prefab> v;
+    for (int t = 0; t < kTypes; ++t) v.push_back(bullet(t));
+    return v;
+}
+
+} // namespace ta

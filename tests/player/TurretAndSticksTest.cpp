@@ -1,0 +1,125 @@
+// The turret's target rule and follow step, and the fixed sticks' readings through real pointer
+// events.
+#include "PlayerArena.h"
+
+#include "platform/ui/RectTransform.h"
+#include "player/FixedJoystick.h"
+#include "player/FixedJoystickTurn.h"
+#include "player/TankTurrentMovement.h"
+#include "player/TargetChoice.h"
+
+namespace ta::testing {
+namespace {
+
+TEST(TargetChoiceRule, NearestWithTiesToTheLaterAndSkippedEntries) {
+    Engine engine;
+    auto at = [&](const char* name, glm::vec3 p) {
+        GameObject* o = engine.createObject(name);
+        o->transform().setPosition(p);
+        return &o->transform();
+    };
+    Transform* self = at("self", {0, 0, 0});
+    Transform* a = at("a", {5, 0, 0});
+    Transform* b = at("b", {0, 0, -5});  // as near as a
+    Transform* far = at("far", {9, 0, 9});
+    Transform* dead = at("dead", {1, 0, 0});
+    dead->gameObject().setActive(false);
+    struct Case {
+        const char* what;
+        std::vector<Transform*> list;
+        Transform* expected;
+    };
+    const Case cases[] = {
+        {"a tie goes to the later entry", {self, a, b, far}, b},
+        {"order reversed, still the later", {self, b, a, far}, a},
+        {"an inactive nearer entry is skipped", {self, dead, far}, far},
+        {"missing entries are skipped", {self, nullptr, far, nullptr}, far},
+        {"the shooter itself is never a target", {self}, nullptr},
+        {"nothing to choose", {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        const TargetChoice choice = TargetChoice::nearest(c.list, self->position(), self);
+        EXPECT_EQ(choice.target, c.expected) << c.what;
+        if (c.expected) {
+            EXPECT_FLOAT_EQ(choice.distance, glm::distance(c.expected->position(), self->position())) << c.what;
+        }
+    }
+}
+
+struct Turret : PlayerArena {};
+
+TEST_F(Turret, LeavesTheTankFollowsItsMarkerAndTurnsToTheNearest) {
+    GameObject* tank = player(0);
+    TankTurrentMovement* turret = TankTurrentMovement::Instance();
+    ASSERT_NE(turret, nullptr);
+    EXPECT_EQ(turret->transform().parent(), &gm->assetsNT->transform());
+    const float y = turret->transform().position().y;
+
+    competitor(1, {10, 0, 0});
+    competitor(2, {-10, 0, 0});  // as near: the later entry wins
+    frames(60);
+    EXPECT_EQ(turret->tankNear.get(), gm->targetTank[2].get());
+    EXPECT_GT(glm::dot(turret->transform().forward(), glm::vec3(-1, 0, 0)), 0.99f);
+
+    tank->transform().setPosition({3, 0, 4});
+    frames(1);
+    const glm::vec3 p = turret->transform().position();
+    EXPECT_NEAR(p.x, 3.0f, 1e-3f);
+    EXPECT_NEAR(p.z, 4.0f - 0.1f, 1e-3f);
+    EXPECT_FLOAT_EQ(p.y, y);
+
+    tank->transform().find("TurretDot")->gameObject().setActive(false);
+    frames(1);
+    EXPECT_FLOAT_EQ(turret->transform().position().x, 999.0f);
+    EXPECT_FLOAT_EQ(turret->transform().position().z, 999.0f);
+}
+
+TEST_F(Turret, WithEveryCompetitorDeadItKeepsItsHeading) {
+    player(0);
+    TankTurrentMovement* turret = TankTurrentMovement::Instance();
+    competitor(1, {10, 0, 0})->setActive(false);
+    const glm::quat before = turret->transform().rotation();
+    frames(30);
+    EXPECT_EQ(turret->tankNear.get(), nullptr);
+    EXPECT_LT(angleBetween(before, turret->transform().rotation()), 1e-3f);
+}
+
+struct Sticks : PlayerArena {};
+
+TEST_F(Sticks, FixedStickReadingsAndHandle) {
+    frames(1);  // the sticks take their centres before the first frame
+    Transform* area = engine->find("JoyStick")->transform().child(0);
+    FixedJoystick* move = area->child(0)->gameObject().getComponent<FixedJoystick>();
+    FixedJoystickTurn* aim = engine->find("JoyStick")->transform().child(1)->gameObject().getComponent<FixedJoystickTurn>();
+    ASSERT_NE(move, nullptr);
+    ASSERT_NE(aim, nullptr);
+    move->handleLimit = 2.0f;
+    struct Case {
+        glm::vec2 offsetInRadii;
+        glm::vec2 reading;
+    };
+    for (Joystick* stick : {static_cast<Joystick*>(move), static_cast<Joystick*>(aim)}) {
+        const float r = stick->background->size().x * 0.5f;
+        const glm::vec2 centre = stick->joystickPosition;
+        for (const Case& c : {Case{{1.5f, 0}, {1, 0}}, Case{{0, 0.5f}, {0, 0.5f}}, Case{{-0.3f, -0.4f}, {-0.3f, -0.4f}},
+                              Case{{0, -3}, {0, -1}}}) {
+            // Pressed on the stick, then dragged out to the point.
+            engine->input().pushPointer({1, PointerPhase::Down, centre});
+            frames(1);
+            engine->input().pushPointer({1, PointerPhase::Move, centre + c.offsetInRadii * r});
+            frames(1);
+            EXPECT_NEAR(stick->Horizontal(), c.reading.x, 1e-4f) << stick->name();
+            EXPECT_NEAR(stick->Vertical(), c.reading.y, 1e-4f) << stick->name();
+            const glm::vec2 knob = stick->handle->anchoredPosition();
+            EXPECT_NEAR(glm::distance(knob, c.reading * r * stick->handleLimit), 0.0f, 1e-3f) << stick->name();
+            engine->input().pushPointer({1, PointerPhase::Up, centre + c.offsetInRadii * r});
+            frames(1);
+            EXPECT_EQ(stick->inputVector, glm::vec2(0.0f));
+            EXPECT_EQ(stick->handle->anchoredPosition(), glm::vec2(0.0f));
+        }
+    }
+    EXPECT_NEAR(aim->valueJst, 3.0f * aim->background->size().x * 0.5f, 1e-3f);  // kept after release
+}
+
+} // namespace
+} // namespace ta::testing
