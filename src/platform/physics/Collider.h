@@ -67,6 +67,7 @@ private:
     glm::vec3 lastPosition_{0.0f};               // world pose last written to a static object
     glm::quat lastRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     float minRadius_ = 0.0f;
+    float boundingRadius_ = 0.0f;                // around the shape's own centre
     std::uint32_t serial_ = 0;
     int compoundIndex_ = -1;                     // child index in the body's shape, -1 when not in it
 };

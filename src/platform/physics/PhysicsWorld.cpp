@@ -143,8 +143,7 @@ void PhysicsWorld::refreshScaledShapes() {
         for (Collider* c : b.colliders_) dropBulletParts(*c);
         for (Collider* c : b.colliders_) {
             c->builtScale_ = c->transform().lossyScale();
-            c->shape_ = c->makeShape(c->builtScale_);
-            c->minRadius_ = c->minimumRadius(c->builtScale_);
+            remakeShape(*c);
         }
         rebuildBody(b);
     }
@@ -320,6 +319,55 @@ static bool segmentNearBox(const btVector3& a, const btVector3& b, btScalar reac
     return true;
 }
 
+// The squared distance from segment a-b to a box of half extents h centred at the origin, and
+// the nearest point of the box. The distance along the segment is a convex piecewise quadratic
+// whose pieces change where a coordinate crosses a face: minimise each piece exactly.
+static btScalar segmentBoxDistance2(const btVector3& a, const btVector3& b, const btVector3& h, btVector3& nearest) {
+    const btVector3 d = b - a;
+    btScalar cuts[8];
+    int n = 0;
+    cuts[n++] = 0;
+    cuts[n++] = 1;
+    for (int i = 0; i < 3; ++i) {
+        if (btFabs(d[i]) < SIMD_EPSILON) continue;
+        for (const btScalar face : {-h[i], h[i]}) {
+            const btScalar t = (face - a[i]) / d[i];
+            if (t > 0 && t < 1) cuts[n++] = t;
+        }
+    }
+    std::sort(cuts, cuts + n);
+    auto distance2At = [&](btScalar t) {
+        btScalar sum = 0;
+        for (int i = 0; i < 3; ++i) {
+            const btScalar out = btFabs(a[i] + t * d[i]) - h[i];
+            if (out > 0) sum += out * out;
+        }
+        return sum;
+    };
+    btScalar bestT = 0, best = distance2At(0);
+    for (int k = 0; k + 1 < n; ++k) {
+        const btScalar lo = cuts[k], hi = cuts[k + 1];
+        const btScalar mid = (lo + hi) * 0.5f;
+        // On this piece each axis is either inside (no term) or beyond one face: a quadratic.
+        btScalar qa = 0, qb = 0;
+        for (int i = 0; i < 3; ++i) {
+            const btScalar p = a[i] + mid * d[i];
+            if (btFabs(p) <= h[i]) continue;
+            const btScalar face = p > 0 ? h[i] : -h[i];
+            qa += d[i] * d[i];
+            qb += 2 * d[i] * (a[i] - face);
+        }
+        const btScalar t = qa > SIMD_EPSILON ? btClamped(-qb / (2 * qa), lo, hi) : lo;
+        for (const btScalar candidate : {t, hi}) {
+            const btScalar value = distance2At(candidate);
+            if (value < best) best = value, bestT = candidate;
+        }
+    }
+    const btVector3 p = a + bestT * d;
+    nearest = btVector3(btClamped(p.x(), -h.x(), h.x()), btClamped(p.y(), -h.y(), h.y()), btClamped(p.z(), -h.z(), h.z()));
+    return best;
+}
+
 // A sphere moving along a-b sweeps a capsule: one distance query against the object tells
 // whether it touched, far cheaper than a general convex cast.
 static void sweptSphereTouches(Collider& self, const btVector3& a, const btVector3& b, btScalar radius,
@@ -330,6 +378,21 @@ static void sweptSphereTouches(Collider& self, const btVector3& a, const btVecto
     btTransform pose(btQuaternion::getIdentity(), (a + b) * 0.5f);
     if (length > SIMD_EPSILON) pose.setRotation(shortestArcQuat(btVector3(0, 1, 0), along / length));
     auto touch = [&](const btConvexShape& shape, const btTransform& shapePose, int child) {
+        if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            // Boxes, the common case, have an exact answer without GJK.
+            const auto& box = static_cast<const btBoxShape&>(shape);
+            const btTransform inverse = shapePose.inverse();
+            btVector3 nearest;
+            const btScalar d2 = segmentBoxDistance2(inverse * a, inverse * b, box.getHalfExtentsWithMargin(), nearest);
+            if (d2 > radius * radius) return;
+            Collider* other = PhysicsWorld::colliderOf(&object, child);
+            if (!other || other == &self || !ContactTracker::raisesHooks(self, *other)) return;
+            const btVector3 point = shapePose * nearest;
+            const btVector3 towardsSelf = (a + b) * 0.5f - point;
+            collector.addHit(other, toGlm(point),
+                             toGlm(towardsSelf.fuzzyZero() ? -along.normalized() : towardsSelf.normalized()));
+            return;
+        }
         btGjkPairDetector::ClosestPointInput input;
         input.m_transformA = pose;
         input.m_transformB = shapePose;
@@ -403,18 +466,17 @@ void PhysicsWorld::sweepFastColliders() {
                 // A trigger riding on a solid body has no widened box of its own: search the world.
                 world_->convexSweepTest(c->shape_.get(), from, to, collector);
             } else {
-                btVector3 centre;
-                btScalar reach;
-                c->shape_->getBoundingSphere(centre, reach);
-                const btVector3 a = from * centre, b = to * centre;
+                const btScalar reach = c->boundingRadius_;
+                const btVector3 a = from.getOrigin(), b = to.getOrigin();
                 const bool sphere = c->shape_->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+                const btScalar sphereRadius = sphere ? static_cast<const btSphereShape&>(*c->shape_).getRadius() : 0;
                 for (btCollisionObject* o : f.candidates) {
                     // Most candidates are near misses inside the widened box: skip the exact cast for
                     // those, and for pairs the step already found touching.
                     if (!segmentNearBox(a, b, reach, *o)) continue;
                     const Collider* other = colliderOf(o, -1);
                     if (other && o->getUserIndex() == kColliderObject && contacts_.touching(*c, *other)) continue;
-                    if (sphere) sweptSphereTouches(*c, a, b, reach, *o, collector);
+                    if (sphere) sweptSphereTouches(*c, a, b, sphereRadius, *o, collector);
                     else btCollisionWorld::objectQuerySingle(c->shape_.get(), from, to, o, o->getCollisionShape(),
                                                              o->getWorldTransform(), collector, 0.0f);
                 }
@@ -542,6 +604,13 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const g
 // ---------------------------------------------------------------------------------------------
 // [SECTION] Registration of colliders and bodies
 // ---------------------------------------------------------------------------------------------
+void PhysicsWorld::remakeShape(Collider& c) {
+    c.shape_ = c.makeShape(c.builtScale_);
+    c.minRadius_ = c.minimumRadius(c.builtScale_);
+    btVector3 centre;
+    c.shape_->getBoundingSphere(centre, c.boundingRadius_);
+}
+
 Collider* PhysicsWorld::colliderOf(const btCollisionObject* object, int childIndex) {
     if (!object) return nullptr;
     if (object->getUserIndex() == kColliderObject) return static_cast<Collider*>(object->getUserPointer());
@@ -565,8 +634,7 @@ void PhysicsWorld::addCollider(Collider& c) {
     c.world_ = this;
     if (c.serial_ == 0) c.serial_ = nextSerial_++;
     c.builtScale_ = c.transform().lossyScale();
-    c.shape_ = c.makeShape(c.builtScale_);
-    c.minRadius_ = c.minimumRadius(c.builtScale_);
+    remakeShape(c);
     colliders_.push_back(&c);
     if (Rigidbody* body = findBodyFor(c)) attachToBody(c, *body);
     else makeStaticObject(c);
@@ -603,15 +671,13 @@ void PhysicsWorld::rebuildCollider(Collider& c) {
         extractBody(*body);
         dropBulletParts(c);
         c.builtScale_ = c.transform().lossyScale();
-        c.shape_ = c.makeShape(c.builtScale_);
-        c.minRadius_ = c.minimumRadius(c.builtScale_);
+        remakeShape(c);
         rebuildBody(*body);
         return;
     }
     dropBulletParts(c);
     c.builtScale_ = c.transform().lossyScale();
-    c.shape_ = c.makeShape(c.builtScale_);
-    c.minRadius_ = c.minimumRadius(c.builtScale_);
+    remakeShape(c);
     makeStaticObject(c);
 }
 

@@ -63,6 +63,7 @@ private:
     void makeStaticObject(Collider& collider);
     void makeTriggerFollower(Collider& collider);
     void dropBulletParts(Collider& collider);
+    void remakeShape(Collider& collider);
     void buildBodyShape(Rigidbody& body);
     void insertBody(Rigidbody& body);
     void extractBody(Rigidbody& body);
