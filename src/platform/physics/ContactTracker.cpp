@@ -25,8 +25,8 @@ void ContactTracker::addTouch(Collider& a, Collider& b, const glm::vec3& point, 
         pair.hi = aLow ? &b : &a;
         pair.trigger = a.isTrigger() || b.isTrigger();
     }
-    if (pair.points.size() < kMaxPointsPerPair)
-        pair.points.push_back({point, aLow ? normalTowardsA : -normalTowardsA, separation});
+    if (pair.pointCount < kMaxPointsPerPair)
+        pair.points[pair.pointCount++] = {point, aLow ? normalTowardsA : -normalTowardsA, separation};
 }
 
 bool ContactTracker::touching(const Collider& a, const Collider& b) const {
@@ -41,47 +41,53 @@ bool ContactTracker::wasTouching(const Collider& a, const Collider& b) const {
 
 // Both maps are ordered by key, so one merge walk yields every event in a stable order.
 void ContactTracker::deliver() {
-    std::vector<Event> events;
-    auto old = previous_.begin();
-    auto now = current_.begin();
-    while (old != previous_.end() || now != current_.end()) {
-        const bool takeOld = now == current_.end() || (old != previous_.end() && old->first < now->first);
-        const bool takeNow = old == previous_.end() || (now != current_.end() && now->first < old->first);
+    std::map<Key, Pair> ending = std::move(previous_);
+    previous_ = std::move(current_);
+    current_.clear();
+    events_.clear();
+    auto old = ending.begin();
+    auto now = previous_.begin();
+    while (old != ending.end() || now != previous_.end()) {
+        const bool takeOld = now == previous_.end() || (old != ending.end() && old->first < now->first);
+        const bool takeNow = old == ending.end() || (now != previous_.end() && now->first < old->first);
         if (takeOld) {
-            if (old->second.entered) events.push_back({old->first, Phase::Exit, old->second});
+            if (old->second.entered) events_.push_back({old->first, Phase::Exit, true});
             ++old;
         } else if (takeNow) {
-            events.push_back({now->first, Phase::Enter, now->second});
+            events_.push_back({now->first, Phase::Enter, false});
             ++now;
         } else {
             if (old->second.trigger == now->second.trigger) {
                 now->second.entered = old->second.entered;
-                events.push_back({now->first, old->second.entered ? Phase::Stay : Phase::Enter, now->second});
+                events_.push_back({now->first, old->second.entered ? Phase::Stay : Phase::Enter, false});
             } else {
-                if (old->second.entered) events.push_back({old->first, Phase::Exit, old->second});
-                events.push_back({now->first, Phase::Enter, now->second});
+                if (old->second.entered) events_.push_back({old->first, Phase::Exit, true});
+                events_.push_back({now->first, Phase::Enter, false});
             }
             ++old;
             ++now;
         }
     }
-    previous_.swap(current_);
-    current_.clear();
 
-    for (Event& e : events) {
-        Collider* lo = e.pair.lo.get();
-        Collider* hi = e.pair.hi.get();
+    // Index loop and lookups by key: a hook may take colliders out of the world, erasing pairs.
+    const size_t count = events_.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Event e = events_[i];
+        std::map<Key, Pair>& map = e.ending ? ending : previous_;
+        auto it = map.find(e.key);
+        if (it == map.end()) continue;
+        Pair& pair = it->second;
+        Collider* lo = pair.lo.get();
+        Collider* hi = pair.hi.get();
         if (!lo || !hi) continue;
         if (e.phase != Phase::Exit) {
-            // A hook earlier in this pass may have taken one side out of the world.
-            auto it = previous_.find(e.key);
-            if (it == previous_.end() || !lo->inWorld() || !hi->inWorld()) continue;
+            if (!lo->inWorld() || !hi->inWorld()) continue;
             if (e.phase == Phase::Enter) {
-                if (it->second.entered) continue;
-                it->second.entered = true;
+                if (pair.entered) continue;
+                pair.entered = true;
             }
         }
-        dispatch(e.phase, e.pair);
+        dispatch(e.phase, pair);
     }
 }
 
@@ -101,23 +107,23 @@ void ContactTracker::colliderLeft(Collider& collider) {
         if (!lo || !hi) continue;
         const bool leftIsLo = lo == &collider;
         Collider& stays = leftIsLo ? *hi : *lo;
-        if (stays.inWorld()) deliverSide(Phase::Exit, stays, collider, pair.trigger, pair.points, leftIsLo);
+        if (stays.inWorld()) deliverSide(Phase::Exit, stays, collider, pair, leftIsLo);
     }
 }
 
-void ContactTracker::dispatch(Phase phase, Pair& pair) {
+void ContactTracker::dispatch(Phase phase, const Pair& original) {
+    // A copy: the hooks of the first side may erase the pair from its map.
+    const Pair pair = original;
     Collider* lo = pair.lo.get();
     Collider* hi = pair.hi.get();
-    if (lo && hi && (phase == Phase::Exit || lo->inWorld())) deliverSide(phase, *lo, *hi, pair.trigger, pair.points, false);
+    if (lo && hi && (phase == Phase::Exit || lo->inWorld())) deliverSide(phase, *lo, *hi, pair, false);
     lo = pair.lo.get();
     hi = pair.hi.get();
-    if (lo && hi && (phase == Phase::Exit || (hi->inWorld() && lo->inWorld())))
-        deliverSide(phase, *hi, *lo, pair.trigger, pair.points, true);
+    if (lo && hi && (phase == Phase::Exit || (hi->inWorld() && lo->inWorld()))) deliverSide(phase, *hi, *lo, pair, true);
 }
 
-void ContactTracker::deliverSide(Phase phase, Collider& self, Collider& other, bool trigger,
-                                 const std::vector<ContactPoint>& points, bool flipNormals) {
-    if (trigger) {
+void ContactTracker::deliverSide(Phase phase, Collider& self, Collider& other, const Pair& pair, bool flipNormals) {
+    if (pair.trigger) {
         Ref<Collider> otherRef(&other);
         forEachReceiver(self, [&](Component& c) {
             Collider* o = otherRef.get();
@@ -135,7 +141,7 @@ void ContactTracker::deliverSide(Phase phase, Collider& self, Collider& other, b
     Rigidbody* otherBody = other.attachedRigidbody();
     record.rigidbody = otherBody;
     record.gameObject = otherBody ? &otherBody->gameObject() : &other.gameObject();
-    record.contacts = points;
+    record.contacts.assign(pair.points.begin(), pair.points.begin() + pair.pointCount);
     if (flipNormals)
         for (ContactPoint& p : record.contacts) p.normal = -p.normal;
     const Rigidbody* selfBody = self.attachedRigidbody();

@@ -1,6 +1,7 @@
 // Pairs of colliders in contact from one step to the next: turns this step's touches into
 // enter, stay and exit hooks, delivered in a stable order (by the pair's creation numbers).
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -43,21 +44,22 @@ private:
         Ref<Collider> lo, hi;
         bool trigger = false;
         bool entered = false;  // enter hooks delivered, so an exit is owed
-        std::vector<ContactPoint> points;  // seen from lo: normals point towards lo
+        std::uint8_t pointCount = 0;
+        std::array<ContactPoint, kMaxPointsPerPair> points;  // seen from lo: normals point towards lo
     };
     enum class Phase { Enter, Stay, Exit };
     struct Event {
         Key key;
         Phase phase;
-        Pair pair;
+        bool ending;  // the pair is in the last step's map, not this step's
     };
 
-    void dispatch(Phase phase, Pair& pair);
-    void deliverSide(Phase phase, Collider& self, Collider& other, bool trigger,
-                     const std::vector<ContactPoint>& points, bool flipNormals);
+    void dispatch(Phase phase, const Pair& pair);
+    void deliverSide(Phase phase, Collider& self, Collider& other, const Pair& pair, bool flipNormals);
     static void forEachReceiver(Collider& self, const std::function<void(Component&)>& call);
 
     std::map<Key, Pair> previous_, current_;
+    std::vector<Event> events_;  // reused from step to step
 };
 
 } // namespace ta

@@ -393,6 +393,20 @@ static void sweptSphereTouches(Collider& self, const btVector3& a, const btVecto
                              toGlm(towardsSelf.fuzzyZero() ? -along.normalized() : towardsSelf.normalized()));
             return;
         }
+        if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+            // Another sphere: how near its centre comes to the segment.
+            const btVector3 centre = shapePose.getOrigin();
+            const btScalar reach = radius + static_cast<const btSphereShape&>(shape).getRadius();
+            const btScalar len2 = along.length2();
+            const btScalar t = len2 > SIMD_EPSILON ? btClamped((centre - a).dot(along) / len2, btScalar(0), btScalar(1)) : 0;
+            const btVector3 towardsSelf = a + along * t - centre;
+            if (towardsSelf.length2() > reach * reach) return;
+            Collider* other = PhysicsWorld::colliderOf(&object, child);
+            if (!other || other == &self || !ContactTracker::raisesHooks(self, *other)) return;
+            const btVector3 normal = towardsSelf.fuzzyZero() ? -along.normalized() : towardsSelf.normalized();
+            collector.addHit(other, toGlm(centre + normal * (reach - radius)), toGlm(normal));
+            return;
+        }
         btGjkPairDetector::ClosestPointInput input;
         input.m_transformA = pose;
         input.m_transformB = shapePose;

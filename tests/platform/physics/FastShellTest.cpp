@@ -95,6 +95,24 @@ TEST(PhysicsFastShell, HitsAMovingTankSizedBox) {
     }
 }
 
+TEST(PhysicsFastShell, TouchesASmallBallExactlyWhenItPassesWithinReach) {
+    // A ball of radius 0.25: a shell passing with its centre within 0.35 of the ball's touches it.
+    constexpr float kBallRadius = 0.25f;
+    for (const float offset : {0.0f, 0.2f, 0.3f, 0.4f, 0.6f}) {
+        for (float phase = 0.0f; phase < 0.72f; phase += 0.12f) {
+            SCOPED_TRACE(::testing::Message() << "offset " << offset << ", phase " << phase);
+            Engine engine;
+            GameObject* ball = engine.createObject("ball");
+            auto* sphere = ball->addComponent<SphereCollider>();
+            sphere->setRadius(kBallRadius);
+            GameObject* s = shell(engine, {offset, 0, -6.0f - phase}, {0, 0, kShellSpeed}, true);
+            auto* log = s->addComponent<ContactLog>();
+            engine.runFor(0.4);
+            EXPECT_EQ(log->count("triggerEnter:ball"), offset < kShellRadius + kBallRadius ? 1 : 0);
+        }
+    }
+}
+
 TEST(PhysicsFastShell, SameLaunchGivesTheSameOutcome) {
     auto run = [] {
         Engine engine;
