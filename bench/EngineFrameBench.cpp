@@ -1,6 +1,7 @@
 // One frame of many updating components, beside a plain loop of virtual calls over the same.
 #include <benchmark/benchmark.h>
 
+#include "PlainVirtualLoop.h"
 #include "platform/Engine.h"
 
 namespace {
@@ -27,7 +28,7 @@ void BM_VirtualLoop(benchmark::State& state) {
     std::vector<ta::Component*> all;
     for (int i = 0; i < n; ++i) all.push_back(engine.createObject("o")->addComponent<Counter>());
     for (auto _ : state) {
-        for (ta::Component* c : all) c->update();
+        ta::callUpdateOnAll(all);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * n);

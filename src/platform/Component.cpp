@@ -19,9 +19,11 @@ void Component::setEnabled(bool on) {
     if (destroyed_ || !awoken_ || !gameObject_->activeInHierarchy()) return;
     if (on && !enableDelivered_) {
         enableDelivered_ = true;
+        refreshFrameReady();
         onEnable();
     } else if (!on && enableDelivered_) {
         enableDelivered_ = false;
+        refreshFrameReady();
         onDisable();
     }
 }

@@ -92,7 +92,7 @@ void Engine::frame(double dt) {
         time_.deltaTime = clock_.step();
         fixedStepCount_++;
         runPendingStarts();
-        runHook(fixedList_, Component::kFixedUpdate, &Component::fixedUpdate);
+        runHook(fixedList_, Component::kFixedUpdate, [](Component* c) { c->fixedUpdate(); });
         resumeSequences(WaitKind::FixedStep);
         for (EngineService* s : servicesSnapshot()) s->fixedStep(*this, clock_.step());
     }
@@ -103,7 +103,7 @@ void Engine::frame(double dt) {
 
     // 3.
     runPendingStarts();
-    runHook(updateList_, Component::kUpdate, &Component::update);
+    runHook(updateList_, Component::kUpdate, [](Component* c) { c->update(); });
 
     // 4.
     resumeSequences(WaitKind::None);
@@ -111,9 +111,9 @@ void Engine::frame(double dt) {
     for (EngineService* s : servicesSnapshot()) s->advance(*this, scaled);
 
     // 5.
-    runHook(lateList_, Component::kLateUpdate, &Component::lateUpdate);
+    runHook(lateList_, Component::kLateUpdate, [](Component* c) { c->lateUpdate(); });
     for (EngineService* s : servicesSnapshot()) s->render(*this);
-    runHook(guiList_, Component::kGui, &Component::onGui);
+    runHook(guiList_, Component::kGui, [](Component* c) { c->onGui(); });
 
     // 6.
     resumeSequences(WaitKind::EndOfFrame);
@@ -138,24 +138,11 @@ void Engine::runPendingStarts() {
             continue;
         }
         c->started_ = true;
+        c->refreshFrameReady();
         c->start();
     }
     // Components created during these starts wait for the next start point, after the older ones.
     startList_.insert(startList_.begin(), waiting.begin(), waiting.end());
-}
-
-void Engine::runHook(std::vector<Component*>& list, std::uint8_t bit, void (Component::*hook)()) {
-    const size_t n = list.size();  // components created during the pass wait for the next one
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        // onEnable delivered and not yet undone means enabled, awake and active in the hierarchy.
-        if (!c || !c->enableDelivered_ || !c->started_) continue;
-        (c->*hook)();
-        if (c->unusedHooks_ & bit) {
-            list[i] = nullptr;
-            listsDirty_ = true;
-        }
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -244,6 +231,7 @@ void Engine::wake(GameObject& object) {
         if (!object.activeInHierarchy()) return;
         if (c->enabled_ && !c->enableDelivered_ && !c->destroyed_) {
             c->enableDelivered_ = true;
+            c->refreshFrameReady();
             c->onEnable();
         }
     }
@@ -252,6 +240,7 @@ void Engine::wake(GameObject& object) {
 void Engine::disableComponent(Component& c) {
     if (c.enableDelivered_) {
         c.enableDelivered_ = false;
+        c.refreshFrameReady();
         c.onDisable();
     }
     if (c.timedWork_ > 0) {
@@ -300,6 +289,7 @@ void Engine::destroyNow(GameObject& object) {
         GameObject* o = *it;
         for (auto& c : o->components_) {
             c->destroyed_ = true;
+            c->refreshFrameReady();
             c->markDead();
         }
         o->markDead();
@@ -315,6 +305,7 @@ void Engine::destroyComponentNow(Component& c) {
     disableComponent(c);
     if (c.awoken_) c.onDestroy();
     c.destroyed_ = true;
+    c.refreshFrameReady();
     c.markDead();
     auto& list = c.gameObject_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });

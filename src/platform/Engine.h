@@ -146,7 +146,21 @@ private:
     void setRootIndex(GameObject& object, int index);
 
     void runPendingStarts();
-    void runHook(std::vector<Component*>& list, std::uint8_t bit, void (Component::*hook)());
+    // One pass of a frame hook over its list. A component whose base hook ran (it does not
+    // override it) leaves the list, so later passes cost nothing for it.
+    template <class Call>
+    void runHook(std::vector<Component*>& list, std::uint8_t bit, Call call) {
+        const size_t n = list.size();  // components created during the pass wait for the next one
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = list[i];
+            if (!c || !c->frameReady_) continue;
+            call(c);
+            if (c->unusedHooks_ & bit) {
+                list[i] = nullptr;
+                listsDirty_ = true;
+            }
+        }
+    }
     void resumeSequences(WaitKind kind);
     void runDelayedCalls();
     void endOfFrameCleanup();

@@ -25,6 +25,10 @@ public:
 protected:
     void markDead() { token_->alive = false; }
 
+    // Read by the engine's per-frame passes: kept next to the vtable pointer, in the cache line
+    // the call touches anyway (set and cleared by Component).
+    bool frameReady_ = false;
+
 private:
     std::shared_ptr<LifeToken> token_;
 };
