@@ -51,8 +51,6 @@ std::vector<float> boom(float seconds, float decay, float rumbleHz, std::uint32_
     return samples;
 }
 
-void ensureSounds(Engine& engine) { ExplosionLooks::registerSounds(engine.service<AudioService>().clips()); }
-
 ParticleSystem* addParticles(GameObject& object, const BurstLook& look) {
     auto* particles = object.addComponent<ParticleSystem>();
     auto& main = particles->main();
@@ -148,6 +146,8 @@ void ExplosionLooks::styleLightning(LineRenderer& line) {
     line.setColors({0.85f, 0.9f, 1.0f, 0.9f}, {0.6f, 0.7f, 1.0f, 0.6f});
     line.material().setUnlit(true);
 }
+
+void ExplosionLooks::ensureSounds(Engine& engine) { registerSounds(engine.service<AudioService>().clips()); }
 
 void ExplosionLooks::registerSounds(AudioClipRegistry& clips) {
     struct Sound {

@@ -9,6 +9,7 @@
 namespace ta {
 
 class AudioClipRegistry;
+class Engine;
 class GameObject;
 class LineRenderer;
 class ParticleSystem;
@@ -20,13 +21,13 @@ struct BurstLook {
     int count = 24;          // particles at once
     float duration = 0.6f;   // seconds until the effect is removed
     float lifetime = 0.5f;   // seconds each particle lives
-    const char* sound = "BulletBurst";
+    const char* sound = "ShellBurst";  // ExplosionLooks::kBulletSound
 };
 
 class ExplosionLooks {
 public:
     static constexpr const char* kShellSound = "ShellExplosion";
-    static constexpr const char* kBulletSound = "BulletBurst";
+    static constexpr const char* kBulletSound = "ShellBurst";
     static constexpr const char* kBombSound = "BombExplosion";
     static constexpr const char* kBurstChildName = "Explosion";
 
@@ -46,6 +47,9 @@ public:
 
     // Puts the explosion sounds in the registry unless they are there already.
     static void registerSounds(AudioClipRegistry& clips);
+    // The same for the running engine's sounds: shells call it as they start, so that their
+    // bursts sound whichever template built them.
+    static void ensureSounds(Engine& engine);
 };
 
 } // namespace ta

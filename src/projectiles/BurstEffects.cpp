@@ -10,6 +10,7 @@ namespace ta {
 
 void BurstEffects::linkEffects(GameObject& shell, Ref<ParticleSystem>& particles, Ref<AudioSource>& sound,
                                const BurstLook& fallback) {
+    ExplosionLooks::ensureSounds(shell.engine());
     if (!particles) particles = shell.getComponentInChildren<ParticleSystem>(true);
     if (!particles) particles = ExplosionLooks::addBurst(shell, fallback);
     if (!sound && particles) sound = particles->gameObject().getComponent<AudioSource>();

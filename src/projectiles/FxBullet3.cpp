@@ -19,7 +19,11 @@ void FxBullet3::start() {
     m_MaxDamage = BulletDamage::forShooter({isPlayer, idTank, bossBullet}, GeneralScript::modePlayer,
                                            GeneralScript::numSelectedLevel, kBaseDamage, game);
     if (!gunLine) gunLine = getComponent<LineRenderer>();
-    if (gunLine && gunLine->positionCount() < 2) gunLine->setPositionCount(2);
+    if (gunLine) {
+        // The beam writes world points: from its muzzle to what it hits.
+        gunLine->setUseWorldSpace(true);
+        if (gunLine->positionCount() < 2) gunLine->setPositionCount(2);
+    }
 }
 
 void FxBullet3::update() {
