@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/ExplosionLooks.h"
 #include "platform/Engine.h"
 #include "platform/effects/LineRenderer.h"
 
@@ -17,6 +18,7 @@ void LightningBolt::awake() {
     GameObject* lineObject = engine().createObject(kLineName, &transform());
     line_ = lineObject->addComponent<LineRenderer>();
     line_->setPositionCount(kSegments + 1);
+    ExplosionLooks::styleLightning(*line_);
 }
 
 Transform& LightningBolt::endObject() {

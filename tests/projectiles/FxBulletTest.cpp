@@ -158,6 +158,18 @@ TEST_F(FxBulletTest, BurstOnACompetitorHurtsEveryCompetitorCloseByButNeverThePla
     }
 }
 
+// The player's turret rides apart from its tank with the tank's tag but no health of its own.
+TEST_F(FxBulletTest, PlayerTaggedBodyWithoutHealthIsSkippedAndThePlayerStillHit) {
+    TankHealth* p = player({0, 0.5f, 0});
+    GameObject* turret = tankBody("Turret", "Player", {1, 1.5f, 0});
+    auto* bullet = shell<FxBullet7>({0, 0.5f, 1.6f});
+    bullet->idTank = 7;
+    settle();
+    ASSERT_EQ(turret->getComponent<TankHealth>(), nullptr);
+    bullet->onTriggerEnter(colliderOf(*p));
+    EXPECT_EQ(lost(*p), bullet->m_MaxDamage);
+}
+
 TEST_F(FxBulletTest, MenuBattleCompetitorsAreNeverDamagedByBullets) {
     GeneralScript::modePlayer = 0;
     CompetitorHealth* a = competitor({0, 0.5f, 0}, "CompetitorMode0");
