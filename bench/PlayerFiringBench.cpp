@@ -2,6 +2,7 @@
 // against four targets, over ten seconds of game time; reports frames per second.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -88,6 +89,13 @@ void BM_PlayerFiringFrame(benchmark::State& state) {
         ++frame;
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // Outside the timing: the most shells in flight over one more reload, to show the cannon fires.
+    size_t most = 0;
+    for (int i = 0; i < 90; ++i) {
+        engine->frame(kFrame);
+        most = std::max(most, engine->findObjectsWithTag("ShellPlayer").size());
+    }
+    state.counters["shells_in_flight_max"] = static_cast<double>(most);
     engine.reset();
     ta::GeneralScript::restoreInitialValues();
 }
