@@ -210,14 +210,16 @@ void PhysicsWorld::moveStaticColliders() {
         Transform& t = c.transform();
         const glm::vec3 pos = t.position();
         const glm::quat rot = t.rotation();
-        if (pos == c.lastPosition_ && rot == c.lastRotation_) continue;
+        // Hazards grow by scale alone, so a still collider can need a new shape too.
+        const bool rescaled = t.lossyScale() != c.builtScale_;
+        if (pos == c.lastPosition_ && rot == c.lastRotation_ && !rescaled) continue;
         c.lastPosition_ = pos;
         c.lastRotation_ = rot;
         if (!finitePose(pos, rot)) {
             Log::warn("physics", "static collider \"{}\" has a non-finite pose; left where it was", c.name());
             continue;
         }
-        if (t.lossyScale() != c.builtScale_) {
+        if (rescaled) {
             rebuildCollider(c);
             continue;
         }

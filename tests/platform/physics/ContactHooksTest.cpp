@@ -122,6 +122,23 @@ TEST(PhysicsContacts, ExitReachesTheStayingSideWhenTheOtherIsDeactivated) {
     EXPECT_EQ(zoneLog->count("triggerEnter:tank"), 2);
 }
 
+TEST(PhysicsContacts, StaticTriggersFollowTheirObjectsMovesAndGrowth) {
+    Engine engine;
+    GameObject* tank = ball(engine, "tank", {0, 0, 0}, 0.5f);
+    tank->getComponent<Rigidbody>()->setUseGravity(false);
+    auto* tankLog = tank->addComponent<ContactLog>();
+    GameObject* fire = staticBox(engine, "fire", {3, 0, 0}, {1, 1, 1});
+    fire->getComponent<BoxCollider>()->setIsTrigger(true);
+    engine.runFor(0.1);
+    EXPECT_TRUE(tankLog->events.empty());
+    fire->transform().setLocalScale(glm::vec3(6.0f));  // grows over the tank without moving
+    engine.runFor(0.1);
+    EXPECT_EQ(tankLog->events, std::vector<std::string>{"triggerEnter:fire"});
+    fire->transform().setPosition({20, 0, 0});  // and moving it away ends the contact
+    engine.runFor(0.1);
+    EXPECT_EQ(tankLog->count("triggerExit:fire"), 1);
+}
+
 TEST(PhysicsContacts, HooksReachTheBodyObjectOfAChildCollider) {
     Engine engine;
     staticBox(engine, "ground", {0, -0.5f, 0}, {10, 1, 10});
