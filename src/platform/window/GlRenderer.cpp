@@ -1,5 +1,7 @@
 #include "platform/window/GlRenderer.h"
 
+#include <cstdlib>
+
 #include <GL/glcorearb.h>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -9,6 +11,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/ui/SpriteRegistry.h"
+#include "platform/window/BlobShadows.h"
 #include "platform/window/EffectsPass.h"
 #include "platform/window/GlFont.h"
 #include "platform/window/MeshPass.h"
@@ -37,6 +40,18 @@ SceneLighting lightingOf(const RenderWorld& world) {
     return l;
 }
 
+ShadowTechnique chooseShadows() {
+    if (const char* forced = std::getenv("TANKARENA_SHADOWS")) {
+        const std::string f = forced;
+        if (f == "map") return ShadowTechnique::Map;
+        if (f == "blobs") return ShadowTechnique::Blobs;
+        Log::warn("render", "TANKARENA_SHADOWS={} is neither map nor blobs; ignored", f);
+    }
+    const GLubyte* name = glGetString(GL_RENDERER);
+    const std::string renderer = name ? reinterpret_cast<const char*>(name) : "";
+    return GlRenderer::isSoftwareRenderer(renderer) ? ShadowTechnique::Blobs : ShadowTechnique::Map;
+}
+
 void clearTo(const glm::vec4& color, bool clearColor) {
     glDepthMask(GL_TRUE);
     glClearColor(color.x, color.y, color.z, 1.0f);  // the picture itself is always opaque
@@ -56,6 +71,8 @@ std::unique_ptr<GlRenderer> GlRenderer::create(std::string* error) {
     r->meshes_ = std::make_unique<MeshPass>();
     r->ui_ = std::make_unique<UiPass>(*r->batch_, *r->textures_, r->regular_.get(), r->bold_.get());
     r->effects_ = std::make_unique<EffectsPass>(*r->batch_, r->regular_.get());
+    r->blobs_ = std::make_unique<BlobShadows>();
+    r->meshes_->setShadowTechnique(chooseShadows());
     if (glGetError() != GL_NO_ERROR) {
         const std::string message = "the OpenGL context refused to set up the renderer";
         Log::warn("render", "{}", message);
@@ -65,6 +82,15 @@ std::unique_ptr<GlRenderer> GlRenderer::create(std::string* error) {
     return r;
 }
 
+bool GlRenderer::isSoftwareRenderer(const std::string& glRenderer) {
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (glRenderer.find(soft) != std::string::npos) return true;
+    return false;
+}
+
+ShadowTechnique GlRenderer::shadowTechnique() const { return meshes_->shadowTechnique(); }
+void GlRenderer::setShadowTechnique(ShadowTechnique technique) { meshes_->setShadowTechnique(technique); }
+
 void GlRenderer::render(Engine& engine, const glm::ivec2& viewport) {
     stats_ = {};
     meshes_->resetStats();
@@ -72,7 +98,12 @@ void GlRenderer::render(Engine& engine, const glm::ivec2& viewport) {
     glViewport(0, 0, viewport.x, viewport.y);
     RenderWorld& world = engine.service<RenderWorld>();
     meshes_->collect(world, engine.findService<SpriteRegistry>(), *textures_);
-    meshes_->renderShadows(lightingOf(world), viewport);
+    const SceneLighting lighting = lightingOf(world);
+    meshes_->renderShadows(lighting, viewport);
+    std::vector<Blob> blobs;
+    if (lighting.shadows && meshes_->shadowTechnique() == ShadowTechnique::Blobs)
+        blobs = BlobShadows::place(meshes_->casterBounds(), meshes_->receiverBounds(), meshes_->receiverOwners(),
+                                   lighting.direction);
 
     const std::vector<Camera*> cameras = world.cameras();
     if (cameras.empty()) clearTo(kNoCameraColor, true);
@@ -83,6 +114,7 @@ void GlRenderer::render(Engine& engine, const glm::ivec2& viewport) {
         first = false;
         const CameraView view = CameraView::of(*camera);
         meshes_->drawOpaque(view);
+        blobs_->draw(blobs, *batch_, view);
         meshes_->drawTransparent(view);
         effects_->draw(world, view);
         ui_->drawWorldCanvases(world, view);

@@ -7,8 +7,11 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/window/MeshPass.h"
+
 namespace ta {
 
+class BlobShadows;
 class EffectsPass;
 class Engine;
 class GlFont;
@@ -38,6 +41,12 @@ public:
     // Lines of text at the top left, over everything, on a dark panel (the debug overlay).
     void drawOverlayText(const std::vector<std::string>& lines, const glm::ivec2& viewport);
     const RenderStats& stats() const { return stats_; }
+    // Chosen at creation: blobs on a software rasteriser, the shadow map otherwise;
+    // TANKARENA_SHADOWS=map or =blobs overrides.
+    ShadowTechnique shadowTechnique() const;
+    void setShadowTechnique(ShadowTechnique technique);
+    // Whether this GL renderer string names a software rasteriser.
+    static bool isSoftwareRenderer(const std::string& glRenderer);
     bool hasFont() const { return regular_ != nullptr; }
 
 private:
@@ -49,6 +58,7 @@ private:
     std::unique_ptr<MeshPass> meshes_;
     std::unique_ptr<UiPass> ui_;
     std::unique_ptr<EffectsPass> effects_;
+    std::unique_ptr<BlobShadows> blobs_;
     RenderStats stats_;
 };
 

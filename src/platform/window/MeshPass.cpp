@@ -1,6 +1,7 @@
 #include "platform/window/MeshPass.h"
 
 #include <algorithm>
+#include <string>
 
 #include <GL/glcorearb.h>
 
@@ -19,7 +20,7 @@ constexpr int kTextureUnit = 0;
 constexpr int kShadowUnit = 1;
 constexpr float kCastingAlpha = 0.5f;  // fainter surfaces let the light through
 
-const char* const kLitVertex = R"(#version 330 core
+const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -47,7 +48,9 @@ void main() {
 }
 )";
 
-const char* const kLitFragment = R"(#version 330 core
+// Compiled in variants (with or without shadows, with or without a texture) rather than
+// branching on uniforms: a software rasteriser runs both sides of a branch for every pixel.
+const char* const kLitFragment = R"(
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
@@ -58,33 +61,35 @@ uniform sampler2DShadow uShadowMap;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform int uShadows;
 uniform float uShadowTexel;
 out vec4 fragColor;
 
-// Four filtered taps around the point: a soft edge a few texels wide.
 float lightReaching() {
-    if (uShadows == 0) return 1.0;
+#if SHADOWS
     vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    // Four filtered taps around the point: a soft edge a few texels wide.
     float d = 1.5 * uShadowTexel;
-    float sum = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), p.z))
-              + texture(uShadowMap, vec3(p.xy + vec2( d, -d), p.z))
-              + texture(uShadowMap, vec3(p.xy + vec2(-d,  d), p.z))
-              + texture(uShadowMap, vec3(p.xy + vec2( d,  d), p.z));
-    return sum * 0.25;
+    float lit = 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-d, -d), p.z)) +
+                        texture(uShadowMap, vec3(p.xy + vec2( d, -d), p.z)) +
+                        texture(uShadowMap, vec3(p.xy + vec2(-d,  d), p.z)) +
+                        texture(uShadowMap, vec3(p.xy + vec2( d,  d), p.z)));
+    // Outside the light's view nothing is known to block it.
+    float inside = step(0.0, p.x) * step(p.x, 1.0) * step(0.0, p.y) * step(p.y, 1.0) * step(p.z, 1.0);
+    return mix(1.0, lit, inside);
+#else
+    return 1.0;
+#endif
 }
 
 void main() {
+#if TEXTURED
     vec4 base = vColor * texture(uTexture, vUv);
-    if (vUnlit > 0.5) {
-        fragColor = base;
-        return;
-    }
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    float reaching = diffuse > 0.0 ? lightReaching() : 1.0;
-    fragColor = vec4(base.rgb * (uAmbient + uLightColor * diffuse * reaching), base.a);
+#else
+    vec4 base = vColor;
+#endif
+    float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
+    vec3 lit = base.rgb * (uAmbient + uLightColor * (diffuse * lightReaching()));
+    fragColor = vec4(mix(lit, base.rgb, vUnlit), base.a);
 }
 )";
 
@@ -99,15 +104,17 @@ const char* const kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
-// World bounds of a unit mesh (every kind fits the unit cube) under a matrix.
-void growBounds(const glm::mat4& m, glm::vec3& lo, glm::vec3& hi, bool& any) {
+// World bounds of a unit mesh under a matrix: every kind fits the unit cube, the plane is flat.
+Bounds worldBounds(const glm::mat4& m, MeshKind kind) {
+    const float halfHeight = kind == MeshKind::Plane ? 0.0f : 0.5f;
+    Bounds b;
     for (int i = 0; i < 8; ++i) {
-        const glm::vec3 corner((i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f);
+        const glm::vec3 corner((i & 1) ? 0.5f : -0.5f, (i & 2) ? halfHeight : -halfHeight, (i & 4) ? 0.5f : -0.5f);
         const glm::vec3 w = glm::vec3(m * glm::vec4(corner, 1.0f));
-        lo = any ? glm::min(lo, w) : w;
-        hi = any ? glm::max(hi, w) : w;
-        any = true;
+        b.min = i ? glm::min(b.min, w) : w;
+        b.max = i ? glm::max(b.max, w) : w;
     }
+    return b;
 }
 
 void setCulling(bool clockwiseFront) {
@@ -115,12 +122,22 @@ void setCulling(bool clockwiseFront) {
     glCullFace(GL_BACK);
     glFrontFace(clockwiseFront ? GL_CW : GL_CCW);
 }
+
+
+std::string variant(bool shadows, bool textured, const char* body) {
+    return std::string("#version 330 core\n#define SHADOWS ") + (shadows ? "1" : "0") + "\n#define TEXTURED " +
+           (textured ? "1" : "0") + "\n" + body;
+}
 } // namespace
 
 MeshPass::MeshPass() {
-    lit_ = ShaderProgram::build("lit meshes", kLitVertex, kLitFragment);
+    for (int shadows = 0; shadows < 2; ++shadows)
+        for (int textured = 0; textured < 2; ++textured) {
+            const std::string name = std::string("meshes") + (shadows ? " shadowed" : "") + (textured ? " textured" : "");
+            lit_[shadows][textured] = ShaderProgram::build(name, variant(shadows, textured, kLitVertex).c_str(),
+                                                           variant(shadows, textured, kLitFragment).c_str());
+        }
     depth_ = ShaderProgram::build("shadow depth", kDepthVertex, kDepthFragment);
-    white_ = GlTexture::white();
 }
 
 MeshPass::~MeshPass() = default;
@@ -137,7 +154,9 @@ void MeshPass::collect(const RenderWorld& world, const SpriteRegistry* sprites, 
     for (auto& [key, list] : opaque_) list.clear();
     for (auto& [kind, list] : casters_) list.clear();
     transparent_.clear();
-    anyCaster_ = false;
+    casterBounds_.clear();
+    receiverBounds_.clear();
+    receiverOwners_.clear();
     meshCount_ = 0;
     for (const MeshRenderer* r : world.meshRenderers()) {
         const Material& material = r->material();
@@ -149,10 +168,18 @@ void MeshPass::collect(const RenderWorld& world, const SpriteRegistry* sprites, 
         ++meshCount_;
         if (material.transparent()) transparent_.push_back({kind, texture, instance, 0.0f});
         else opaque_[{static_cast<int>(kind), texture}].push_back(instance);
-        if (r->castsShadows() && material.alpha() >= kCastingAlpha) {
+        // A ground plane shadows nothing: leaving it out keeps the light's view tight.
+        const bool casts = r->castsShadows() && material.alpha() >= kCastingAlpha && kind != MeshKind::Plane;
+        const bool receives = !material.transparent() && (kind == MeshKind::Plane || kind == MeshKind::Box);
+        if (!casts && !receives) continue;
+        const Bounds bounds = worldBounds(model, kind);
+        if (casts) {
             casters_[static_cast<int>(kind)].push_back(instance);
-            // A ground plane shadows nothing; leaving it out keeps the light's view tight.
-            if (kind != MeshKind::Plane) growBounds(model, castersMin_, castersMax_, anyCaster_);
+            casterBounds_.push_back(bounds);
+        }
+        if (receives) {
+            receiverBounds_.push_back(bounds);
+            receiverOwners_.push_back(casts ? static_cast<int>(casterBounds_.size()) - 1 : -1);
         }
     }
 }
@@ -160,13 +187,19 @@ void MeshPass::collect(const RenderWorld& world, const SpriteRegistry* sprites, 
 void MeshPass::renderShadows(const SceneLighting& lighting, const glm::ivec2& viewport) {
     lighting_ = lighting;
     shadowReady_ = false;
-    if (!lighting.shadows || !anyCaster_ || !shadowMap_.valid() || !depth_) return;
-    lightMatrix_ = ShadowMap::fitLight(lighting.direction, castersMin_, castersMax_);
+    if (technique_ != ShadowTechnique::Map || !lighting.shadows || casterBounds_.empty() || !shadowMap_.valid() || !depth_)
+        return;
+    Bounds all = casterBounds_.front();
+    for (const Bounds& b : casterBounds_) {
+        all.min = glm::min(all.min, b.min);
+        all.max = glm::max(all.max, b.max);
+    }
+    lightMatrix_ = ShadowMap::fitLight(lighting.direction, all.min, all.max);
     shadowMap_.begin();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);  // open meshes (planes) and thin ones cast from both sides
+    glDisable(GL_CULL_FACE);  // thin meshes cast from both sides
     depth_->use();
     depth_->set("uLightMatrix", lightMatrix_);
     for (const auto& [kind, list] : casters_) drawCalls_ += meshes_.draw(static_cast<MeshKind>(kind), list);
@@ -174,46 +207,49 @@ void MeshPass::renderShadows(const SceneLighting& lighting, const glm::ivec2& vi
     shadowReady_ = true;
 }
 
-void MeshPass::useMeshProgram(const CameraView& camera) {
-    lit_->use();
-    lit_->set("uViewProjection", camera.viewProjection);
-    lit_->set("uLightMatrix", lightMatrix_);
-    lit_->set("uLightDirection", glm::length(lighting_.direction) > 0 ? glm::normalize(lighting_.direction) : glm::vec3(0, -1, 0));
-    lit_->set("uLightColor", lighting_.color);
-    lit_->set("uAmbient", lighting_.ambient);
-    lit_->set("uShadows", shadowReady_ ? 1 : 0);
-    lit_->set("uShadowTexel", 1.0f / static_cast<float>(shadowMap_.size()));
-    lit_->set("uTexture", kTextureUnit);
-    lit_->set("uShadowMap", kShadowUnit);
+ShaderProgram* MeshPass::useMeshProgram(const CameraView& camera, bool textured) {
+    ShaderProgram* p = lit_[shadowReady_ ? 1 : 0][textured ? 1 : 0].get();
+    if (!p) return nullptr;
+    p->use();
+    p->set("uViewProjection", camera.viewProjection);
+    p->set("uLightMatrix", lightMatrix_);
+    p->set("uLightDirection", glm::length(lighting_.direction) > 0 ? glm::normalize(lighting_.direction) : glm::vec3(0, -1, 0));
+    p->set("uLightColor", lighting_.color);
+    p->set("uAmbient", lighting_.ambient);
+    p->set("uShadowTexel", 1.0f / static_cast<float>(shadowMap_.size()));
+    p->set("uTexture", kTextureUnit);
+    p->set("uShadowMap", kShadowUnit);
     shadowMap_.bindTexture(kShadowUnit);
     setCulling(camera.frontFacesClockwise);
+    return p;
 }
 
 void MeshPass::drawOpaque(const CameraView& camera) {
-    if (!lit_) return;
-    useMeshProgram(camera);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    for (const auto& [key, list] : opaque_) {
-        if (list.empty()) continue;
-        (key.second ? key.second : white_.get())->bind(kTextureUnit);
-        drawCalls_ += meshes_.draw(static_cast<MeshKind>(key.first), list);
-    }
+    // The ground goes last: most of it hides behind what stands on it and is skipped early.
+    for (bool planes : {false, true})
+        for (const auto& [key, list] : opaque_) {
+            if (list.empty() || (key.first == static_cast<int>(MeshKind::Plane)) != planes) continue;
+            if (!useMeshProgram(camera, key.second != nullptr)) continue;
+            if (key.second) key.second->bind(kTextureUnit);
+            drawCalls_ += meshes_.draw(static_cast<MeshKind>(key.first), list);
+        }
 }
 
 void MeshPass::drawTransparent(const CameraView& camera) {
-    if (!lit_ || transparent_.empty()) return;
+    if (transparent_.empty()) return;
     for (TransparentMesh& t : transparent_) t.distance = glm::dot(glm::vec3(t.instance.model[3]) - camera.position, camera.forward);
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](const TransparentMesh& a, const TransparentMesh& b) { return a.distance > b.distance; });
-    useMeshProgram(camera);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const TransparentMesh& t : transparent_) {
-        (t.texture ? t.texture : white_.get())->bind(kTextureUnit);
+        if (!useMeshProgram(camera, t.texture != nullptr)) continue;
+        if (t.texture) t.texture->bind(kTextureUnit);
         drawCalls_ += meshes_.draw(t.kind, &t.instance, 1);
     }
     glDepthMask(GL_TRUE);

@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/render/MeshKind.h"
+#include "platform/window/BlobShadows.h"
 #include "platform/window/CameraView.h"
 #include "platform/window/MeshLibrary.h"
 #include "platform/window/ShadowMap.h"
@@ -32,6 +33,10 @@ struct SceneLighting {
     bool shadows = false;
 };
 
+// A shadow map where the GPU is real; soft blobs under the casters on a software rasteriser,
+// where a shadow map costs more than the whole rest of the frame.
+enum class ShadowTechnique { Map, Blobs };
+
 class MeshPass {
 public:
     // Needs a current GL context.
@@ -39,10 +44,19 @@ public:
     ~MeshPass();
 
     void collect(const RenderWorld& world, const SpriteRegistry* sprites, SpriteTextures& textures);
-    // Renders the shadow map when the light casts shadows and something casts one.
+    ShadowTechnique shadowTechnique() const { return technique_; }
+    void setShadowTechnique(ShadowTechnique technique) { technique_ = technique; }
+    // Renders the shadow map when the light casts shadows, something casts one and the
+    // technique is the map.
     void renderShadows(const SceneLighting& lighting, const glm::ivec2& viewport);
     void drawOpaque(const CameraView& camera);
     void drawTransparent(const CameraView& camera);
+
+    // World bounds of the frame's shadow casters (planes excluded) and of the surfaces that can
+    // receive a blob (box tops and planes), with the caster each receiver belongs to.
+    const std::vector<Bounds>& casterBounds() const { return casterBounds_; }
+    const std::vector<Bounds>& receiverBounds() const { return receiverBounds_; }
+    const std::vector<int>& receiverOwners() const { return receiverOwners_; }
 
     int drawCalls() const { return drawCalls_; }
     void resetStats() { drawCalls_ = 0; }
@@ -56,18 +70,20 @@ private:
         MeshInstance instance;
         float distance = 0;
     };
-    void useMeshProgram(const CameraView& camera);
+    // The program for the frame's shadow state and the texture choice, set up; null if it failed.
+    ShaderProgram* useMeshProgram(const CameraView& camera, bool textured);
     const GlTexture* textureFor(const std::string& name, const SpriteRegistry* sprites, SpriteTextures& textures);
 
     MeshLibrary meshes_;
     ShadowMap shadowMap_;
-    std::unique_ptr<ShaderProgram> lit_, depth_;
-    std::unique_ptr<GlTexture> white_;
+    std::unique_ptr<ShaderProgram> lit_[2][2];  // [shadows][textured]
+    std::unique_ptr<ShaderProgram> depth_;
     std::map<GroupKey, std::vector<MeshInstance>> opaque_;
     std::map<int, std::vector<MeshInstance>> casters_;
     std::vector<TransparentMesh> transparent_;
-    glm::vec3 castersMin_{0.0f}, castersMax_{0.0f};
-    bool anyCaster_ = false;
+    std::vector<Bounds> casterBounds_, receiverBounds_;
+    std::vector<int> receiverOwners_;
+    ShadowTechnique technique_ = ShadowTechnique::Map;
     SceneLighting lighting_;
     glm::mat4 lightMatrix_{1.0f};
     bool shadowReady_ = false;

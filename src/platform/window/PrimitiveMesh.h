@@ -29,8 +29,8 @@ struct MeshData {
 
 class PrimitiveMesh {
 public:
-    static constexpr int kRoundSegments = 24;  // around the Y axis
-    static constexpr int kSphereRings = 12;    // pole to pole
+    static constexpr int kRoundSegments = 16;  // around the Y axis; a software rasteriser pays per triangle
+    static constexpr int kSphereRings = 8;     // pole to pole
 
     static MeshData box();
     static MeshData plane();

@@ -140,17 +140,34 @@ TEST_F(GlRendererTest, SameSceneDrawsTheSamePicture) {
     EXPECT_EQ(first.rgba, second.rgba);
 }
 
-TEST_F(GlRendererTest, TheBoxShadowsTheGroundWhereTheLightIsBlocked) {
+class GlRendererShadows : public GlRendererTest, public ::testing::WithParamInterface<ShadowTechnique> {};
+
+TEST_P(GlRendererShadows, TheBoxShadowsTheGroundWhereTheLightIsBlocked) {
+    renderer->setShadowTechnique(GetParam());
     buildScene();
     light->transform().lookAt(kSideLightTravel);
     // Where a ray from the box's centre along the light meets the ground (the box floats above it).
     const glm::vec3 d = glm::normalize(kSideLightTravel);
     const glm::vec3 shadowed = glm::vec3(0.0f, 1.0f, 0.0f) + d * (1.0f / -d.y);
     const glm::vec2 at = screenOf(shadowed);
-    const int withShadow = brightness(atScreen(draw(), at.x, at.y));
+    const glm::vec2 away = screenOf({-4.0f, 0.0f, -2.0f});
+    const PixelImage img = draw();
+    const int withShadow = brightness(atScreen(img, at.x, at.y));
+    EXPECT_LT(withShadow + 60, brightness(atScreen(img, away.x, away.y))) << "shadowed " << withShadow;
     light->setCastsShadows(false);
     const int without = brightness(atScreen(draw(), at.x, at.y));
     EXPECT_LT(withShadow + 60, without) << "shadowed " << withShadow << " lit " << without;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTechniques, GlRendererShadows,
+                         ::testing::Values(ShadowTechnique::Map, ShadowTechnique::Blobs),
+                         [](const auto& info) { return info.param == ShadowTechnique::Map ? "Map" : "Blobs"; });
+
+TEST(GlRendererChoice, SoftwareRenderersAreRecognised) {
+    EXPECT_TRUE(GlRenderer::isSoftwareRenderer("llvmpipe (LLVM 15.0.6, 256 bits)"));
+    EXPECT_TRUE(GlRenderer::isSoftwareRenderer("softpipe"));
+    EXPECT_FALSE(GlRenderer::isSoftwareRenderer("AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)"));
+    EXPECT_FALSE(GlRenderer::isSoftwareRenderer(""));
 }
 
 // Culling must match the camera's handedness: from outside a box its faces show, from inside

@@ -1,6 +1,7 @@
 // A hidden window with an OpenGL context for drawing tests, an engine with a small screen, and
 // helpers to read the picture back. Tests skip, saying why, when no context can be made.
 #pragma once
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -55,9 +56,9 @@ protected:
         PixelImage img = Screenshot::capture(size.x, size.y);
         if (const char* folder = std::getenv("TANKARENA_TEST_PICTURES")) {
             const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-            Screenshot::write(std::filesystem::path(folder) /
-                                  (std::string(info->name()) + "-" + std::to_string(drawn_++) + ".png"),
-                              img);
+            std::string name = std::string(info->name()) + "-" + std::to_string(drawn_++) + ".png";
+            std::replace(name.begin(), name.end(), '/', '-');  // parameterised tests
+            Screenshot::write(std::filesystem::path(folder) / name, img);
         }
         return img;
     }

@@ -1,0 +1,98 @@
+// Frame time of the game window's drawing: a battlefield of 200 objects under a shadow-casting
+// light, at 1280 x 720, on whatever OpenGL the machine has (llvmpipe on a server). Each
+// iteration is one engine frame plus its drawing, finished on the GPU.
+// For the two-core figure: LP_NUM_THREADS=2 taskset -c 0,1 tankarena_bench --benchmark_filter=Render
+// (software OpenGL draws blob shadows; TANKARENA_SHADOWS=map measures the shadow map instead).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <GL/glcorearb.h>
+
+#include "platform/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/window/GlRenderer.h"
+#include "platform/window/Window.h"
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kGrid = 14;  // 14 x 14 = 196 objects, plus ground, camera, light and label
+
+void buildBattlefield(ta::Engine& engine, bool shadows) {
+    ta::GameObject* cam = engine.createObject("Main Camera");
+    cam->transform().setPosition({0.0f, 22.0f, -30.0f});
+    cam->transform().lookAt({0.0f, 0.0f, 0.0f});
+    cam->addComponent<ta::Camera>()->setBackgroundColor({0.45f, 0.65f, 0.9f, 1.0f});
+    ta::Light* sun = engine.createObject("Sun")->addComponent<ta::Light>();
+    sun->transform().lookAt({0.4f, -1.0f, 0.3f});
+    sun->setCastsShadows(shadows);
+
+    ta::GameObject* ground = engine.createObject("Ground");
+    ground->transform().setLocalScale({60.0f, 1.0f, 60.0f});
+    ground->addComponent<ta::MeshRenderer>(ta::MeshKind::Plane, ta::Material("Ground", {0.45f, 0.5f, 0.4f, 1.0f}));
+
+    const ta::MeshKind kinds[] = {ta::MeshKind::Box, ta::MeshKind::Cylinder, ta::MeshKind::Sphere, ta::MeshKind::Capsule,
+                                  ta::MeshKind::Cone};
+    for (int i = 0; i < kGrid * kGrid; ++i) {
+        const int x = i % kGrid, z = i / kGrid;
+        ta::GameObject* o = engine.createObject("Piece" + std::to_string(i));
+        o->transform().setPosition({(static_cast<float>(x) - kGrid / 2.0f) * 3.5f, 1.0f, (static_cast<float>(z) - kGrid / 2.0f) * 3.5f});
+        o->transform().setLocalScale({1.5f, 2.0f, 1.5f});
+        const float shade = static_cast<float>(i % 7) / 7.0f;
+        o->addComponent<ta::MeshRenderer>(kinds[i % 5], ta::Material("Piece", {0.8f, 0.3f + 0.5f * shade, 0.2f, 1.0f}));
+    }
+
+    ta::GameObject* canvas = engine.createObject("Canvas");
+    canvas->addComponent<ta::Canvas>();
+    ta::GameObject* label = engine.createObject("Score", &canvas->transform());
+    ta::rectTransformOf(*label).setSize({800.0f, 120.0f});
+    ta::Text* text = label->addComponent<ta::Text>();
+    text->setText("Round 1  Kills 0  Coins 120");
+    text->setFontSize(60);
+}
+
+void BM_RenderFrame200Objects(benchmark::State& state) {
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ta::WindowSettings settings;
+    settings.width = kWidth;
+    settings.height = kHeight;
+    settings.hidden = true;
+    settings.vsync = false;
+    std::string why;
+    auto window = ta::Window::open(settings, &why);
+    if (!window) {
+        state.SkipWithError(("no OpenGL context: " + why).c_str());
+        return;
+    }
+    auto renderer = ta::GlRenderer::create(&why);
+    if (!renderer) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    {
+        ta::Engine engine;
+        engine.service<ta::Screen>().setSize(window->drawableSize().x, window->drawableSize().y);
+        buildBattlefield(engine, state.range(0) != 0);
+        for (auto _ : state) {
+            engine.frame(1.0 / 60.0);
+            renderer->render(engine, window->drawableSize());
+            glFinish();  // count the drawing itself, not only handing it over
+        }
+        state.counters["draw_calls"] = renderer->stats().drawCalls;
+        state.counters["meshes"] = static_cast<double>(renderer->stats().meshes);
+        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    }
+    renderer.reset();
+}
+BENCHMARK(BM_RenderFrame200Objects)->ArgName("shadows")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+} // namespace
