@@ -3,6 +3,7 @@
 #include "ai/BattleRoster.h"
 #include "ai/CompetitorHealth.h"
 #include "ai/CompetitorShooting.h"
+#include "ai/NavigationStopwatch.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/nav/NavMesh.h"
@@ -106,6 +107,7 @@ void CompetitorMovement::GetNewRandomTarget(int id) {
 // Wandering
 // ---------------------------------------------------------------------------------------------
 glm::vec3 CompetitorMovement::RandomNavmeshLocation(const glm::vec3& center, float r) {
+    NavigationStopwatch::Scope timed;
     const glm::vec3 point = Random::insideUnitSphere() * r + center;
     if (auto hit = NavMesh::samplePosition(point, r, kWalkableMask)) return hit->position;
     return glm::vec3(0.0f);
@@ -115,6 +117,7 @@ void CompetitorMovement::GetNewRandomPosition() {
     listPositionToMove.clear();
     if (!randomTank || !agent_) return;
     const glm::vec3 goal = RandomNavmeshLocation(randomTank->position(), radius);
+    NavigationStopwatch::Scope timed;
     listPositionToMove = agent_->calculatePath(goal).corners;
 }
 
@@ -149,6 +152,7 @@ void CompetitorMovement::followPath(float dt) {
 
 void CompetitorMovement::keepAgentWithTank() {
     if (!agent_) return;
+    NavigationStopwatch::Scope timed;
     const glm::vec3 here = transform().position();
     const glm::vec3 lag = agent_->nextPosition() - here;
     if (glm::length(lag) > agent_->radius) agent_->setNextPosition(here + kAgentCatchUp * lag);
