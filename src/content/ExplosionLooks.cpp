@@ -134,7 +134,7 @@ Prefab ExplosionLooks::bombExplosionPrefab() {
 void ExplosionLooks::styleLaser(LineRenderer& line, bool player) {
     line.setUseWorldSpace(true);
     line.setPositionCount(2);
-    line.setWidth(0.25f, 0.12f);
+    line.setWidth(0.35f, 0.2f);
     const glm::vec4 core = player ? glm::vec4(0.3f, 0.9f, 1.0f, 1.0f) : glm::vec4(1.0f, 0.2f, 0.35f, 1.0f);
     line.setColors(core, glm::vec4(1.0f, 1.0f, 1.0f, 0.9f));
     line.material().setUnlit(true);
@@ -142,7 +142,7 @@ void ExplosionLooks::styleLaser(LineRenderer& line, bool player) {
 
 void ExplosionLooks::styleLightning(LineRenderer& line) {
     line.setUseWorldSpace(true);
-    line.setWidth(0.08f, 0.05f);
+    line.setWidth(0.12f, 0.08f);
     line.setColors({0.85f, 0.9f, 1.0f, 0.9f}, {0.6f, 0.7f, 1.0f, 0.6f});
     line.material().setUnlit(true);
 }
