@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/physics/Rigidbody.h"
+#include "player/PlayerShell.h"
 #include "player/TankShooting.h"
 #include "projectiles/FxBullet.h"
 #include "state/GeneralScript.h"
@@ -28,30 +29,19 @@ const char* effectsPath(int mode) {
 }
 
 // The player's cannon holds the bullet templates of every tank, competitors' included.
-template <class Cannon>
-Prefab bulletTemplate(Cannon* cannon, int type) {
-    if constexpr (requires { cannon->bullet; }) {
-        if (cannon && type >= 0 && type < static_cast<int>(cannon->bullet.size())) return cannon->bullet[static_cast<size_t>(type)];
-    }
-    return {};
+Prefab bulletTemplate(int type) {
+    TankShooting* cannon = TankShooting::Instance();
+    if (!cannon || type < 0 || type >= static_cast<int>(cannon->bullet.size())) return {};
+    return cannon->bullet[static_cast<size_t>(type)];
 }
 
 // The fields every bullet effect takes from the cannon that made it.
 template <class Fx>
-void markBullet(GameObject& bullet, int idTank, bool boss) {
-    Fx* fx = bullet.getComponent<Fx>();
-    if (!fx) return;
-    if constexpr (requires { fx->isPlayer; }) fx->isPlayer = false;
-    if constexpr (requires { fx->idTank; }) fx->idTank = idTank;
-    if constexpr (requires { fx->bossBullet; })
-        if (boss) fx->bossBullet = true;
+void markEffect(Fx& fx, int idTank, bool boss) {
+    fx.isPlayer = false;
+    fx.idTank = idTank;
+    if (boss) fx.bossBullet = true;
 }
-
-template <class... Fx>
-void markAll(GameObject& bullet, int idTank, bool boss) {
-    (markBullet<Fx>(bullet, idTank, boss), ...);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -63,7 +53,7 @@ void CompetitorShooting::onEnable() {
     launchFTSkill = kSkillLaunch;
     const bool known = pickBullet >= 0 && pickBullet < kBulletTypes;
     if (!known) Log::warn("ai", "competitor bullet type {} is unknown; the cannon stays silent", pickBullet);
-    currentBullet = known ? bulletTemplate(TankShooting::Instance(), pickBullet) : Prefab{};
+    currentBullet = known ? bulletTemplate(pickBullet) : Prefab{};
     m_CurrentLaunchForce = known ? kLaunchForce[static_cast<size_t>(pickBullet)] : 0;
     m_CurrentWaittime = known ? kWaitTime[static_cast<size_t>(pickBullet)] : 1;
     m_FireTransformShell = known && pickBullet < static_cast<int>(fireTransform.size())
@@ -82,7 +72,7 @@ void CompetitorShooting::update() {
     const float dt = Time::deltaTime();
     // A template made before the player's cannon existed picks its bullet up once it does.
     if (!currentBullet && pickBullet >= 0 && pickBullet < kBulletTypes)
-        currentBullet = bulletTemplate(TankShooting::Instance(), pickBullet);
+        currentBullet = bulletTemplate(pickBullet);
 
     latenciesCpt = checkLatenciesCpt ? m_CurrentWaittime * 0.5f : m_CurrentWaittime;
     // A pending skill shot holds the cannon, and its wait does not count towards the next shot.
@@ -170,8 +160,8 @@ void CompetitorShooting::playSound(const std::string& name) {
 }
 
 void CompetitorShooting::markAsCompetitorBullet(GameObject& bullet) const {
-    markAll<FxBullet1, FxBullet2, FxBullet3, FxBullet4, FxBullet5, FxBullet6, FxBullet7, FxBullet8, FxBullet9,
-            FxBullet10>(bullet, idTank, isBoss);
+    if (auto* shell = bullet.getComponent<ExplosiveBullet>()) markEffect(*shell, idTank, isBoss);
+    if (auto* beam = bullet.getComponent<FxBullet3>()) markEffect(*beam, idTank, isBoss);
 }
 
 GameObject* CompetitorShooting::createBullet(Transform& at, Transform* parent, float scale) {
@@ -254,7 +244,7 @@ void CompetitorShooting::splitShell() {
     if (!first) return;
     GameObject& shell = first->gameObject();
     // The burst plays where the first shell was, after the shell itself is gone.
-    if (ParticleSystem* burst = shell.getComponentInChildren<ParticleSystem>(true)) {
+    if (ParticleSystem* burst = PlayerShell::explosionParticles(shell)) {
         GameObject& effect = burst->gameObject();
         if (&effect != &shell) {
             effect.transform().setParent(nullptr);

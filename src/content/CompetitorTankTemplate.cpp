@@ -1,10 +1,195 @@
 #include "content/CompetitorTankTemplate.h"
 
+#include <array>
+#include <string>
+
 #include "ai/CompetitorHealth.h"
-#include "platform/GameObject.h"
+#include "ai/CompetitorMovement.h"
+#include "ai/CompetitorShooting.h"
+#include "content/PlayerTankTemplate.h"
+#include "content/TankCatalog.h"
+#include "platform/Engine.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"  // completes the Bullet types a collider holds
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "player/UIDirectionControl.h"
 
 namespace ta {
 
-void CompetitorTankTemplate::equip(GameObject& root, int type) { root.addComponent<CompetitorHealth>()->idTank = type; }
+namespace {
+
+// The fire sound of each bullet type, the child of "Audios" the cannon plays.
+constexpr std::array<const char*, TankCatalog::kTypes> kCannonSounds{
+    "BulletNormal", "BulletCrane", "Bulletx5", "BulletPhao", "BulletBomb",
+    "BulletLienThanh", "Bullet1x3", "Bullet3Timesx3", "BulletDuoi", "BulletLaser"};
+
+constexpr float kTankMass = 10.0f;
+constexpr float kTankDrag = 4.0f;
+constexpr float kSpreadDegrees = 12.0f;
+constexpr float kSplitDegrees = 20.0f;
+constexpr float kTwinGunOffset = 0.22f;
+constexpr glm::vec4 kInvisibleColor{1.0f, 0.6f, 0.6f, 0.25f};
+constexpr glm::vec4 kBarBack{0.08f, 0.08f, 0.08f, 0.75f};
+constexpr float kBarHeight = 2.7f;
+constexpr float kBarTilt = 50.0f;
+constexpr glm::vec2 kBarSize{170.0f, 22.0f};
+constexpr float kBarScale = 0.012f;
+constexpr glm::vec4 kPennantColor{0.95f, 0.08f, 0.08f, 1.0f};
+constexpr glm::vec4 kMastColor{0.15f, 0.15f, 0.15f, 1.0f};
+
+Material hullMaterial(int type) {
+    const TankCatalog::Look& l = TankCatalog::look(type);
+    return Material(l.name + "Hull", l.competitorColor);
+}
+
+std::vector<Material> allHullMaterials() {
+    std::vector<Material> v;
+    for (int t = 0; t < TankCatalog::kTypes; ++t) v.push_back(hullMaterial(t));
+    return v;
+}
+
+// Side offset and yaw of muzzle i around muzzle 0, the same fans and twins as the player's.
+struct MuzzlePlace {
+    float side;
+    float yaw;
+};
+
+MuzzlePlace muzzlePlace(int type, int i) {
+    if (i == 0) return {0, 0};
+    switch (type) {
+    case 2:
+    case 7: {
+        const float step = static_cast<float>((i + 1) / 2) * kSpreadDegrees;
+        return {0, i % 2 ? -step : step};
+    }
+    case 4: return {0, i == 1 ? -kSpreadDegrees * 1.5f : kSpreadDegrees * 1.5f};
+    case 5: return {i == 1 ? -kTwinGunOffset : kTwinGunOffset, 0};
+    case 6: return {0, static_cast<float>(i - 2) * kSplitDegrees};
+    default: return {0, 0};
+    }
+}
+
+void addMuzzles(Engine& engine, Transform& firePoints, int type) {
+    Transform* first = firePoints.child(0);
+    const glm::vec3 tip = first ? first->localPosition() : glm::vec3(0, 0, 1);
+    for (int i = 1; i < PlayerTankTemplate::muzzleCount(type); ++i) {
+        const MuzzlePlace place = muzzlePlace(type, i);
+        GameObject* m = engine.createObject("FirePoint" + std::to_string(i), &firePoints);
+        const glm::quat turn = eulerToQuat({0, place.yaw, 0});
+        m->transform().setLocalPosition(turn * tip + glm::vec3(place.side, 0, 0));
+        m->transform().setLocalRotation(turn);
+    }
+}
+
+void addBody(GameObject& root, int type) {
+    const TankCatalog::Look& l = TankCatalog::look(type);
+    Rigidbody* body = root.addComponent<Rigidbody>();
+    body->setMass(kTankMass);
+    body->setDrag(kTankDrag);
+    body->setUseGravity(false);
+    // The movement component turns the tank itself; contacts may only push it over the ground.
+    body->setConstraints(kFreezePositionY | kFreezeRotation);
+    BoxCollider* box = root.addComponent<BoxCollider>();
+    box->setSize({l.hullSize.x, l.hullSize.y + 0.3f, l.hullSize.z});
+    box->setCenter({0, l.hullSize.y * 0.5f + 0.15f, 0});
+}
+
+void addAgent(GameObject& root) {
+    NavMeshAgent* agent = root.addComponent<NavMeshAgent>();
+    agent->radius = CompetitorTankTemplate::kAgentRadius;
+    agent->areaMask = CompetitorMovement::kWalkableMask;
+    agent->updatePosition = false;
+    agent->updateRotation = false;
+}
+
+void addHealthBar(Engine& engine, GameObject& root, CompetitorHealth& health) {
+    GameObject* holder = engine.createObject("HealthBarHolder", &root.transform());
+    holder->transform().setLocalPosition({0, kBarHeight, 0});
+    holder->transform().setLocalEulerAngles({kBarTilt, 0, 0});
+    GameObject* bar = engine.createObject("HealthBar", &holder->transform());
+    bar->addComponent<Canvas>()->setRenderMode(Canvas::RenderMode::WorldSpace);
+    rectTransformOf(*bar).setSize(kBarSize);
+    bar->transform().setLocalScale(glm::vec3(kBarScale));
+    bar->addComponent<UIDirectionControl>();
+
+    GameObject* sliderObject = engine.createObject("Slider", &bar->transform());
+    RectTransform& sliderRect = rectTransformOf(*sliderObject);
+    sliderRect.setAnchors({0, 0}, {1, 1});
+    sliderRect.setSizeDelta({0, 0});
+    Image* back = sliderObject->addComponent<Image>();
+    back->setColor(kBarBack);
+    back->setRaycastTarget(false);
+    GameObject* fill = engine.createObject("Fill", &sliderObject->transform());
+    RectTransform& fillRect = rectTransformOf(*fill);
+    fillRect.setAnchors({0, 0}, {1, 1});
+    fillRect.setSizeDelta({0, 0});
+    Image* fillImage = fill->addComponent<Image>();
+    fillImage->setRaycastTarget(false);
+    Slider* slider = sliderObject->addComponent<Slider>();
+    slider->setInteractable(false);
+    slider->setFillRect(&fillRect);
+    slider->setWholeNumbers(true);
+    health.m_Slider = slider;
+    health.m_FillImage = fillImage;
+}
+
+void addHealth(Engine& engine, GameObject& root, int type) {
+    CompetitorHealth* health = root.addComponent<CompetitorHealth>();
+    health->idTank = type;
+    health->prefabFloatingText = PlayerTankTemplate::damageNumber();
+    health->materialInvisible = Material("CompetitorInvisible", kInvisibleColor);
+    health->materialTank = allHullMaterials();
+    health->m_ExplosionPrefab = PlayerTankTemplate::explosion();
+    addHealthBar(engine, root, *health);
+}
+
+void addCannon(Engine& engine, GameObject& root, Transform& turret, int type) {
+    Transform* firePoints = turret.find("FirePoints");
+    if (firePoints) addMuzzles(engine, *firePoints, type);
+    CompetitorShooting* cannon = turret.gameObject().addComponent<CompetitorShooting>();
+    cannon->idTank = type;
+    cannon->pickBullet = type;
+    cannon->itTank = &root.transform();
+    cannon->fireTransform.resize(TankCatalog::kTypes);
+    if (firePoints) cannon->fireTransform[static_cast<size_t>(type)] = firePoints;
+}
+
+// A mast with a red pennant on the hull's back: no player's tank has one.
+void addPennant(Engine& engine, Transform& hull, int type) {
+    const TankCatalog::Look& l = TankCatalog::look(type);
+    GameObject* mast = engine.createObject("PennantMast", &hull);
+    mast->transform().setLocalPosition({l.hullSize.x * 0.3f, l.hullSize.y + 0.9f, -l.hullSize.z * 0.35f});
+    mast->transform().setLocalScale({0.06f, 1.5f, 0.06f});
+    mast->addComponent<MeshRenderer>(MeshKind::Cylinder, Material("PennantMast", kMastColor));
+    GameObject* pennant = engine.createObject("Pennant", &hull);
+    pennant->transform().setLocalPosition({l.hullSize.x * 0.3f, l.hullSize.y + 1.4f, -l.hullSize.z * 0.35f - 0.3f});
+    pennant->transform().setLocalScale({0.04f, 0.4f, 0.6f});
+    Material red("Pennant", kPennantColor);
+    red.setUnlit(true);
+    pennant->addComponent<MeshRenderer>(MeshKind::Box, red);
+}
+
+} // namespace
+
+void CompetitorTankTemplate::equip(GameObject& root, int type) {
+    Engine& engine = root.engine();
+    addBody(root, type);
+    addAgent(root);
+    addHealth(engine, root, type);
+    if (Transform* audios = root.transform().find("Audios"))
+        for (const char* name : kCannonSounds) engine.createObject(name, audios)->addComponent<AudioSource>(name);
+    Transform* hull = root.transform().child(0);
+    Transform* turret = hull ? hull->find("Turret") : nullptr;
+    if (turret) addCannon(engine, root, *turret, type);
+    if (hull) addPennant(engine, *hull, type);
+    root.addComponent<CompetitorMovement>();
+}
 
 } // namespace ta
