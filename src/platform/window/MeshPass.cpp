@@ -19,6 +19,7 @@ namespace {
 constexpr int kTextureUnit = 0;
 constexpr int kShadowUnit = 1;
 constexpr float kCastingAlpha = 0.5f;  // fainter surfaces let the light through
+constexpr float kNormalOffsetTexels = 1.5f;
 
 const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -32,6 +33,7 @@ layout(location = 10) in vec4 iNormal2;
 layout(location = 11) in vec4 iFlags;
 uniform mat4 uViewProjection;
 uniform mat4 uLightMatrix;
+uniform float uNormalOffset;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
@@ -43,7 +45,12 @@ void main() {
     vNormal = mat3(iNormal0.xyz, iNormal1.xyz, iNormal2.xyz) * aNormal;
     vColor = iColor;
     vUv = aUv;
-    vLightPosition = uLightMatrix * world;
+#if SHADOWS
+    // Looked up a little off the surface along its normal, so a lit face never shadows itself.
+    vLightPosition = uLightMatrix * (world + vec4(normalize(vNormal) * uNormalOffset, 0.0));
+#else
+    vLightPosition = vec4(0.0);
+#endif
     vUnlit = iFlags.x;
 }
 )";
@@ -195,6 +202,7 @@ void MeshPass::renderShadows(const SceneLighting& lighting, const glm::ivec2& vi
         all.max = glm::max(all.max, b.max);
     }
     lightMatrix_ = ShadowMap::fitLight(lighting.direction, all.min, all.max);
+    normalOffset_ = kNormalOffsetTexels * ShadowMap::coveredWidth(all.min, all.max) / static_cast<float>(shadowMap_.size());
     shadowMap_.begin();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -217,6 +225,7 @@ ShaderProgram* MeshPass::useMeshProgram(const CameraView& camera, bool textured)
     p->set("uLightColor", lighting_.color);
     p->set("uAmbient", lighting_.ambient);
     p->set("uShadowTexel", 1.0f / static_cast<float>(shadowMap_.size()));
+    p->set("uNormalOffset", normalOffset_);
     p->set("uTexture", kTextureUnit);
     p->set("uShadowMap", kShadowUnit);
     shadowMap_.bindTexture(kShadowUnit);

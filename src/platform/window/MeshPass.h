@@ -86,6 +86,7 @@ private:
     ShadowTechnique technique_ = ShadowTechnique::Map;
     SceneLighting lighting_;
     glm::mat4 lightMatrix_{1.0f};
+    float normalOffset_ = 0;  // world metres
     bool shadowReady_ = false;
     std::set<std::string> warnedTextures_;
     int drawCalls_ = 0;

@@ -42,10 +42,14 @@ ShadowMap::~ShadowMap() {
     glDeleteTextures(1, &depth_);
 }
 
+float ShadowMap::coveredWidth(const glm::vec3& lo, const glm::vec3& hi) {
+    return 2.0f * std::max(glm::length(hi - lo) * 0.5f, kMinRadius);
+}
+
 glm::mat4 ShadowMap::fitLight(const glm::vec3& direction, const glm::vec3& lo, const glm::vec3& hi) {
     glm::vec3 d = glm::length(direction) > 1e-6f ? glm::normalize(direction) : glm::vec3(0, -1, 0);
     const glm::vec3 centre = (lo + hi) * 0.5f;
-    const float radius = std::max(glm::length(hi - lo) * 0.5f, kMinRadius);
+    const float radius = coveredWidth(lo, hi) * 0.5f;
     const glm::vec3 up = std::abs(d.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     const glm::mat4 view = glm::lookAt(centre - d * (radius * 2.0f), centre, up);
     const glm::mat4 projection = glm::ortho(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f);

@@ -17,6 +17,8 @@ public:
 
     // A light looking along `direction` that sees the whole box from `lo` to `hi`.
     static glm::mat4 fitLight(const glm::vec3& direction, const glm::vec3& lo, const glm::vec3& hi);
+    // World width the map spans for that box (its texels are this over the map's size).
+    static float coveredWidth(const glm::vec3& lo, const glm::vec3& hi);
 
     // Binds the depth target and clears it; end() restores the window's framebuffer.
     void begin();
