@@ -7,7 +7,9 @@
 
 #include "ShellArena.h"
 #include "content/DefaultProgress.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/effects/ParticleSystem.h"
+#include "projectiles/ShellExplosion.h"
 #include "state/ProgressFile.h"
 
 namespace ta::shelltest {
@@ -115,6 +117,45 @@ TEST_F(FxBulletDamageTest, EndOfRangeBurstsInTheAirAndDamagesNobody) {
         engine.destroy(&p->gameObject());
         engine.frame(kFrame);
     }
+}
+
+// Bursts follow the game's sound rule, and only members with a burst sound make one; the plain
+// shell's explosion sounds whatever the setting.
+TEST_F(FxBulletDamageTest, BurstSoundFollowsTheSoundRule) {
+    struct Case {
+        const char* name;
+        MakeBullet make;
+        int mode;
+        bool soundOn;
+        bool heard;
+    };
+    const Case cases[] = {
+        {"type 5, deathmatch, sound on", maker<FxBullet5>(), 1, true, true},
+        {"type 5, deathmatch, sound off", maker<FxBullet5>(), 1, false, false},
+        {"type 5, menu battle", maker<FxBullet5>(), 0, true, false},
+        {"type 0 has no burst sound", maker<FxBullet1>(), 1, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GeneralScript::modePlayer = c.mode;
+        GeneralScript::onOffSound = c.soundOn;
+        CompetitorHealth* target = competitor({0, 0.5f, 0});
+        ExplosiveBullet* b = c.make(*this, {0, 0.5f, 1.6f});
+        settle();
+        ASSERT_TRUE(b->m_ExplosionAudio);
+        Ref<AudioSource> sound = b->m_ExplosionAudio;
+        b->onTriggerEnter(colliderOf(*target));
+        EXPECT_EQ(sound->isPlaying(), c.heard);
+        engine.destroy(&target->gameObject());
+        engine.frame(kFrame);
+    }
+    GeneralScript::onOffSound = false;
+    CompetitorHealth* target = competitor({0, 0.5f, 0});
+    auto* plain = shell<ShellExplosion>({0, 0.5f, 1.6f});
+    settle();
+    Ref<AudioSource> sound = plain->m_ExplosionAudio;
+    plain->onTriggerEnter(colliderOf(*target));
+    EXPECT_TRUE(sound && sound->isPlaying()) << "the plain shell ignores the sound setting";
 }
 
 TEST_F(FxBulletTest, HomingShellLivesUntilItsFirstContact) {
