@@ -51,6 +51,17 @@ TEST_F(WindowRunnerTest, FeedsTheFrameTimeAndTheEngineCapsAStall) {
     EXPECT_EQ(engine->service<Screen>().width(), window->drawableSize().x);
 }
 
+TEST_F(WindowRunnerTest, AResizedWindowResizesTheGamesScreen) {
+    SDL_SetWindowSize(window->sdlWindow(), 400, 300);
+    runner->frame(1.0 / 60.0);
+    const glm::ivec2 drawable = window->drawableSize();
+    if (drawable == glm::ivec2(kWidth, kHeight)) GTEST_SKIP() << "this video driver does not resize windows";
+    EXPECT_EQ(engine->service<Screen>().width(), drawable.x);
+    EXPECT_EQ(engine->service<Screen>().height(), drawable.y);
+    // The camera draws the new shape, not a stretched old one.
+    EXPECT_FLOAT_EQ(Camera::main()->aspect(), static_cast<float>(drawable.x) / static_cast<float>(drawable.y));
+}
+
 TEST_F(WindowRunnerTest, EscapeAsksTheSceneToGoBackAndKeysStillReachTheGame) {
     int backs = 0;
     engine->onBackRequested = [&] { ++backs; };
