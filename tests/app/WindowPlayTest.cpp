@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "app/WindowPlay.h"
 #include "content/TestRangeScene.h"
 #include "platform/Engine.h"
@@ -18,7 +20,8 @@ namespace {
 TEST(WindowPlay, CountedRunWritesTheScreenshotAtTheAskedSize) {
     if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const auto file = std::filesystem::temp_directory_path() / "ta-window-play" / "frame.png";
+    // Per process: other build folders may run this test at the same time.
+    const auto file = std::filesystem::temp_directory_path() / ("ta-window-play-" + std::to_string(getpid())) / "frame.png";
     std::filesystem::remove_all(file.parent_path());
 
     Engine engine;

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "platform/window/Screenshot.h"
 
 namespace ta {
@@ -28,7 +30,7 @@ class ScreenshotFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("ta-shot-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ("ta-shot-" + std::to_string(getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
     }

@@ -2,6 +2,8 @@
 // the F3 overlay and a counted run that leaves a screenshot.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <SDL2/SDL.h>
 
 #include "GlTestWindow.h"
@@ -113,7 +115,8 @@ TEST_F(WindowRunnerTest, F3ShowsTheDebugOverlay) {
 }
 
 TEST_F(WindowRunnerTest, ACountedRunWritesItsLastFrame) {
-    const auto file = std::filesystem::temp_directory_path() / "ta-runner-shot" / "last.png";
+    // Per process: other build folders may run this test at the same time.
+    const auto file = std::filesystem::temp_directory_path() / ("ta-runner-shot-" + std::to_string(getpid())) / "last.png";
     std::filesystem::remove_all(file.parent_path());
     RunSettings settings;
     settings.frames = 3;
