@@ -11,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "player/FloatingTextController.h"
 #include "state/GeneralScript.h"
 #include "state/ProgressFile.h"
 
@@ -47,6 +48,7 @@ void CompetitorHealth::awake() {
 }
 
 void CompetitorHealth::start() {
+    FloatingTextController::Initialize();
     ProgressFile::current().read(game);
     if (GeneralScript::modePlayer == kCampaignMode) {
         SwitchTankHealth(GeneralScript::numSelectedLevel);
