@@ -13,15 +13,16 @@ namespace {
 
 class ShellExplosionTest : public ShellArena {
 protected:
-    // Three deathmatch competitors (two within 5 units of the origin, one outside) and the
-    // player inside the radius.
+    // Three deathmatch competitors (two within 5 units of the origin, one outside), a competitor
+    // tagged by its template and the player, both inside the radius.
     void layOutDeathmatch() {
         near1 = competitor({0, 0.5f, 0});
         near2 = competitor({3, 0.5f, 0});
         far = competitor({9, 0.5f, 0});
+        otherTag = competitor({0, 0.5f, -3}, "Competitor2");
         tank = player({-3, 0.5f, 0});
     }
-    CompetitorHealth *near1 = nullptr, *near2 = nullptr, *far = nullptr;
+    CompetitorHealth *near1 = nullptr, *near2 = nullptr, *far = nullptr, *otherTag = nullptr;
     TankHealth* tank = nullptr;
 };
 
@@ -48,8 +49,10 @@ TEST_F(ShellExplosionTest, StrikeDamagesOnlyTanksOfTheStruckSide) {
         EXPECT_EQ(lost(*near2), c.near2);
         EXPECT_EQ(lost(*far), c.far);
         EXPECT_EQ(lost(*tank), c.player);
+        EXPECT_EQ(lost(*otherTag), 0) << "a tank of another tag is never part of the struck side";
         engine.frame(kFrame);
-        for (Component* t : std::initializer_list<Component*>{near1, near2, far, tank}) engine.destroy(&t->gameObject());
+        for (Component* t : std::initializer_list<Component*>{near1, near2, far, otherTag, tank})
+            engine.destroy(&t->gameObject());
         engine.frame(kFrame);
     }
 }
