@@ -337,7 +337,9 @@ static btScalar segmentBoxDistance2(const btVector3& a, const btVector3& b, cons
             if (t > 0 && t < 1) cuts[n++] = t;
         }
     }
-    std::sort(cuts, cuts + n);
+    // At most eight cuts: an insertion sort (std::sort here trips a false array-bounds warning).
+    for (int i = 1; i < n; ++i)
+        for (int j = i; j > 0 && cuts[j] < cuts[j - 1]; --j) std::swap(cuts[j], cuts[j - 1]);
     auto distance2At = [&](btScalar t) {
         btScalar sum = 0;
         for (int i = 0; i < 3; ++i) {
