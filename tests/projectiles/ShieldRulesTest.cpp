@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ShellArena.h"
+#include "projectiles/ShellExplosion.h"
 
 namespace ta::shelltest {
 namespace {
@@ -110,6 +111,30 @@ TEST_F(ShieldRulesTest, CompetitorHitTurnsIntoZeroCallsUnderEitherShield) {
         EXPECT_EQ(static_cast<bool>(timed), c.timed) << "the timed shield ends only by its own timer";
         engine.destroy(&tank->gameObject());
         engine.destroy(shellObject);
+        engine.frame(kFrame);
+    }
+}
+
+// The one-hit shield takes the first blast and is gone by the next frame; the second blast then
+// hurts, unless the timed shield is up.
+TEST_F(ShieldRulesTest, CompetitorShieldUsedUpThenTheNextBlastHurts) {
+    for (bool timedToo : {false, true}) {
+        SCOPED_TRACE(timedToo ? "timed shield up as well" : "one-hit shield alone");
+        CompetitorHealth* tank = competitor({0, 0.5f, 0});
+        Ref<GameObject> oneHit = giveShield(*tank, false);
+        if (timedToo) giveShield(*tank, true);
+        std::vector<int> lostAfter;
+        for (int blast = 0; blast < 2; ++blast) {
+            auto* s = shell<ShellExplosion>({0, 0.5f, 1.6f});
+            settle();
+            tank->m_CurrentHealth = kPlentyOfHealth;
+            s->onTriggerEnter(colliderOf(*tank));
+            lostAfter.push_back(lost(*tank));
+            engine.frame(kFrame);
+            EXPECT_FALSE(oneHit);
+        }
+        EXPECT_EQ(lostAfter, (std::vector<int>{0, timedToo ? 0 : 50}));
+        engine.destroy(&tank->gameObject());
         engine.frame(kFrame);
     }
 }
