@@ -8,6 +8,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "player/PlayerShell.h"
 #include "player/TankShooting.h"
+#include "projectiles/EffectsContainer.h"
 #include "projectiles/FxBullet.h"
 #include "state/GeneralScript.h"
 
@@ -18,15 +19,6 @@ constexpr int kBackgroundMode = 0;
 constexpr float kSplitShotFactor = 2.0f;
 constexpr float kHomingTurnSpeed = 2.0f;
 constexpr float kVolleyFactor = 1.8f;
-
-const char* effectsPath(int mode) {
-    switch (mode) {
-    case 0: return "MainGameBackground/AssetsNT";
-    case 1: return "MainGame/AssetsNT";
-    case 2: return "MainLevelGame/AssetsNT";
-    default: return nullptr;
-    }
-}
 
 // The player's cannon holds the bullet templates of every tank, competitors' included.
 Prefab bulletTemplate(int type) {
@@ -62,7 +54,7 @@ void CompetitorShooting::onEnable() {
 }
 
 void CompetitorShooting::start() {
-    if (const char* path = effectsPath(GeneralScript::modePlayer)) assetsNT = engine().find(path);
+    assetsNT = EffectsContainer::forMode(GeneralScript::modePlayer);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -85,7 +77,7 @@ void CompetitorShooting::update() {
     }
     followLaser();
     stepSplitShell();
-    stepHomingShell(dt);
+    stepHomingShell();
 }
 
 void CompetitorShooting::followLaser() {
@@ -100,7 +92,7 @@ void CompetitorShooting::stepSplitShell() {
     Fire8(kSplitShotFactor);
 }
 
-void CompetitorShooting::stepHomingShell(float) {
+void CompetitorShooting::stepHomingShell() {
     GameObject* shell = shellCase9.get();
     if (!shell || !itTank) return;
     Rigidbody* body = shell->getComponent<Rigidbody>();

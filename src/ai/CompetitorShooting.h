@@ -125,9 +125,7 @@ private:
     void chooseHomingTarget();
     void followLaser();
     void stepSplitShell();
-    void stepHomingShell(float dt);
-
-    float frameDt_ = 0;
+    void stepHomingShell();
 };
 
 } // namespace ta
