@@ -2,9 +2,11 @@
 
 #include "content/DeathmatchScene.h"
 #include "content/PopupText.h"
+#include "content/SoundBank.h"
 #include "content/StartScene.h"
 #include "content/TestRangeScene.h"
 #include "platform/Engine.h"
+#include "platform/audio/AudioService.h"
 
 namespace ta {
 
@@ -13,6 +15,7 @@ void GameContent::registerAll(Engine& engine) {
     engine.scenes().registerScene(StartScene::definition());
     engine.scenes().registerScene(DeathmatchScene::definition());
     engine.resources().add("Prefabs/PopupTextPrefab", PopupText::prefab());
+    SoundBank::registerAll(engine.service<AudioService>().clips());
 }
 
 } // namespace ta

@@ -1,8 +1,10 @@
 #include "content/StartScene.h"
 
 #include "content/DefaultProgress.h"
+#include "content/SoundBank.h"
 #include "content/UiFactory.h"
 #include "platform/Engine.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -25,6 +27,10 @@ void buildMenu(Engine& engine) {
     camObject->transform().setLocalPosition({0, 10, -20});
     camObject->transform().lookAt({0, 0, 0});
     camObject->addComponent<Camera>()->setBackgroundColor({0.10f, 0.14f, 0.22f, 1});
+    if (GeneralScript::onOffMusic) {
+        auto* music = engine.createObject("Music", &root->transform())->addComponent<AudioSource>(SoundBank::kMenuMusic, true);
+        music->setPlayOnAwake(true);
+    }
     GameObject* canvas = UiFactory::canvas(engine, "Menu", &root->transform());
     Transform& c = canvas->transform();
     UiFactory::label(engine, "Title", c, {0.5f, 0.75f}, {0, 0}, {1400, 220}, "TANK ARENA", 150, UiFactory::kTextGold);

@@ -1,0 +1,158 @@
+#include "content/SoundBank.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/audio/AudioClipRegistry.h"
+
+namespace ta {
+
+namespace {
+
+constexpr float kTwoPi = 6.28318530718f;
+
+// A small deterministic noise source: the same sounds on every run.
+class Noise {
+public:
+    explicit Noise(unsigned seed) : state_(seed * 2654435761u + 1u) {}
+    float next() {
+        state_ = state_ * 1664525u + 1013904223u;
+        return static_cast<float>(state_ >> 8) / static_cast<float>(1u << 23) - 1.0f;
+    }
+
+private:
+    unsigned state_;
+};
+
+int sampleCount(float seconds) { return static_cast<int>(seconds * SoundBank::kSampleRate); }
+float timeOf(int i) { return static_cast<float>(i) / SoundBank::kSampleRate; }
+
+void normalise(std::vector<float>& s, float peak) {
+    float top = 0;
+    for (float v : s) top = std::max(top, std::abs(v));
+    if (top <= 0) return;
+    for (float& v : s) v *= peak / top;
+}
+
+struct Cannon {
+    const char* name;
+    float seconds, pitchHz, noise;
+};
+
+// The sound names the bullet templates play, by bullet type, with a voice for each.
+constexpr std::array<Cannon, 10> kCannons{{
+    {"BulletNormal", 0.30f, 140, 0.6f},
+    {"BulletCrane", 0.28f, 180, 0.5f},
+    {"Bulletx5", 0.26f, 220, 0.7f},
+    {"BulletPhao", 0.40f, 95, 0.8f},
+    {"BulletBomb", 0.45f, 70, 0.9f},
+    {"Bullet1x3", 0.26f, 200, 0.5f},
+    {"BulletLienThanh", 0.32f, 160, 0.6f},
+    {"Bullet3Timesx3", 0.22f, 240, 0.6f},
+    {"BulletDuoi", 0.35f, 120, 0.4f},
+    {"BulletLaser", 0.60f, 0, 0},
+}};
+
+} // namespace
+
+const std::vector<std::string>& SoundBank::cannonSounds() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> v;
+        for (const Cannon& c : kCannons) v.emplace_back(c.name);
+        return v;
+    }();
+    return names;
+}
+
+std::vector<float> SoundBank::shot(float seconds, float pitchHz, float noise, unsigned seed) {
+    Noise rng(seed);
+    std::vector<float> s(static_cast<size_t>(sampleCount(seconds)));
+    float phase = 0, low = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = timeOf(static_cast<int>(i));
+        const float pitch = pitchHz * (0.45f + 0.55f * std::exp(-t * 18.0f));  // the thump drops
+        phase += kTwoPi * pitch / kSampleRate;
+        low += 0.25f * (rng.next() - low);  // softened crack
+        const float body = std::sin(phase) * std::exp(-t * 9.0f);
+        const float crack = low * noise * std::exp(-t * 28.0f);
+        s[i] = body + crack;
+    }
+    normalise(s, 0.8f);
+    return s;
+}
+
+std::vector<float> SoundBank::beam(float seconds, float fromHz, float toHz) {
+    std::vector<float> s(static_cast<size_t>(sampleCount(seconds)));
+    float phase = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = timeOf(static_cast<int>(i));
+        const float f = fromHz + (toHz - fromHz) * (t / seconds);
+        phase += kTwoPi * f / kSampleRate;
+        const float envelope = std::min(1.0f, t * 40.0f) * std::exp(-t * 3.0f);
+        s[i] = envelope * (0.7f * std::sin(phase) + 0.3f * std::sin(phase * 2.01f));
+    }
+    normalise(s, 0.6f);
+    return s;
+}
+
+std::vector<float> SoundBank::explosion(float seconds, unsigned seed) {
+    Noise rng(seed);
+    std::vector<float> s(static_cast<size_t>(sampleCount(seconds)));
+    float low = 0, lower = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = timeOf(static_cast<int>(i));
+        low += 0.12f * (rng.next() - low);
+        lower += 0.03f * (low - lower);
+        s[i] = (0.5f * low + 1.5f * lower) * std::exp(-t * 3.5f);
+    }
+    normalise(s, 0.9f);
+    return s;
+}
+
+std::vector<float> SoundBank::click() {
+    std::vector<float> s(static_cast<size_t>(sampleCount(0.05f)));
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = timeOf(static_cast<int>(i));
+        s[i] = std::sin(kTwoPi * 1800.0f * t) * std::exp(-t * 90.0f);
+    }
+    normalise(s, 0.5f);
+    return s;
+}
+
+std::vector<float> SoundBank::menuLoop() {
+    // Four bars of a calm arpeggio over a bass note; the loop ends where it starts.
+    constexpr float kBeat = 0.25f;
+    constexpr std::array<float, 4> kRoots{110.0f, 87.31f, 130.81f, 98.0f};  // A2 F2 C3 G2
+    constexpr std::array<float, 4> kArp{1.0f, 1.5f, 2.0f, 2.5198f};
+    const float seconds = kBeat * 16 * static_cast<float>(kRoots.size());
+    std::vector<float> s(static_cast<size_t>(sampleCount(seconds)));
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = timeOf(static_cast<int>(i));
+        const int beat = static_cast<int>(t / kBeat);
+        const float root = kRoots[static_cast<size_t>(beat / 16) % kRoots.size()];
+        const float inBeat = t - static_cast<float>(beat) * kBeat;
+        const float note = root * 2.0f * kArp[static_cast<size_t>(beat) % kArp.size()];
+        const float pluck = std::sin(kTwoPi * note * t) * std::exp(-inBeat * 9.0f);
+        const float bass = 0.5f * std::sin(kTwoPi * root * t);
+        s[i] = 0.6f * pluck + 0.4f * bass;
+    }
+    normalise(s, 0.35f);
+    return s;
+}
+
+void SoundBank::registerAll(AudioClipRegistry& clips) {
+    auto add = [&](const std::string& name, std::vector<float> samples) {
+        if (clips.contains(name)) return;
+        const float seconds = static_cast<float>(samples.size()) / kSampleRate;
+        clips.add(name, seconds, std::move(samples), kSampleRate);
+    };
+    unsigned seed = 1;
+    for (const Cannon& c : kCannons)
+        add(c.name, c.pitchHz > 0 ? shot(c.seconds, c.pitchHz, c.noise, seed++) : beam(c.seconds, 900.0f, 300.0f));
+    add(kTankExplosion, explosion(1.6f, 99));
+    add(kClick, click());
+    add(kMenuMusic, menuLoop());
+}
+
+} // namespace ta
