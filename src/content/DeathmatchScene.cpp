@@ -175,6 +175,8 @@ void buildDeathmatch(Engine& engine) {
     ControlsOverlay::build(engine);
     buildSkillChoice(engine, r, *gm);
     buildResult(engine, r, *gm);
+    // Popups (the green and red health texts) are placed on this canvas, found by name.
+    UiFactory::canvas(engine, "MessageCanvas", nullptr, 15);
 }
 
 } // namespace
