@@ -15,11 +15,8 @@
 #include "platform/physics/PhysicsWorld.h"  // completes the Bullet types a collider holds
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
-#include "player/UIDirectionControl.h"
 
 namespace ta {
 
@@ -36,11 +33,6 @@ constexpr float kSpreadDegrees = 12.0f;
 constexpr float kSplitDegrees = 20.0f;
 constexpr float kTwinGunOffset = 0.22f;
 constexpr glm::vec4 kInvisibleColor{1.0f, 0.6f, 0.6f, 0.25f};
-constexpr glm::vec4 kBarBack{0.08f, 0.08f, 0.08f, 0.75f};
-constexpr float kBarHeight = 2.7f;
-constexpr float kBarTilt = 50.0f;
-constexpr glm::vec2 kBarSize{170.0f, 22.0f};
-constexpr float kBarScale = 0.012f;
 constexpr glm::vec4 kPennantColor{0.95f, 0.08f, 0.08f, 1.0f};
 constexpr glm::vec4 kMastColor{0.15f, 0.15f, 0.15f, 1.0f};
 
@@ -109,45 +101,17 @@ void addAgent(GameObject& root) {
     agent->updateRotation = false;
 }
 
-void addHealthBar(Engine& engine, GameObject& root, CompetitorHealth& health) {
-    GameObject* holder = engine.createObject("HealthBarHolder", &root.transform());
-    holder->transform().setLocalPosition({0, kBarHeight, 0});
-    holder->transform().setLocalEulerAngles({kBarTilt, 0, 0});
-    GameObject* bar = engine.createObject("HealthBar", &holder->transform());
-    bar->addComponent<Canvas>()->setRenderMode(Canvas::RenderMode::WorldSpace);
-    rectTransformOf(*bar).setSize(kBarSize);
-    bar->transform().setLocalScale(glm::vec3(kBarScale));
-    bar->addComponent<UIDirectionControl>();
 
-    GameObject* sliderObject = engine.createObject("Slider", &bar->transform());
-    RectTransform& sliderRect = rectTransformOf(*sliderObject);
-    sliderRect.setAnchors({0, 0}, {1, 1});
-    sliderRect.setSizeDelta({0, 0});
-    Image* back = sliderObject->addComponent<Image>();
-    back->setColor(kBarBack);
-    back->setRaycastTarget(false);
-    GameObject* fill = engine.createObject("Fill", &sliderObject->transform());
-    RectTransform& fillRect = rectTransformOf(*fill);
-    fillRect.setAnchors({0, 0}, {1, 1});
-    fillRect.setSizeDelta({0, 0});
-    Image* fillImage = fill->addComponent<Image>();
-    fillImage->setRaycastTarget(false);
-    Slider* slider = sliderObject->addComponent<Slider>();
-    slider->setInteractable(false);
-    slider->setFillRect(&fillRect);
-    slider->setWholeNumbers(true);
-    health.m_Slider = slider;
-    health.m_FillImage = fillImage;
-}
-
-void addHealth(Engine& engine, GameObject& root, int type) {
+void addHealth(GameObject& root, int type) {
     CompetitorHealth* health = root.addComponent<CompetitorHealth>();
     health->idTank = type;
     health->prefabFloatingText = PlayerTankTemplate::damageNumber();
     health->materialInvisible = Material("CompetitorInvisible", kInvisibleColor);
     health->materialTank = allHullMaterials();
     health->m_ExplosionPrefab = PlayerTankTemplate::explosion();
-    addHealthBar(engine, root, *health);
+    const TankCatalog::HealthBar bar = TankCatalog::buildHealthBar(root);
+    health->m_Slider = bar.slider;
+    health->m_FillImage = bar.fill;
 }
 
 void addCannon(Engine& engine, GameObject& root, Transform& turret, int type) {
@@ -182,7 +146,7 @@ void CompetitorTankTemplate::equip(GameObject& root, int type) {
     Engine& engine = root.engine();
     addBody(root, type);
     addAgent(root);
-    addHealth(engine, root, type);
+    addHealth(root, type);
     if (Transform* audios = root.transform().find("Audios"))
         for (const char* name : kCannonSounds) engine.createObject(name, audios)->addComponent<AudioSource>(name);
     Transform* hull = root.transform().child(0);

@@ -14,16 +14,13 @@
 #include "platform/physics/PhysicsWorld.h"  // completes the Bullet types a collider holds
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "player/FloatingTextScript.h"
 #include "player/TankHealth.h"
 #include "player/TankMovement.h"
 #include "player/TankShooting.h"
 #include "player/TankTurrentMovement.h"
-#include "player/UIDirectionControl.h"
 
 namespace ta {
 
@@ -41,11 +38,6 @@ constexpr float kSpreadDegrees = 12.0f;   // between neighbouring muzzles of a f
 constexpr float kSplitDegrees = 20.0f;
 constexpr float kTwinGunOffset = 0.4f;    // side offset of the twin guns' outer barrels
 constexpr glm::vec4 kInvisibleColor{0.75f, 0.85f, 1.0f, 0.25f};
-constexpr glm::vec4 kBarBack{0.08f, 0.08f, 0.08f, 0.75f};
-constexpr float kBarHeight = 2.7f;        // above the tank's origin
-constexpr float kBarTilt = 50.0f;         // towards the arena camera
-constexpr glm::vec2 kBarSize{170.0f, 22.0f};
-constexpr float kBarScale = 0.012f;       // world units per canvas unit
 
 Material hullMaterial(int type) {
     const TankCatalog::Look& l = TankCatalog::look(type);
@@ -115,41 +107,8 @@ void addBody(GameObject& root, int type) {
     box->setCenter({0, l.hullSize.y * 0.5f + 0.15f, 0});
 }
 
-// A world-space bar over the tank that keeps its tilt towards the camera however the tank turns.
-void addHealthBar(Engine& engine, GameObject& root, TankHealth& health) {
-    GameObject* holder = engine.createObject("HealthBarHolder", &root.transform());
-    holder->transform().setLocalPosition({0, kBarHeight, 0});
-    holder->transform().setLocalEulerAngles({kBarTilt, 0, 0});
-    GameObject* bar = engine.createObject("HealthBar", &holder->transform());
-    Canvas* canvas = bar->addComponent<Canvas>();
-    canvas->setRenderMode(Canvas::RenderMode::WorldSpace);
-    RectTransform& barRect = rectTransformOf(*bar);
-    barRect.setSize(kBarSize);
-    bar->transform().setLocalScale(glm::vec3(kBarScale));
-    bar->addComponent<UIDirectionControl>();
 
-    GameObject* sliderObject = engine.createObject("Slider", &bar->transform());
-    RectTransform& sliderRect = rectTransformOf(*sliderObject);
-    sliderRect.setAnchors({0, 0}, {1, 1});
-    sliderRect.setSizeDelta({0, 0});
-    Image* back = sliderObject->addComponent<Image>();
-    back->setColor(kBarBack);
-    back->setRaycastTarget(false);
-    GameObject* fill = engine.createObject("Fill", &sliderObject->transform());
-    RectTransform& fillRect = rectTransformOf(*fill);
-    fillRect.setAnchors({0, 0}, {1, 1});
-    fillRect.setSizeDelta({0, 0});
-    Image* fillImage = fill->addComponent<Image>();
-    fillImage->setRaycastTarget(false);
-    Slider* slider = sliderObject->addComponent<Slider>();
-    slider->setInteractable(false);
-    slider->setFillRect(&fillRect);
-    slider->setWholeNumbers(true);
-    health.m_Slider = slider;
-    health.m_FillImage = fillImage;
-}
-
-void addHealth(Engine& engine, GameObject& root, int type) {
+void addHealth(GameObject& root, int type) {
     TankHealth* health = root.addComponent<TankHealth>();
     health->idTank = type;
     health->game = DefaultProgress::record();
@@ -157,7 +116,9 @@ void addHealth(Engine& engine, GameObject& root, int type) {
     health->materialInvisible = invisibleMaterial();
     health->materialTank = allMaterials(hullMaterial);
     health->m_ExplosionPrefab = PlayerTankTemplate::explosion();
-    addHealthBar(engine, root, *health);
+    const TankCatalog::HealthBar bar = TankCatalog::buildHealthBar(root);
+    health->m_Slider = bar.slider;
+    health->m_FillImage = bar.fill;
 }
 
 void equipTurret(Engine& engine, GameObject& root, Transform& turret, int type) {
@@ -223,7 +184,7 @@ void PlayerTankTemplate::equip(GameObject& root, int type) {
     Engine& engine = root.engine();
     addBody(root, type);
     root.addComponent<TankMovement>();
-    addHealth(engine, root, type);
+    addHealth(root, type);
     if (Transform* audios = root.transform().find("Audios")) addSounds(engine, *audios);
     Transform* hull = root.transform().child(0);
     Transform* turret = hull ? hull->find("Turret") : nullptr;

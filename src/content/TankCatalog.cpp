@@ -5,6 +5,11 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "player/UIDirectionControl.h"
 
 namespace ta {
 
@@ -26,6 +31,12 @@ const std::vector<TankCatalog::Look>& looks() {
     };
     return table;
 }
+
+constexpr glm::vec4 kBarBack{0.08f, 0.08f, 0.08f, 0.75f};
+constexpr float kBarHeight = 2.7f;        // above the tank's origin
+constexpr float kBarTilt = 50.0f;         // towards the arena camera
+constexpr glm::vec2 kBarSize{170.0f, 22.0f};
+constexpr float kBarScale = 0.012f;       // world units per canvas unit
 
 constexpr glm::vec4 kTrackColor{0.12f, 0.12f, 0.13f, 1.0f};
 constexpr glm::vec4 kBarrelColor{0.18f, 0.18f, 0.20f, 1.0f};
@@ -81,6 +92,37 @@ void TankCatalog::buildBody(GameObject& root, int type, bool player) {
     part(engine, "DustTrailRight", root.transform(), {l.hullSize.x * 0.4f, 0.1f, -l.hullSize.z * 0.5f});
 
     if (!tag.empty()) root.setTag(tag);
+}
+
+TankCatalog::HealthBar TankCatalog::buildHealthBar(GameObject& root) {
+    Engine& engine = root.engine();
+    GameObject* holder = engine.createObject("HealthBarHolder", &root.transform());
+    holder->transform().setLocalPosition({0, kBarHeight, 0});
+    holder->transform().setLocalEulerAngles({kBarTilt, 0, 0});
+    GameObject* bar = engine.createObject("HealthBar", &holder->transform());
+    bar->addComponent<Canvas>()->setRenderMode(Canvas::RenderMode::WorldSpace);
+    rectTransformOf(*bar).setSize(kBarSize);
+    bar->transform().setLocalScale(glm::vec3(kBarScale));
+    bar->addComponent<UIDirectionControl>();
+
+    GameObject* sliderObject = engine.createObject("Slider", &bar->transform());
+    RectTransform& sliderRect = rectTransformOf(*sliderObject);
+    sliderRect.setAnchors({0, 0}, {1, 1});
+    sliderRect.setSizeDelta({0, 0});
+    Image* back = sliderObject->addComponent<Image>();
+    back->setColor(kBarBack);
+    back->setRaycastTarget(false);
+    GameObject* fill = engine.createObject("Fill", &sliderObject->transform());
+    RectTransform& fillRect = rectTransformOf(*fill);
+    fillRect.setAnchors({0, 0}, {1, 1});
+    fillRect.setSizeDelta({0, 0});
+    Image* fillImage = fill->addComponent<Image>();
+    fillImage->setRaycastTarget(false);
+    Slider* slider = sliderObject->addComponent<Slider>();
+    slider->setInteractable(false);
+    slider->setFillRect(&fillRect);
+    slider->setWholeNumbers(true);
+    return {slider, fillImage};
 }
 
 Prefab TankCatalog::playerTank(int type) {

@@ -14,6 +14,8 @@
 namespace ta {
 
 class GameObject;
+class Image;
+class Slider;
 
 class TankCatalog {
 public:
@@ -38,6 +40,14 @@ public:
 
     // The parts every tank has; PlayerTankTemplate and CompetitorTankTemplate add the components.
     static void buildBody(GameObject& root, int type, bool player);
+
+    // A world-space health bar over the tank ("HealthBarHolder" / "HealthBar" / "Slider" / "Fill")
+    // that keeps its tilt towards the arena camera however the tank turns.
+    struct HealthBar {
+        Slider* slider;
+        Image* fill;
+    };
+    static HealthBar buildHealthBar(GameObject& root);
 };
 
 } // namespace ta
