@@ -29,9 +29,6 @@ constexpr std::array<const char*, TankCatalog::kTypes> kCannonSounds{
 
 constexpr float kTankMass = 10.0f;
 constexpr float kTankDrag = 4.0f;
-constexpr float kSpreadDegrees = 12.0f;
-constexpr float kSplitDegrees = 20.0f;
-constexpr float kTwinGunOffset = 0.22f;
 constexpr glm::vec4 kInvisibleColor{1.0f, 0.6f, 0.6f, 0.25f};
 constexpr glm::vec4 kPennantColor{0.95f, 0.08f, 0.08f, 1.0f};
 constexpr glm::vec4 kMastColor{0.15f, 0.15f, 0.15f, 1.0f};
@@ -47,38 +44,6 @@ std::vector<Material> allHullMaterials() {
     return v;
 }
 
-// Side offset and yaw of muzzle i around muzzle 0, the same fans and twins as the player's.
-struct MuzzlePlace {
-    float side;
-    float yaw;
-};
-
-MuzzlePlace muzzlePlace(int type, int i) {
-    if (i == 0) return {0, 0};
-    switch (type) {
-    case 2:
-    case 7: {
-        const float step = static_cast<float>((i + 1) / 2) * kSpreadDegrees;
-        return {0, i % 2 ? -step : step};
-    }
-    case 4: return {0, i == 1 ? -kSpreadDegrees * 1.5f : kSpreadDegrees * 1.5f};
-    case 5: return {i == 1 ? -kTwinGunOffset : kTwinGunOffset, 0};
-    case 6: return {0, static_cast<float>(i - 2) * kSplitDegrees};
-    default: return {0, 0};
-    }
-}
-
-void addMuzzles(Engine& engine, Transform& firePoints, int type) {
-    Transform* first = firePoints.child(0);
-    const glm::vec3 tip = first ? first->localPosition() : glm::vec3(0, 0, 1);
-    for (int i = 1; i < PlayerTankTemplate::muzzleCount(type); ++i) {
-        const MuzzlePlace place = muzzlePlace(type, i);
-        GameObject* m = engine.createObject("FirePoint" + std::to_string(i), &firePoints);
-        const glm::quat turn = eulerToQuat({0, place.yaw, 0});
-        m->transform().setLocalPosition(turn * tip + glm::vec3(place.side, 0, 0));
-        m->transform().setLocalRotation(turn);
-    }
-}
 
 void addBody(GameObject& root, int type) {
     const TankCatalog::Look& l = TankCatalog::look(type);
@@ -114,9 +79,9 @@ void addHealth(GameObject& root, int type) {
     health->m_FillImage = bar.fill;
 }
 
-void addCannon(Engine& engine, GameObject& root, Transform& turret, int type) {
+void addCannon(GameObject& root, Transform& turret, int type) {
     Transform* firePoints = turret.find("FirePoints");
-    if (firePoints) addMuzzles(engine, *firePoints, type);
+    if (firePoints) TankCatalog::addMuzzles(*firePoints, type, PlayerTankTemplate::muzzleCount(type));
     CompetitorShooting* cannon = turret.gameObject().addComponent<CompetitorShooting>();
     cannon->idTank = type;
     cannon->pickBullet = type;
@@ -151,7 +116,7 @@ void CompetitorTankTemplate::equip(GameObject& root, int type) {
         for (const char* name : kCannonSounds) engine.createObject(name, audios)->addComponent<AudioSource>(name);
     Transform* hull = root.transform().child(0);
     Transform* turret = hull ? hull->find("Turret") : nullptr;
-    if (turret) addCannon(engine, root, *turret, type);
+    if (turret) addCannon(root, *turret, type);
     if (hull) addPennant(engine, *hull, type);
     root.addComponent<CompetitorMovement>();
 }

@@ -34,9 +34,6 @@ constexpr const char* kExplosionSound = "TankExplosion";
 
 constexpr float kTankMass = 10.0f;
 constexpr float kTankDrag = 4.0f;
-constexpr float kSpreadDegrees = 12.0f;   // between neighbouring muzzles of a fan
-constexpr float kSplitDegrees = 20.0f;
-constexpr float kTwinGunOffset = 0.4f;    // side offset of the twin guns' outer barrels
 constexpr glm::vec4 kInvisibleColor{0.75f, 0.85f, 1.0f, 0.25f};
 
 Material hullMaterial(int type) {
@@ -55,39 +52,6 @@ std::vector<Material> allMaterials(Material (*of)(int)) {
     std::vector<Material> v;
     for (int t = 0; t < TankCatalog::kTypes; ++t) v.push_back(of(t));
     return v;
-}
-
-// Muzzle i of the type's group: side offset and yaw around the first muzzle's place.
-struct MuzzlePlace {
-    float side;
-    float yaw;
-};
-
-MuzzlePlace muzzlePlace(int type, int i) {
-    if (i == 0) return {0, 0};
-    switch (type) {
-    case 2:
-    case 7: {  // a fan of five: 0 in the middle, then left, right, far left, far right
-        const float step = static_cast<float>((i + 1) / 2) * kSpreadDegrees;
-        return {0, i % 2 ? -step : step};
-    }
-    case 4: return {0, i == 1 ? -kSplitDegrees : kSplitDegrees};
-    case 5: return {i == 1 ? -kTwinGunOffset : kTwinGunOffset, 0};
-    case 6: return {0, static_cast<float>(i - 2) * kSplitDegrees};  // the split: left, ahead, right
-    default: return {0, 0};
-    }
-}
-
-void addMuzzles(Engine& engine, Transform& firePoints, int type) {
-    Transform* first = firePoints.child(0);
-    const glm::vec3 tip = first ? first->localPosition() : glm::vec3(0, 0, 1);
-    for (int i = 1; i < PlayerTankTemplate::muzzleCount(type); ++i) {
-        const MuzzlePlace place = muzzlePlace(type, i);
-        GameObject* m = engine.createObject("FirePoint" + std::to_string(i), &firePoints);
-        const glm::quat turn = eulerToQuat({0, place.yaw, 0});
-        m->transform().setLocalPosition(turn * tip + glm::vec3(place.side, 0, 0));
-        m->transform().setLocalRotation(turn);
-    }
 }
 
 void addSounds(Engine& engine, Transform& audios) {
@@ -129,7 +93,7 @@ void equipTurret(Engine& engine, GameObject& root, Transform& turret, int type) 
     turning->dot = &dot->transform();
 
     Transform* firePoints = turret.find("FirePoints");
-    if (firePoints) addMuzzles(engine, *firePoints, type);
+    if (firePoints) TankCatalog::addMuzzles(*firePoints, type, PlayerTankTemplate::muzzleCount(type));
     TankShooting* cannon = turret.gameObject().addComponent<TankShooting>();
     cannon->idTank = type;
     cannon->pickBullet = type;

@@ -38,6 +38,31 @@ constexpr float kBarTilt = 50.0f;         // towards the arena camera
 constexpr glm::vec2 kBarSize{170.0f, 22.0f};
 constexpr float kBarScale = 0.012f;       // world units per canvas unit
 
+constexpr float kSpreadDegrees = 12.0f;   // between neighbouring muzzles of a fan
+constexpr float kSplitDegrees = 20.0f;
+constexpr float kTwinGunOffset = 0.4f;    // side offset of the twin guns' outer barrels
+
+// Muzzle i of the type's group: side offset and yaw around the first muzzle's place.
+struct MuzzlePlace {
+    float side;
+    float yaw;
+};
+
+MuzzlePlace muzzlePlace(int type, int i) {
+    if (i == 0) return {0, 0};
+    switch (type) {
+    case 2:
+    case 7: {  // a fan of five: 0 in the middle, then left, right, far left, far right
+        const float step = static_cast<float>((i + 1) / 2) * kSpreadDegrees;
+        return {0, i % 2 ? -step : step};
+    }
+    case 4: return {0, i == 1 ? -kSplitDegrees : kSplitDegrees};
+    case 5: return {i == 1 ? -kTwinGunOffset : kTwinGunOffset, 0};
+    case 6: return {0, static_cast<float>(i - 2) * kSplitDegrees};  // the split: left, ahead, right
+    default: return {0, 0};
+    }
+}
+
 constexpr glm::vec4 kTrackColor{0.12f, 0.12f, 0.13f, 1.0f};
 constexpr glm::vec4 kBarrelColor{0.18f, 0.18f, 0.20f, 1.0f};
 
@@ -123,6 +148,19 @@ TankCatalog::HealthBar TankCatalog::buildHealthBar(GameObject& root) {
     slider->setFillRect(&fillRect);
     slider->setWholeNumbers(true);
     return {slider, fillImage};
+}
+
+void TankCatalog::addMuzzles(Transform& firePoints, int type, int count) {
+    Engine& engine = firePoints.gameObject().engine();
+    Transform* first = firePoints.child(0);
+    const glm::vec3 tip = first ? first->localPosition() : glm::vec3(0, 0, 1);
+    for (int i = 1; i < count; ++i) {
+        const MuzzlePlace place = muzzlePlace(type, i);
+        GameObject* m = engine.createObject("FirePoint" + std::to_string(i), &firePoints);
+        const glm::quat turn = eulerToQuat({0, place.yaw, 0});
+        m->transform().setLocalPosition(turn * tip + glm::vec3(place.side, 0, 0));
+        m->transform().setLocalRotation(turn);
+    }
 }
 
 Prefab TankCatalog::playerTank(int type) {

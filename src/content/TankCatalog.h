@@ -16,6 +16,7 @@ namespace ta {
 class GameObject;
 class Image;
 class Slider;
+class Transform;
 
 class TankCatalog {
 public:
@@ -48,6 +49,10 @@ public:
         Image* fill;
     };
     static HealthBar buildHealthBar(GameObject& root);
+
+    // Muzzles 1..count-1 around "FirePoint0": the fan of five (types 2 and 7), the spread of three
+    // (type 4), the twin barrels (type 5) and the three split muzzles (type 6).
+    static void addMuzzles(Transform& firePoints, int type, int count);
 };
 
 } // namespace ta
