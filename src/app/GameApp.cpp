@@ -10,12 +10,14 @@
 #include "app/DeathmatchSim.h"
 #include "app/WindowPlay.h"
 #include "content/DeathmatchScene.h"
+#include "content/DefaultProgress.h"
 #include "content/GameContent.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "state/GeneralScript.h"
+#include "state/ProgressFile.h"
 
 namespace ta {
 
@@ -38,6 +40,13 @@ bool displayAvailable() {
         if (value && *value) return true;
     }
     return false;
+}
+
+// The start menu writes the default progress on a first run; a battle opened directly (play
+// until the menu exists, sim always) does the same, so every reader finds real records.
+void ensureProgressFile() {
+    const ProgressFile file = ProgressFile::current();
+    if (!file.exists()) file.write(DefaultProgress::record());
 }
 
 struct Storage {
@@ -100,6 +109,7 @@ int GameApp::runSim(const LaunchOptions& o, std::ostream& out, std::ostream& err
             << ",\"wall_seconds\":" << wall << "}\n";
         return 0;
     }
+    ensureProgressFile();
     return DeathmatchSim::run(engine, o, out);
 }
 
@@ -126,6 +136,7 @@ int GameApp::runPlay(const LaunchOptions& o, std::ostream& out, std::ostream& er
     GameContent::registerAll(engine);
     // The start menu is not in the game yet: play opens on the deathmatch.
     GeneralScript::restoreInitialValues();
+    ensureProgressFile();
     engine.scenes().loadNow(DeathmatchScene::kName);
     return WindowPlay::run(engine, o, out, err);
 }
