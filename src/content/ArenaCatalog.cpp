@@ -1,5 +1,6 @@
 #include "content/ArenaCatalog.h"
 
+#include "battle/CameraControl.h"
 #include "maps/MapTraps.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -115,11 +116,13 @@ void buildCameraRig(Engine& engine, Transform& root, const ArenaCatalog::Theme& 
     GameObject* rig = engine.createObject("CameraRig", &root);
     GameObject* camObject = engine.createObject("ArenaCamera", &rig->transform());
     camObject->setTag("MainCamera");
-    // High enough to see the whole arena, walls included, tilted so the far side stays readable.
-    camObject->transform().setLocalPosition({0, 44, -33});
-    camObject->transform().lookAt({0, 0, -3});
+    // Far and narrow (the rig sets 21 degrees): a steady, nearly flat view that follows the
+    // player's tank and shows a good part of the arena around it.
+    camObject->transform().setLocalPosition({0, 77, -60});
+    camObject->transform().lookAt({0, 0, -2});
     Camera* cam = camObject->addComponent<Camera>();
-    cam->setFieldOfView(50);
+    cam->setFieldOfView(CameraControl::kFieldOfView);
+    rig->addComponent<CameraControl>();
     cam->setBackgroundColor(th.sky);
 }
 

@@ -75,6 +75,18 @@ glm::vec3 moveTowards(const glm::vec3& current, const glm::vec3& target, float m
     return current + delta / dist * maxDistance;
 }
 
+glm::vec3 smoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime, float dt) {
+    if (!(dt > 0)) return current;
+    smoothTime = std::max(1e-4f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * dt;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const glm::vec3 change = current - target;
+    const glm::vec3 temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * decay;
+    return target + (change + temp) * decay;
+}
+
 const std::shared_ptr<LifeToken>& Transform::lifeToken() const { return owner_.lifeToken(); }
 
 void Transform::setLocalPosition(const glm::vec3& p) { localPosition_ = p; }

@@ -97,5 +97,8 @@ glm::quat lookRotation(const glm::vec3& forward, const glm::vec3& up = {0, 1, 0}
 glm::quat rotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees);
 float angleBetween(const glm::quat& a, const glm::quat& b);  // degrees
 glm::vec3 moveTowards(const glm::vec3& current, const glm::vec3& target, float maxDistance);
+// Critically damped approach of `target` taking about `smoothTime` seconds; `velocity` is the state
+// the caller keeps between steps.
+glm::vec3 smoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime, float dt);
 
 } // namespace ta

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/CameraControl.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -60,7 +61,7 @@ void TankHealth::TakeDamage(int amount) {
     if (GeneralScript::zoomTank) amount /= 2;
     if (amount >= 1 && (GeneralScript::modePlayer == 1 || GeneralScript::modePlayer == 2)) showDamageNumber(amount);
     m_CurrentHealth -= amount;
-    // The battle camera's shake comes with the battle cameras; nothing to call yet.
+    if (CameraControl* rig = CameraControl::Instance()) rig->Shake();  // also for a shielded 0
     SetHealthUI();
     if (m_CurrentHealth <= 0 && !m_Dead) die();
 }

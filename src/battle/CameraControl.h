@@ -1,0 +1,54 @@
+// The battle camera rig: follows the player's tank (or the middle of the demo battle's tanks) on
+// every physics step, and shakes the camera briefly when the player's tank is hit.
+#pragma once
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace ta {
+
+class Camera;
+class Transform;
+
+class CameraControl : public Component {
+public:
+    static constexpr float kFieldOfView = 21.0f;
+
+    inline static Ref<CameraControl> instance;
+    static CameraControl* Instance() { return instance.get(); }
+
+    float m_DampTime = 0.2f;
+    float m_ScreenEdgeBuffer = 4;
+    float m_MinSize = 6.5f;
+    float power = 0.2f;
+    float duration = 0.5f;
+    float slowDownAmount = 0.5f;
+    bool shouldShake = false;
+    glm::vec3 startPosition{0.0f};
+    float initialDuration = 0.5f;
+    Ref<Camera> m_Camera;
+    float m_ZoomSpeed = 0;
+    glm::vec3 m_MoveVelocity{0.0f};
+    glm::vec3 m_DesiredPosition{0.0f};
+    std::vector<Ref<Transform>> valueManager;
+    Ref<Transform> player;
+    float m_shakeIntensity = 0;
+    float m_shakeDecay = 0;
+
+    void Shake();
+
+    CameraControl() { instance = this; }
+    void awake() override;
+    void start() override;
+    void fixedUpdate() override;
+    void update() override;
+
+private:
+    void findTargets();
+    Transform* cameraTransform() const;
+};
+
+} // namespace ta
