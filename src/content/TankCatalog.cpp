@@ -41,6 +41,10 @@ constexpr float kBarScale = 0.012f;       // world units per canvas unit
 constexpr float kSpreadDegrees = 12.0f;   // between neighbouring muzzles of a fan
 constexpr float kSplitDegrees = 20.0f;
 constexpr float kTwinGunOffset = 0.4f;    // side offset of the twin guns' outer barrels
+// The beam tank: its ray of 10 units, dipped 6 degrees from its muzzle 1.1 above the ground, comes
+// down to about 0.05 at full reach, so it meets any hull from 2 units out and never the ground.
+constexpr int kBeamType = 9;
+constexpr float kBeamDipDegrees = 6.0f;
 
 // Muzzle i of the type's group: side offset and yaw around the first muzzle's place.
 struct MuzzlePlace {
@@ -109,7 +113,9 @@ void TankCatalog::buildBody(GameObject& root, int type, bool player) {
     barrel->transform().setLocalScale({l.barrelWidth, l.barrelLength, l.barrelWidth});
     barrel->addComponent<MeshRenderer>(MeshKind::Cylinder, Material("Barrel", kBarrelColor));
     GameObject* firePoints = part(engine, "FirePoints", turret->transform(), {0, 0, 0});
-    part(engine, "FirePoint0", firePoints->transform(), {0, 0, l.turretSize.z * 0.5f + l.barrelLength + 0.2f});
+    GameObject* muzzle0 = part(engine, "FirePoint0", firePoints->transform(), {0, 0, l.turretSize.z * 0.5f + l.barrelLength + 0.2f});
+    // A level ray from turret height passes over every hull, so the beam leaves dipped.
+    if (type == kBeamType) muzzle0->transform().setLocalEulerAngles({kBeamDipDegrees, 0, 0});
 
     GameObject* audios = part(engine, "Audios", root.transform(), {0, 0, 0});
     (void)audios;
@@ -150,9 +156,17 @@ TankCatalog::HealthBar TankCatalog::buildHealthBar(GameObject& root) {
     return {slider, fillImage};
 }
 
+namespace {
+// How far the fan of five sits ahead of the barrel tip. Its outer muzzles turn back towards the
+// hull, and a tank driving ahead at full speed closes in on its slow fan shells: nearer, they
+// start touching their own tank and burst on it, blasting the shooter.
+constexpr float kFanLead = 0.6f;
+} // namespace
+
 void TankCatalog::addMuzzles(Transform& firePoints, int type, int count) {
     Engine& engine = firePoints.gameObject().engine();
     Transform* first = firePoints.child(0);
+    if (first && (type == 2 || type == 7)) first->setLocalPosition(first->localPosition() + glm::vec3(0, 0, kFanLead));
     const glm::vec3 tip = first ? first->localPosition() : glm::vec3(0, 0, 1);
     for (int i = 1; i < count; ++i) {
         const MuzzlePlace place = muzzlePlace(type, i);
