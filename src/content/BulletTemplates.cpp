@@ -47,6 +47,7 @@ const std::array<ShellLook, BulletTemplates::kTypes>& looks() {
     return table;
 }
 
+constexpr float kBombBounciness = 0.6f;  // the bomb hops towards its targets before it arms
 constexpr int kLaserType = 9;
 constexpr int kBombType = 4;
 constexpr float kShellMass = 0.2f;
@@ -142,6 +143,7 @@ void buildShell(GameObject& root, int type) {
         auto* c = root.addComponent<CapsuleCollider>();
         c->setRadius(l.radius);
         c->setHeight(l.radius * 2.5f);
+        c->setBounciness(kBombBounciness);
         c->setIsTrigger(true);
     } else {
         auto* c = root.addComponent<SphereCollider>();

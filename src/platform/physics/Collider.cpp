@@ -1,5 +1,7 @@
 #include "platform/physics/Collider.h"
 
+#include <algorithm>
+
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/BulletConvert.h"
@@ -19,6 +21,11 @@ void Collider::setIsTrigger(bool trigger) {
     if (isTrigger_ == trigger) return;
     isTrigger_ = trigger;
     if (world_) world_->rebuildCollider(*this);
+}
+
+void Collider::setBounciness(float bounciness) {
+    bounciness_ = std::clamp(bounciness, 0.0f, 1.0f);
+    shapeChanged();  // the world takes the new value when it rebuilds this collider's parts
 }
 
 void Collider::setCenter(const glm::vec3& center) {

@@ -31,6 +31,11 @@ public:
     const glm::vec3& center() const { return center_; }
     void setCenter(const glm::vec3& center);
 
+    // How much of the speed into a surface comes back out of it, 0 to 1. A contact bounces with the
+    // larger value of the two sides, so a bouncy bomb bounces off a plain floor.
+    float bounciness() const { return bounciness_; }
+    void setBounciness(float bounciness);
+
     // The body this collider moves with, or null for a static collider.
     Rigidbody* attachedRigidbody() const { return body_; }
     bool inWorld() const { return world_ != nullptr; }
@@ -55,6 +60,7 @@ private:
 
     bool isTrigger_ = false;
     glm::vec3 center_{0.0f};
+    float bounciness_ = 0.0f;
 
     // Owned by the physics world while the collider is in it.
     PhysicsWorld* world_ = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -82,6 +84,12 @@ public:
     }
 };
 
+// A contact bounces with the bouncier side (Bullet multiplies them, so a plain floor would stop
+// every bouncing body dead).
+static btScalar bouncierSide(const btCollisionObject* a, const btCollisionObject* b) {
+    return btMax(a->getRestitution(), b->getRestitution());
+}
+
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
@@ -95,6 +103,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     // Static objects only move when game code moves them; we refresh those ourselves.
     world_->setForceUpdateAllAabbs(false);
+    gCalculateCombinedRestitutionCallback = &bouncierSide;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -718,6 +727,7 @@ void PhysicsWorld::makeStaticObject(Collider& c) {
     o.setUserPointer(&c);
     o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                         (c.isTrigger_ ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+    o.setRestitution(c.bounciness_);
     o.setActivationState(ISLAND_SLEEPING);
     world_->addCollisionObject(&o);
 }
@@ -872,6 +882,9 @@ void PhysicsWorld::insertBody(Rigidbody& b) {
     float minRadius = 0.0f;
     for (Collider* c : b.shapeMembers_) minRadius = minRadius == 0.0f ? c->minRadius_ : std::min(minRadius, c->minRadius_);
     const bool solid = !b.triggerShape_ && !b.shapeMembers_.empty() && !b.isKinematic_;
+    float bounciness = 0.0f;
+    for (Collider* c : b.shapeMembers_) bounciness = std::max(bounciness, c->bounciness_);
+    rb.setRestitution(bounciness);
     rb.setCcdMotionThreshold(solid ? minRadius * kCcdThresholdShare : 0.0f);
     rb.setCcdSweptSphereRadius(solid ? minRadius * kCcdSphereShare : 0.0f);
     world_->addRigidBody(&rb);

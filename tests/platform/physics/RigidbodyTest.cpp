@@ -178,3 +178,35 @@ TEST(PhysicsRigidbody, ScaledObjectScalesItsCollider) {
 
 } // namespace
 } // namespace ta
+
+namespace ta {
+namespace {
+
+// A ball dropped on a plain floor: a bouncy one comes back up, a plain one stays down.
+TEST(PhysicsRigidbody, BouncinessOfEitherSideMakesABodyBounce) {
+    struct Case {
+        float ballBounce, floorBounce;
+        bool bounces;
+    };
+    for (const Case& c : {Case{0, 0, false}, Case{0.6f, 0, true}, Case{0, 0.6f, true}}) {
+        Engine engine;
+        GameObject* floor = testing::staticBox(engine, "floor", {0, -0.5f, 0}, {20, 1, 20});
+        floor->getComponent<BoxCollider>()->setBounciness(c.floorBounce);
+        GameObject* b = testing::ball(engine, "ball", {0, 3, 0}, 0.25f);
+        b->getComponent<SphereCollider>()->setBounciness(c.ballBounce);
+        float lowest = 10, highestAfterLowest = -10;
+        for (int i = 0; i < 120; ++i) {
+            engine.frame(testing::kFrame);
+            const float y = b->transform().position().y;
+            if (y < lowest) {
+                lowest = y;
+                highestAfterLowest = y;
+            }
+            highestAfterLowest = std::max(highestAfterLowest, y);
+        }
+        EXPECT_EQ(highestAfterLowest - lowest > 0.3f, c.bounces) << c.ballBounce << " on " << c.floorBounce;
+    }
+}
+
+} // namespace
+} // namespace ta
