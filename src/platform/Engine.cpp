@@ -35,7 +35,7 @@ Engine::~Engine() {
     const std::vector<GameObject*> roots = roots_;
     for (GameObject* r : roots) destroyNow(*r);
     collectGarbage();
-    serviceOrder_.clear();
+    serviceOrder_ = std::make_shared<const std::vector<EngineService*>>();
     services_.clear();
     gCurrent = saved == this ? previous_ : saved;
 }
@@ -43,16 +43,17 @@ Engine::~Engine() {
 Engine& Engine::current() { return *gCurrent; }
 bool Engine::hasCurrent() { return gCurrent != nullptr; }
 
-// A service hook may make a service seen for the first time (a press that starts the first tween):
-// the passes walk a copy, and the new service joins from the next pass.
-std::vector<EngineService*> Engine::servicesSnapshot() const { return serviceOrder_; }
+// Adding a service makes a new list, so a pass in progress keeps walking its own and a pass costs
+// a reference count, not a copy.
 
 void Engine::addService(std::type_index type, std::unique_ptr<EngineService> service) {
     EngineService* raw = service.get();
     services_.emplace(type, std::move(service));
-    serviceOrder_.push_back(raw);
-    std::stable_sort(serviceOrder_.begin(), serviceOrder_.end(),
+    auto order = std::make_shared<std::vector<EngineService*>>(*serviceOrder_);
+    order->push_back(raw);
+    std::stable_sort(order->begin(), order->end(),
                      [](EngineService* a, EngineService* b) { return a->priority() < b->priority(); });
+    serviceOrder_ = std::move(order);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -81,7 +82,7 @@ void Engine::frame(double dt) {
 
     // 1.
     input_.beginFrame();
-    for (EngineService* s : servicesSnapshot()) s->processInput(*this);
+    forEachService([&](EngineService& s) { s.processInput(*this); });
 
     // 2.
     const int steps = clock_.advance(scaled);
@@ -94,7 +95,7 @@ void Engine::frame(double dt) {
         runPendingStarts();
         runHook(fixedList_, Component::kFixedUpdate, [](Component* c) { c->fixedUpdate(); });
         resumeSequences(WaitKind::FixedStep);
-        for (EngineService* s : servicesSnapshot()) s->fixedStep(*this, clock_.step());
+        forEachService([&](EngineService& s) { s.fixedStep(*this, clock_.step()); });
     }
     time_.inFixedStep = false;
     time_.frameTime += scaled;
@@ -108,11 +109,11 @@ void Engine::frame(double dt) {
     // 4.
     resumeSequences(WaitKind::None);
     runDelayedCalls();
-    for (EngineService* s : servicesSnapshot()) s->advance(*this, scaled);
+    forEachService([&](EngineService& s) { s.advance(*this, scaled); });
 
     // 5.
     runHook(lateList_, Component::kLateUpdate, [](Component* c) { c->lateUpdate(); });
-    for (EngineService* s : servicesSnapshot()) s->render(*this);
+    forEachService([&](EngineService& s) { s.render(*this); });
     runHook(guiList_, Component::kGui, [](Component* c) { c->onGui(); });
 
     // 6.
@@ -542,7 +543,7 @@ void Engine::collectGarbage() {
 // [SECTION] Scenes
 // ---------------------------------------------------------------------------------------------
 void Engine::unloadScene() {
-    for (EngineService* s : servicesSnapshot()) s->beforeSceneUnload(*this);
+    forEachService([&](EngineService& s) { s.beforeSceneUnload(*this); });
     std::erase_if(survivors_, [](const Ref<GameObject>& r) { return !r; });
     const std::vector<GameObject*> roots = roots_;
     for (GameObject* r : roots) {

@@ -131,7 +131,13 @@ private:
     friend struct WaitAwaiter;
 
     void addService(std::type_index type, std::unique_ptr<EngineService> service);
-    std::vector<EngineService*> servicesSnapshot() const;
+    // One service pass. It holds the list it started with, so a service made during the pass
+    // (a press that starts the first tween) joins from the next pass.
+    template <class Call>
+    void forEachService(Call call) const {
+        const std::shared_ptr<const std::vector<EngineService*>> list = serviceOrder_;
+        for (EngineService* s : *list) call(*s);
+    }
     void registerComponent(Component& component);
     void objectCreated(GameObject& object);
     void activated(GameObject& object);   // object became active in hierarchy
@@ -211,7 +217,7 @@ private:
     std::vector<std::shared_ptr<DelayedCall>> delayedCalls_;
 
     std::map<std::type_index, std::unique_ptr<EngineService>> services_;
-    std::vector<EngineService*> serviceOrder_;
+    std::shared_ptr<const std::vector<EngineService*>> serviceOrder_ = std::make_shared<const std::vector<EngineService*>>();
 };
 
 // Shorthands for game code, on the current engine.
