@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/physics/Rigidbody.h"
+#include "player/FireByBulletType.h"
 #include "player/PlayerShell.h"
 #include "player/TankShooting.h"
 #include "projectiles/EffectsContainer.h"
@@ -119,24 +120,7 @@ void CompetitorShooting::RotateTowards(Transform& target, Transform& itMe, float
 // ---------------------------------------------------------------------------------------------
 // Shots
 // ---------------------------------------------------------------------------------------------
-void CompetitorShooting::SwitchCompetitorFire(int index) {
-    switch (index) {
-    case 0: Fire0(2); break;
-    case 1: Fire5(2); break;
-    case 2: Fire1(1.7f); break;
-    case 3: Fire7(2); break;
-    case 4: Fire3(); break;
-    case 5: Fire4(2); break;
-    case 6: Fire8(2); break;
-    case 7:
-        Fire6(2);
-        ++timeShoot;
-        break;
-    case 8: Fire9(); break;
-    case 9: Fire2(); break;
-    default: break;
-    }
-}
+void CompetitorShooting::SwitchCompetitorFire(int index) { fireByBulletType(*this, index); }
 
 Transform* CompetitorShooting::muzzle(int index) const {
     return m_FireTransformShell ? m_FireTransformShell->child(index) : nullptr;

@@ -9,6 +9,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "player/BattleLookup.h"
+#include "player/FireByBulletType.h"
 #include "player/PlayerShell.h"
 #include "player/TankTurrentMovement.h"
 #include "player/TargetChoice.h"
@@ -127,24 +128,8 @@ void TankShooting::Shooting() {
     SwitchBullet(idTank);
 }
 
-void TankShooting::SwitchBullet(int index) {
-    switch (index) {
-    case 0: Fire0(2); break;
-    case 1: Fire5(2); break;
-    case 2: Fire1(1.7f); break;
-    case 3: Fire7(2); break;
-    case 4: Fire3(); break;
-    case 5: Fire4(2); break;
-    case 6: Fire8(2); break;
-    case 7:
-        Fire6(2);
-        ++timeShoot;
-        break;
-    case 8: Fire9(); break;
-    case 9: Fire2(); break;
-    default: break;  // an unknown type fires nothing; the reload is spent all the same
-    }
-}
+// An unknown type fires nothing; the reload is spent all the same.
+void TankShooting::SwitchBullet(int index) { fireByBulletType(*this, index); }
 
 void TankShooting::Fire0(float speed) {
     playSound("BulletNormal");
