@@ -393,7 +393,7 @@ std::vector<GameObject*> Engine::findObjectsWithTag(const std::string& tag) cons
 // ---------------------------------------------------------------------------------------------
 SequenceHandle Engine::startSequence(Component& owner, Sequence sequence) {
     if (!sequence.handle()) return {};
-    if (!owner.isActiveAndEnabled() && !owner.gameObject().activeInHierarchy()) {
+    if (!owner.gameObject().activeInHierarchy()) {
         Log::warn("sequence", "\"{}\" is inactive: a sequence cannot start on it", owner.name());
         return {};
     }
