@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev librecast-dev nlohmann-json3-dev libglm-dev
-  libsdl2-dev libsdl2-mixer-dev libgl-dev libegl-dev libimgui-dev libstb-dev
+  libsdl2-dev libsdl2-mixer-dev libgl-dev libopengl-dev libegl-dev libimgui-dev libstb-dev
   fonts-dejavu-core libcli11-dev libspdlog-dev libfmt-dev
   xvfb xauth
 )
