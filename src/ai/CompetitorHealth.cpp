@@ -14,14 +14,9 @@
 #include "player/FloatingTextController.h"
 #include "state/GeneralScript.h"
 #include "state/ProgressFile.h"
+#include "state/Tags.h"
 
 namespace ta {
-
-namespace {
-constexpr int kCampaignMode = 2;
-constexpr int kDeathmatchMode = 1;
-constexpr int kBackgroundMode = 0;
-} // namespace
 
 int CompetitorHealth::campaignHealth(int index, int type, bool boss, const std::array<int, 10>& base) {
     const int clampedType = std::clamp(type, 0, static_cast<int>(base.size()) - 1);
@@ -31,7 +26,7 @@ int CompetitorHealth::campaignHealth(int index, int type, bool boss, const std::
 }
 
 bool CompetitorHealth::isPlayerShell(const Transform* shell) {
-    return shell && shell->gameObject().compareTag(kPlayerShellTag);
+    return shell && shell->gameObject().compareTag(Tags::kShellPlayer);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -50,7 +45,7 @@ void CompetitorHealth::awake() {
 void CompetitorHealth::start() {
     FloatingTextController::Initialize();
     ProgressFile::current().read(game);
-    if (GeneralScript::modePlayer == kCampaignMode) {
+    if (GeneralScript::isMode(BattleMode::Campaign)) {
         SwitchTankHealth(GeneralScript::numSelectedLevel);
     } else {
         setStartingHealth(deathmatchStartingHealth());
@@ -100,18 +95,19 @@ bool CompetitorHealth::enlarged() const {
 
 void CompetitorHealth::TakeDamage(float amountIn, Transform* shell) {
     int amount = static_cast<int>(amountIn);
-    const int mode = GeneralScript::modePlayer;
-    if (mode == kDeathmatchMode) {
+    const bool deathmatch = GeneralScript::isMode(BattleMode::Deathmatch);
+    const bool campaign = GeneralScript::isMode(BattleMode::Campaign);
+    if (deathmatch) {
         healthCpt = amount;
-    } else if (mode == kCampaignMode) {
+    } else if (campaign) {
         // In a campaign only the player's shots hurt competitors.
         if (!isPlayerShell(shell)) amount = 0;
         healthCpt = amount;
-    } else if (mode == kBackgroundMode) {
+    } else if (GeneralScript::isMode(BattleMode::Demo)) {
         amount = healthCpt;
     }
     if (enlarged()) amount = healthCpt / 2;
-    if (amount > 0 && (mode == kDeathmatchMode || mode == kCampaignMode)) ShowFloatingText(amount);
+    if (amount > 0 && (deathmatch || campaign)) ShowFloatingText(amount);
     m_CurrentHealth -= amount;
     SetHealthUI();
 
@@ -151,7 +147,7 @@ void CompetitorHealth::OnDeath() {
         if (m_ExplosionParticles) m_ExplosionParticles->play();
         engine().destroy(boom, m_ExplosionParticles ? m_ExplosionParticles->main().duration : 0.0);
         if (m_ExplosionAudio) {
-            if (GeneralScript::modePlayer == kBackgroundMode) m_ExplosionAudio->stop();
+            if (GeneralScript::isMode(BattleMode::Demo)) m_ExplosionAudio->stop();
             else if (GeneralScript::onOffSound) m_ExplosionAudio->play();
         }
     }

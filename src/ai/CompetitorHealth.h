@@ -28,7 +28,6 @@ public:
     static constexpr int kCampaignLevels = 70;
     static constexpr int kHealthPerLevel = 5;
     static constexpr float kInvisibleSeconds = 5.0f;
-    static constexpr const char* kPlayerShellTag = "ShellPlayer";
 
     // --- scene data and state, in declared order ---
     gameInfor game;

@@ -1,6 +1,5 @@
 #include "ai/CompetitorMovement.h"
 
-#include "ai/BattleRoster.h"
 #include "ai/CompetitorHealth.h"
 #include "ai/CompetitorShooting.h"
 #include "ai/NavigationStopwatch.h"
@@ -9,14 +8,21 @@
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "player/TankHealth.h"
+#include "state/BattleSeam.h"
 #include "state/GeneralScript.h"
+#include "state/Tags.h"
 
 namespace ta {
 
 namespace {
-constexpr int kBackgroundMode = 0;
-constexpr int kDeathmatchMode = 1;
-constexpr int kCampaignMode = 2;
+constexpr int kBackgroundMode = static_cast<int>(BattleMode::Demo);
+constexpr int kDeathmatchMode = static_cast<int>(BattleMode::Deathmatch);
+constexpr int kCampaignMode = static_cast<int>(BattleMode::Campaign);
+
+Transform* competitorContainer() {
+    BattleSeam* battle = BattleSeam::current();
+    return battle ? battle->competitorContainer() : nullptr;
+}
 
 // The rotation that turns `from` by `fraction` of the way to looking along `direction` flattened
 // onto the ground; `from` itself when there is no horizontal direction.
@@ -31,7 +37,7 @@ glm::quat turnedTowards(const glm::quat& from, glm::vec3 direction, float fracti
 // Start
 // ---------------------------------------------------------------------------------------------
 void CompetitorMovement::start() {
-    if (GameObject* p = engine().findWithTag(kPlayerTag)) {
+    if (GameObject* p = engine().findWithTag(Tags::kPlayer)) {
         player = &p->transform();
         transTanks.emplace_back(player.get());
         playerHealth = p->getComponent<TankHealth>();
@@ -50,9 +56,9 @@ void CompetitorMovement::start() {
 }
 
 void CompetitorMovement::collectDeathmatchTanks() {
-    const BattleRoster roster = BattleRoster::forMode(kDeathmatchMode);
-    if (!roster.competitorNT) return;
-    const std::vector<Transform*> competitors = roster.competitorNT->children();
+    Transform* competitorNT = competitorContainer();
+    if (!competitorNT) return;
+    const std::vector<Transform*> competitors = competitorNT->children();
     for (Transform* c : competitors) transTanks.emplace_back(c);
     // Each newcomer re-rolls the targets of every competitor already there.
     for (Transform* c : competitors)
@@ -60,9 +66,9 @@ void CompetitorMovement::collectDeathmatchTanks() {
 }
 
 void CompetitorMovement::collectBackgroundTanks() {
-    const BattleRoster roster = BattleRoster::forMode(kBackgroundMode);
-    if (!roster.competitorNT) return;
-    const std::vector<Transform*> competitors = roster.competitorNT->children();
+    Transform* competitorNT = competitorContainer();
+    if (!competitorNT) return;
+    const std::vector<Transform*> competitors = competitorNT->children();
     for (Transform* c : competitors) transTanks.emplace_back(c);
     for (Transform* c : competitors)
         if (c->gameObject().name() == gameObject().name())
@@ -76,9 +82,9 @@ void CompetitorMovement::GetRandomNewTank() {
     const int mode = GeneralScript::modePlayer;
     Transform* pick = nullptr;
     if (mode == kBackgroundMode || mode == kDeathmatchMode) {
-        const BattleRoster roster = BattleRoster::forMode(mode);
-        if (roster.competitorNT && roster.competitorNT->childCount() > 0)
-            pick = roster.competitorNT->child(Random::range(0, roster.competitorNT->childCount()));
+        Transform* competitorNT = competitorContainer();
+        if (competitorNT && competitorNT->childCount() > 0)
+            pick = competitorNT->child(Random::range(0, competitorNT->childCount()));
     }
     if (!pick || pick == &transform() || !pick->gameObject().activeSelf()) pick = player.get();
     randomTank = pick;
@@ -86,11 +92,13 @@ void CompetitorMovement::GetRandomNewTank() {
 
 std::vector<Transform*> CompetitorMovement::targetCandidates(int id) const {
     std::vector<Transform*> out;
-    const BattleRoster roster = BattleRoster::forMode(id);
+    BattleSeam* battle = BattleSeam::current();
+    if (!battle) return out;
     if (id == kCampaignMode || id == kDeathmatchMode)
-        if (Transform* p = roster.playerTank()) out.push_back(p);
-    if ((id == kDeathmatchMode || id == kBackgroundMode) && roster.competitorNT)
-        for (Transform* c : roster.competitorNT->children())
+        if (Transform* p = battle->playerTank()) out.push_back(p);
+    Transform* competitorNT = battle->competitorContainer();
+    if ((id == kDeathmatchMode || id == kBackgroundMode) && competitorNT)
+        for (Transform* c : competitorNT->children())
             if (c != &transform()) out.push_back(c);
     return out;
 }

@@ -22,7 +22,6 @@ public:
     static constexpr float kCornerReached = 1.5f;    // world units
     static constexpr float kAgentCatchUp = 0.9f;     // the agent keeps this share of its lag
     static constexpr std::uint32_t kWalkableMask = 1;
-    static constexpr const char* kPlayerTag = "Player";
 
     // --- scene data and state, in declared order ---
     Ref<Transform> player;

@@ -1,6 +1,5 @@
 #include "ai/CompetitorShooting.h"
 
-#include "ai/BattleRoster.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
@@ -9,14 +8,14 @@
 #include "player/FireByBulletType.h"
 #include "player/PlayerShell.h"
 #include "player/TankShooting.h"
-#include "projectiles/EffectsContainer.h"
+#include "player/TargetChoice.h"
 #include "projectiles/FxBullet.h"
+#include "state/BattleSeam.h"
 #include "state/GeneralScript.h"
 
 namespace ta {
 
 namespace {
-constexpr int kBackgroundMode = 0;
 constexpr float kSplitShotFactor = 2.0f;
 constexpr float kHomingTurnSpeed = 2.0f;
 constexpr float kVolleyFactor = 1.8f;
@@ -55,7 +54,7 @@ void CompetitorShooting::onEnable() {
 }
 
 void CompetitorShooting::start() {
-    assetsNT = EffectsContainer::forMode(GeneralScript::modePlayer);
+    assetsNT = BattleSeam::currentEffectsContainer();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -131,7 +130,7 @@ void CompetitorShooting::playSound(const std::string& name) {
     Transform* holder = audios ? audios->find(name) : nullptr;
     AudioSource* source = holder ? holder->gameObject().getComponent<AudioSource>() : nullptr;
     if (!source) return;
-    if (GeneralScript::modePlayer == kBackgroundMode) source->stop();
+    if (GeneralScript::isMode(BattleMode::Demo)) source->stop();
     else if (GeneralScript::onOffSound) source->play();
 }
 
@@ -233,20 +232,11 @@ void CompetitorShooting::splitShell() {
 }
 
 void CompetitorShooting::chooseHomingTarget() {
-    tankNear.reset();
-    distaceTarget = 0;
-    if (!itTank) return;
-    const int mode = GeneralScript::modePlayer;
-    const BattleRoster roster = BattleRoster::forMode(mode == 1 || mode == 2 ? mode : 0);
-    for (Transform* t : roster.targetTank) {
-        if (!t || !t->gameObject().activeInHierarchy() || t == itTank.get()) continue;
-        const float d = glm::distance(t->position(), itTank->position());
-        // Not greater: among equally near tanks the later one wins.
-        if (!tankNear || d <= distaceTarget) {
-            tankNear = t;
-            distaceTarget = d;
-        }
-    }
+    // The player's tank is a candidate like any other.
+    const TargetChoice choice =
+        itTank ? TargetChoice::nearest(BattleSeam::currentTargetList(), itTank->position(), itTank.get()) : TargetChoice{};
+    tankNear = choice.target;
+    distaceTarget = choice.distance;
 }
 
 void CompetitorShooting::Fire9() {

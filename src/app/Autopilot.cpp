@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/ui/RectTransform.h"
+#include "state/BattleSeam.h"
 #include "state/GeneralScript.h"
 
 namespace ta {
@@ -42,14 +42,14 @@ glm::vec2 Autopilot::steering(const glm::vec3& from, const glm::vec3& target, fl
 }
 
 void Autopilot::beforeFrame() {
-    GameManager* gm = GameManager::Instance();
-    Transform* player = gm && gm->tankPlayerNT ? gm->tankPlayerNT->transform().child(0) : nullptr;
+    BattleSeam* battle = BattleSeam::current();
+    Transform* player = battle ? battle->playerTank() : nullptr;
     if (!player || !player->gameObject().activeInHierarchy()) {
         release();
         return;
     }
     const glm::vec3 at = player->position();
-    Transform* target = nearestCompetitor(*gm, at);
+    Transform* target = nearestCompetitor(*battle, at);
     if (!target) {
         release();
         return;
@@ -59,14 +59,15 @@ void Autopilot::beforeFrame() {
     Input& input = engine_.input();
     input.setAxisOverride(kHorizontal, way.x);
     input.setAxisOverride(kVertical, way.y);
-    holdFire(*gm);
+    holdFire(*battle);
 }
 
-Transform* Autopilot::nearestCompetitor(const GameManager& gm, const glm::vec3& from) const {
-    if (!gm.competitorNT) return nullptr;
+Transform* Autopilot::nearestCompetitor(const BattleSeam& battle, const glm::vec3& from) const {
+    Transform* competitors = battle.competitorContainer();
+    if (!competitors) return nullptr;
     Transform* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (Transform* c : gm.competitorNT->transform().children()) {
+    for (Transform* c : competitors->children()) {
         if (!c->gameObject().activeInHierarchy() || c->gameObject().destroyPending()) continue;
         const float d = glm::distance(c->position(), from);
         if (d < bestDistance) {
@@ -77,10 +78,11 @@ Transform* Autopilot::nearestCompetitor(const GameManager& gm, const glm::vec3& 
     return best;
 }
 
-void Autopilot::holdFire(const GameManager& gm) {
-    if (firing_ || !gm.btnShoot) return;
+void Autopilot::holdFire(const BattleSeam& battle) {
+    GameObject* button = battle.fireButton();
+    if (firing_ || !button) return;
     // A press on the button's centre, as a thumb would make it; it stays down until released.
-    firePoint_ = rectTransformOf(*gm.btnShoot).screenRect().center();
+    firePoint_ = rectTransformOf(*button).screenRect().center();
     engine_.input().pushPointer({kPointerId, PointerPhase::Down, firePoint_});
     firing_ = true;
 }

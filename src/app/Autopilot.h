@@ -1,4 +1,4 @@
-// Drives the player's tank in a headless deathmatch through the inputs a person uses: the
+// Drives the player's tank in a headless battle through the inputs a person uses: the
 // "Horizontal1"/"Vertical1" axes towards the nearest competitor, keeping to the range of the
 // tank's bullets and circling there, and the fire button held down with a pointer.
 #pragma once
@@ -6,8 +6,8 @@
 
 namespace ta {
 
+class BattleSeam;
 class Engine;
-class GameManager;
 class Transform;
 
 class Autopilot {
@@ -31,8 +31,8 @@ public:
     static float engageDistance(int type);
 
 private:
-    Transform* nearestCompetitor(const GameManager& gm, const glm::vec3& from) const;
-    void holdFire(const GameManager& gm);
+    Transform* nearestCompetitor(const BattleSeam& battle, const glm::vec3& from) const;
+    void holdFire(const BattleSeam& battle);
     void releaseFire();
 
     Engine& engine_;

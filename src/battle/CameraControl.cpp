@@ -1,8 +1,8 @@
 #include "battle/CameraControl.h"
 
-#include "battle/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
+#include "state/BattleSeam.h"
 #include "state/GeneralScript.h"
 
 namespace ta {
@@ -20,21 +20,19 @@ void CameraControl::start() {
         if (Camera* cam = first->gameObject().getComponent<Camera>()) cam->setFieldOfView(kFieldOfView);
 }
 
+// The demo battle frames all its tanks; the others follow the player's tank. Without a running
+// battle the targets stay as they are.
 void CameraControl::findTargets() {
-    switch (GeneralScript::modePlayer) {
-    case 1: {
-        valueManager.clear();
-        GameManager* gm = GameManager::Instance();
-        Transform* first = gm && gm->tankPlayerNT ? gm->tankPlayerNT->transform().child(0) : nullptr;
-        if (first) player = first;
-        break;
-    }
-    case 0:
-        // The demo battle's tank list joins when the menu's battle exists; until then nothing to frame.
+    BattleSeam* battle = BattleSeam::current();
+    if (GeneralScript::isMode(BattleMode::Demo)) {
         player.reset();
-        break;
-    default: break;
+        valueManager.clear();
+        if (battle) valueManager.assign(battle->targetList().begin(), battle->targetList().end());
+        return;
     }
+    if (!battle) return;
+    valueManager.clear();
+    if (Transform* first = battle->playerTank()) player = first;
 }
 
 void CameraControl::fixedUpdate() {

@@ -1,6 +1,9 @@
 #include "battle/GameManager.h"
 
+#include <algorithm>
+
 #include "ai/CompetitorHealth.h"
+#include "battle/CameraControl.h"
 #include "maps/MapTraps.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -13,12 +16,14 @@
 #include "services/KIVBridge.h"
 #include "state/GeneralScript.h"
 #include "state/ProgressFile.h"
+#include "state/Tags.h"
 
 namespace ta {
 
 namespace {
-constexpr const char* kCompetitorTag = "CompetitorMode1";
 constexpr int kArenaKinds = 7;
+
+Transform* transformOf(const Ref<GameObject>& object) { return object ? &object->transform() : nullptr; }
 
 bool slotsFilled() {
     return GeneralScript::chooseSkill1 != -1 && GeneralScript::chooseSkill2 != -1 && GeneralScript::chooseSkill3 != -1;
@@ -48,7 +53,8 @@ int GameManager::totalCoins(int kills, int assists, int wonRounds) {
 // ---------------------------------------------------------------------------------------------
 void GameManager::awake() {
     instance = this;
-    GeneralScript::modePlayer = 1;
+    publish(*this);
+    GeneralScript::setMode(BattleMode::Deathmatch);
     GeneralScript::pointKills = 0;
     GeneralScript::pointAssits = 0;
     GeneralScript::timesUseSkills = 0;
@@ -77,8 +83,32 @@ void GameManager::start() {
 }
 
 void GameManager::onDestroy() {
+    withdraw();
     if (instance.get() == this) instance.reset();
 }
+
+// ---------------------------------------------------------------------------------------------
+// The battle seam
+// ---------------------------------------------------------------------------------------------
+Transform* GameManager::playerTankContainer() const { return transformOf(tankPlayerNT); }
+
+Transform* GameManager::competitorContainer() const { return transformOf(competitorNT); }
+
+std::span<const Ref<Transform>> GameManager::targetList() const {
+    const int competitors = std::clamp(numCompetitor, 0, static_cast<int>(targetTank.size()) - 1);
+    return {targetTank.data(), static_cast<size_t>(1 + competitors)};
+}
+
+Camera* GameManager::arenaCamera() const { return cam.get(); }
+
+// The rig of the arena built last, as the arena's camera is.
+void GameManager::shakeCamera() {
+    if (CameraControl* rig = CameraControl::Instance()) rig->Shake();
+}
+
+GameObject* GameManager::fireButton() const { return btnShoot.get(); }
+
+GameObject* GameManager::effectsContainer() const { return assetsNT.get(); }
 
 void GameManager::identifyArena(bool disableHazards) {
     GameObject* arena = mapGame.get();
@@ -246,7 +276,7 @@ GameObject* GameManager::spawnCompetitor(Transform& at) {
     // Tag, place and number the tank before any of its components wakes.
     engine().build([&] {
         tank = engine().instantiate(m_TankPrefab[static_cast<size_t>(t)], at.position(), at.rotation());
-        tank->setTag(kCompetitorTag);
+        tank->setTag(Tags::kCompetitorMode1);
         if (auto* health = tank->getComponent<CompetitorHealth>()) health->idTank = t;
         tank->transform().setParent(&competitorNT->transform());
     });

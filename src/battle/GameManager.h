@@ -1,5 +1,6 @@
 // The deathmatch controller: five rounds of the player's tank against three competitors, each
-// round on an arena with its own hazards, then the result and its coins.
+// round on an arena with its own hazards, then the result and its coins. It is the running battle
+// (BattleSeam) from its creation to its end.
 #pragma once
 #include <array>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/Prefab.h"
 #include "platform/Ref.h"
 #include "platform/Sequence.h"
+#include "state/BattleSeam.h"
 #include "state/gameInfor.h"
 
 namespace ta {
@@ -17,7 +19,7 @@ class Camera;
 class Text;
 class Transform;
 
-class GameManager : public Component {
+class GameManager : public Component, public BattleSeam {
 public:
     static constexpr float kSkillChoiceSeconds = 5.0f;
     static constexpr float kSpawnMarkerSeconds = 2.0f;
@@ -92,6 +94,15 @@ public:
     void CreateMapGame(int index);
 
     static int totalCoins(int kills, int assists, int wonRounds);
+
+    // --- the battle seam ---
+    Transform* playerTankContainer() const override;
+    Transform* competitorContainer() const override;
+    std::span<const Ref<Transform>> targetList() const override;
+    Camera* arenaCamera() const override;
+    void shakeCamera() override;
+    GameObject* fireButton() const override;
+    GameObject* effectsContainer() const override;
 
     void awake() override;
     void start() override;

@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "state/Tags.h"
 
 namespace ta {
 
@@ -115,7 +116,7 @@ void buildGeometry(Engine& engine, Transform& map, const ArenaCatalog::Theme& th
 void buildCameraRig(Engine& engine, Transform& root, const ArenaCatalog::Theme& th) {
     GameObject* rig = engine.createObject("CameraRig", &root);
     GameObject* camObject = engine.createObject("ArenaCamera", &rig->transform());
-    camObject->setTag("MainCamera");
+    camObject->setTag(Tags::kMainCamera);
     // Far and narrow (the rig sets 21 degrees): a steady, nearly flat view that follows the
     // player's tank and shows a good part of the arena around it.
     camObject->transform().setLocalPosition({0, 77, -60});

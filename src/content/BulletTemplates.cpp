@@ -16,6 +16,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "player/PlayerShell.h"
 #include "projectiles/FxBullet.h"
+#include "state/Tags.h"
 
 namespace ta {
 
@@ -63,7 +64,7 @@ public:
     void onTriggerEnter(Collider& other) override {
         if (other.isTrigger() || burst_) return;
         const GameObject& hit = other.attachedRigidbody() ? other.attachedRigidbody()->gameObject() : other.gameObject();
-        if (gameObject().compareTag("ShellPlayer") && hit.compareTag("Player")) return;
+        if (gameObject().compareTag(Tags::kShellPlayer) && hit.compareTag(Tags::kPlayer)) return;
         burst_ = true;
         if (ParticleSystem* p = PlayerShell::explosionParticles(gameObject())) {
             p->transform().setParent(nullptr);

@@ -19,7 +19,7 @@ constexpr int kDeathmatchScene = 1;
 
 void buildMenu(Engine& engine) {
     engine.service<EventSystem>();
-    GeneralScript::modePlayer = 0;
+    GeneralScript::setMode(BattleMode::Demo);
     GameObject* root = engine.createObject("StartMenu");
     // Writes the default progress on the first run; existing progress is left alone.
     root->addComponent<WriteLevelInfo>()->game = DefaultProgress::record();
@@ -37,7 +37,7 @@ void buildMenu(Engine& engine) {
     Button* play = UiFactory::button(engine, "BtnDeathmatch", c, {0.5f, 0.4f}, {0, 0}, {560, 160}, "DEATHMATCH",
                                      UiFactory::kButton, 64);
     play->onClick().addListener([&engine] {
-        GeneralScript::modePlayer = 1;
+        GeneralScript::setMode(BattleMode::Deathmatch);
         engine.scenes().loadSceneAsync(kDeathmatchScene);
     });
     engine.onBackRequested = [&engine] { engine.quitRequested = true; };

@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "player/UIDirectionControl.h"
+#include "state/Tags.h"
 
 namespace ta {
 
@@ -90,7 +91,7 @@ void TankCatalog::buildBody(GameObject& root, int type, bool player) {
     Engine& engine = root.engine();
     const Look& l = look(type);
     const glm::vec4 color = player ? l.playerColor : l.competitorColor;
-    const std::string tag = player ? "Player" : "";
+    const std::string tag = player ? Tags::kPlayer : "";
 
     GameObject* hull = part(engine, "Hull", root.transform(), {0, 0, 0});
     GameObject* hullMesh = part(engine, "HullMesh", hull->transform(), {0, l.hullSize.y * 0.5f + 0.15f, 0});

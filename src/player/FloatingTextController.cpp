@@ -4,8 +4,8 @@
 #include "platform/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
-#include "player/BattleLookup.h"
 #include "player/FloatingText.h"
+#include "state/BattleSeam.h"
 
 namespace ta {
 
@@ -23,7 +23,7 @@ FloatingText* FloatingTextController::CreateFloatingText(const std::string& text
     }
     Engine& engine = location.gameObject().engine();
     GameObject* popup = engine.instantiate(popupText);
-    if (Camera* battle = BattleLookup::battleCamera()) cam = battle;
+    if (Camera* arena = BattleSeam::currentArenaCamera()) cam = arena;
     glm::vec3 point = location.position();
     point.x += Random::range(-kScatter, kScatter);
     point.y += Random::range(-kScatter, kScatter);

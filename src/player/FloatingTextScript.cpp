@@ -2,12 +2,12 @@
 
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
-#include "player/BattleLookup.h"
+#include "state/BattleSeam.h"
 
 namespace ta {
 
 void FloatingTextScript::start() {
-    if (Camera* battle = BattleLookup::battleCamera()) cam = battle;
+    if (Camera* arena = BattleSeam::currentArenaCamera()) cam = arena;
     if (Camera* c = cam.get()) {
         const glm::quat q = c->transform().rotation();
         // Only the turn about the vertical axis, kept as stored rather than renormalised.

@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/effects/ParticleSystem.h"
 #include "projectiles/FxBullet.h"
+#include "state/Tags.h"
 
 namespace ta {
 
@@ -41,7 +42,7 @@ ParticleSystem* firstParticles(GameObject& shell) {
 } // namespace
 
 void PlayerShell::mark(GameObject& shell, int idTank) {
-    shell.setTag("ShellPlayer");
+    shell.setTag(Tags::kShellPlayer);
     markAll<FxBullet1, FxBullet2, FxBullet3, FxBullet4, FxBullet5, FxBullet6, FxBullet7, FxBullet8, FxBullet9,
             FxBullet10>(shell, idTank);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/CameraControl.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -12,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "state/BattleSeam.h"
 #include "state/GeneralScript.h"
 #include "state/ProgressFile.h"
 
@@ -59,9 +59,10 @@ void TankHealth::update() { invisibleLook(); }
 void TankHealth::TakeDamage(int amount) {
     // The enlarge skill halves every hit, rounding down.
     if (GeneralScript::zoomTank) amount /= 2;
-    if (amount >= 1 && (GeneralScript::modePlayer == 1 || GeneralScript::modePlayer == 2)) showDamageNumber(amount);
+    if (amount >= 1 && (GeneralScript::isMode(BattleMode::Deathmatch) || GeneralScript::isMode(BattleMode::Campaign)))
+        showDamageNumber(amount);
     m_CurrentHealth -= amount;
-    if (CameraControl* rig = CameraControl::Instance()) rig->Shake();  // also for a shielded 0
+    if (BattleSeam* battle = BattleSeam::current()) battle->shakeCamera();  // also for a shielded 0
     SetHealthUI();
     if (m_CurrentHealth <= 0 && !m_Dead) die();
 }
@@ -85,7 +86,7 @@ void TankHealth::die() {
         boom->setActive(true);
         if (m_ExplosionParticles) m_ExplosionParticles->play();
         if (AudioSource* sound = m_ExplosionAudio.get()) {
-            if (GeneralScript::modePlayer == 0) sound->stop();
+            if (GeneralScript::isMode(BattleMode::Demo)) sound->stop();
             else if (GeneralScript::onOffSound) sound->play();
         }
     }

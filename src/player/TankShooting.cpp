@@ -8,11 +8,11 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
-#include "player/BattleLookup.h"
 #include "player/FireByBulletType.h"
 #include "player/PlayerShell.h"
 #include "player/TankTurrentMovement.h"
 #include "player/TargetChoice.h"
+#include "state/BattleSeam.h"
 #include "state/GeneralScript.h"
 
 namespace ta {
@@ -56,7 +56,9 @@ void TankShooting::onEnable() {
     launchFTSkill = kLaunchForceSkill;
 }
 
-void TankShooting::start() { assetsNT = BattleLookup::effectsContainer(); }
+void TankShooting::start() {
+    assetsNT = BattleSeam::currentEffectsContainer();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Every frame
@@ -73,7 +75,8 @@ void TankShooting::reload() {
     latencies = GeneralScript::latencies ? m_CurrentWaittime * 0.5f : m_CurrentWaittime;
     if (currentCoolDownShoot >= latencies) return;
     currentCoolDownShoot += Time::deltaTime();
-    if (Image* fill = BattleLookup::reloadImage()) fill->setFillAmount(currentCoolDownShoot / latencies);
+    BattleSeam* battle = BattleSeam::current();
+    if (Image* fill = battle ? battle->reloadImage() : nullptr) fill->setFillAmount(currentCoolDownShoot / latencies);
 }
 
 void TankShooting::followBeam() {
@@ -208,8 +211,8 @@ void TankShooting::splitFirstShell(float speed) {
 
 void TankShooting::Fire9() {
     playSound("BulletDuoi");
-    const TargetChoice choice = itTank ? TargetChoice::nearest(BattleLookup::targetList(), itTank->position(), itTank.get())
-                                       : TargetChoice{};
+    const TargetChoice choice =
+        itTank ? TargetChoice::nearest(BattleSeam::currentTargetList(), itTank->position(), itTank.get()) : TargetChoice{};
     tankNear = choice.target;
     distaceTarget = choice.distance;
     GameObject* shell = spawnShell(0, 0, 1, false);
@@ -231,7 +234,7 @@ void TankShooting::playSound(const std::string& name) {
         Log::warn("cannon", "the tank has no sound \"{}\" under \"Audios\"", name);
         return;
     }
-    if (GeneralScript::modePlayer == 0) source->stop();
+    if (GeneralScript::isMode(BattleMode::Demo)) source->stop();
     else if (GeneralScript::onOffSound) source->play();
 }
 

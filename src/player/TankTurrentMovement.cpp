@@ -4,10 +4,10 @@
 
 #include "platform/Engine.h"
 #include "platform/Time.h"
-#include "player/BattleLookup.h"
 #include "player/FixedJoystickTurn.h"
 #include "player/TankMovement.h"
 #include "player/TargetChoice.h"
+#include "state/BattleSeam.h"
 
 namespace ta {
 
@@ -32,7 +32,7 @@ void TankTurrentMovement::awake() {
 }
 
 void TankTurrentMovement::start() {
-    playerNT = BattleLookup::effectsContainer();
+    playerNT = BattleSeam::currentEffectsContainer();
     transform().setParent(playerNT ? &playerNT->transform() : nullptr);
 }
 
@@ -59,9 +59,10 @@ void TankTurrentMovement::followTank() {
 void TankTurrentMovement::chooseTarget() {
     distaceTarget = 0;
     tankNear = nullptr;
-    const std::vector<Transform*> list = BattleLookup::targetList();
+    const std::span<const Ref<Transform>> list = BattleSeam::currentTargetList();
     if (list.empty()) return;
-    const TargetChoice choice = TargetChoice::nearest(list, transform().position(), list.front());
+    // Entry 0 is the player's own tank.
+    const TargetChoice choice = TargetChoice::nearest(list, transform().position(), list.front().get());
     tankNear = choice.target;
     distaceTarget = choice.distance;
 }

@@ -4,9 +4,10 @@
 
 namespace ta {
 
-TargetChoice TargetChoice::nearest(const std::vector<Transform*>& list, const glm::vec3& from, const Transform* excluded) {
+TargetChoice TargetChoice::nearest(std::span<const Ref<Transform>> list, const glm::vec3& from, const Transform* excluded) {
     TargetChoice best;
-    for (Transform* t : list) {
+    for (const Ref<Transform>& entry : list) {
+        Transform* t = entry.get();
         if (!t || t == excluded || !t->gameObject().activeInHierarchy()) continue;
         const float d = glm::distance(t->position(), from);
         if (!best.target || d <= best.distance) best = {t, d};

@@ -1,10 +1,12 @@
-// The nearest-target rule of the turret and the homing shots: walk the list in order, skip
-// missing, inactive and excluded entries, and take an entry when it is not farther than the best
-// so far, so the later of equally near entries wins.
+// The nearest-target rule of the turret and the homing shots of both cannons: walk the list in
+// order, skip missing, inactive and excluded entries, and take an entry when it is not farther
+// than the best so far, so the later of equally near entries wins.
 #pragma once
-#include <vector>
+#include <span>
 
 #include <glm/glm.hpp>
+
+#include "platform/Ref.h"
 
 namespace ta {
 
@@ -14,7 +16,7 @@ struct TargetChoice {
     Transform* target = nullptr;
     float distance = 0.0f;
 
-    static TargetChoice nearest(const std::vector<Transform*>& list, const glm::vec3& from, const Transform* excluded);
+    static TargetChoice nearest(std::span<const Ref<Transform>> list, const glm::vec3& from, const Transform* excluded);
 };
 
 } // namespace ta

@@ -8,6 +8,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/TankHealth.h"
+#include "state/Tags.h"
 
 namespace ta {
 
@@ -17,9 +18,9 @@ enum class Side { None, Player, Competitor };
 
 // The side a struck tag belongs to; only bodies with that same tag are damaged.
 Side sideOf(const std::string& struckTag, const BlastPairs& pairs) {
-    if (pairs.player && struckTag == BlastRules::kPlayerTag) return Side::Player;
-    if (pairs.deathmatch && struckTag == BlastRules::kDeathmatchTag) return Side::Competitor;
-    if (pairs.campaign && struckTag == BlastRules::kCampaignTag) return Side::Competitor;
+    if (pairs.player && struckTag == Tags::kPlayer) return Side::Player;
+    if (pairs.deathmatch && struckTag == Tags::kCompetitorMode1) return Side::Competitor;
+    if (pairs.campaign && struckTag == Tags::kCompetitorMode2) return Side::Competitor;
     return Side::None;
 }
 
@@ -59,14 +60,14 @@ std::vector<BlastHit> BlastRules::strike(const Collider& struck, const Blast& bl
 }
 
 bool BlastRules::damageStone(const Collider& struck, int damage) {
-    if (!struck.gameObject().compareTag(kStoneTag)) return false;
+    if (!struck.gameObject().compareTag(Tags::kBrokenHealthTerrain)) return false;
     if (auto* stone = struck.gameObject().getComponent<HealthStones>()) stone->TakeDamage(damage);
     else Log::warn("shells", "stone \"{}\" has no HealthStones", struck.gameObject().name());
     return true;
 }
 
 bool BlastRules::breakTerrain(const Collider& struck) {
-    if (!struck.gameObject().compareTag(kBreakableTag)) return false;
+    if (!struck.gameObject().compareTag(Tags::kBrokenTerrain)) return false;
     struck.engine().destroy(&struck.gameObject());
     return true;
 }

@@ -45,12 +45,6 @@ struct BlastHit {
 
 class BlastRules {
 public:
-    static constexpr const char* kPlayerTag = "Player";
-    static constexpr const char* kDeathmatchTag = "CompetitorMode1";
-    static constexpr const char* kCampaignTag = "CompetitorMode2";
-    static constexpr const char* kStoneTag = "BrokenHealthTerrain";
-    static constexpr const char* kBreakableTag = "BrokenTerrain";
-
     // Damages the tanks of the struck collider's side inside the blast. Every collider the query
     // returns counts once, so a tank with two colliders in range is hit twice.
     static std::vector<BlastHit> strike(const Collider& struck, const Blast& blast);

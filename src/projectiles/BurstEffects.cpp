@@ -28,7 +28,7 @@ void BurstEffects::releaseParticles(ParticleSystem* particles, GameObject* conta
 
 void BurstEffects::playSoundByRule(AudioSource* sound) {
     if (!sound) return;
-    if (GeneralScript::modePlayer == 0)
+    if (GeneralScript::isMode(BattleMode::Demo))
         sound->stop();
     else if (GeneralScript::onOffSound)
         sound->play();

@@ -9,7 +9,7 @@
 #include "projectiles/BlastRules.h"
 #include "projectiles/BulletDamage.h"
 #include "projectiles/BurstEffects.h"
-#include "projectiles/EffectsContainer.h"
+#include "state/BattleSeam.h"
 #include "state/GeneralScript.h"
 
 namespace ta {
@@ -23,7 +23,7 @@ void ExplosiveBullet::findEffects() {
 }
 
 void ExplosiveBullet::start() {
-    assetsNT = EffectsContainer::forMode(GeneralScript::modePlayer);
+    assetsNT = BattleSeam::currentEffectsContainer();
     BulletDamage::loadProgress(game);
     m_MaxDamage = BulletDamage::forShooter({isPlayer, idTank, bossBullet}, GeneralScript::modePlayer,
                                            GeneralScript::numSelectedLevel, traits_.baseDamage, game);

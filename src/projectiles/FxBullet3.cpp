@@ -11,6 +11,7 @@
 #include "projectiles/LightningBolt.h"
 #include "projectiles/ShieldRules.h"
 #include "state/GeneralScript.h"
+#include "state/Tags.h"
 
 namespace ta {
 
@@ -51,11 +52,11 @@ void FxBullet3::update() {
 }
 
 void FxBullet3::hit(GameObject& target) {
-    if (target.compareTag(BlastRules::kBreakableTag)) {
+    if (target.compareTag(Tags::kBrokenTerrain)) {
         engine().destroy(&target);
-    } else if (target.compareTag(BlastRules::kPlayerTag)) {
+    } else if (target.compareTag(Tags::kPlayer)) {
         if (auto* health = target.getComponent<TankHealth>()) ShieldRules::beamHitPlayer(*health, m_MaxDamage, checkFire);
-    } else if (target.compareTag(BlastRules::kDeathmatchTag) || target.compareTag(BlastRules::kCampaignTag)) {
+    } else if (target.compareTag(Tags::kCompetitorMode1) || target.compareTag(Tags::kCompetitorMode2)) {
         if (auto* health = target.getComponent<CompetitorHealth>())
             ShieldRules::beamHitCompetitor(*health, m_MaxDamage, &transform(), checkFire);
     }

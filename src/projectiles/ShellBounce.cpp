@@ -1,6 +1,5 @@
 #include "projectiles/ShellBounce.h"
 
-#include <array>
 #include <string>
 
 #include "ai/CompetitorHealth.h"
@@ -11,6 +10,7 @@
 #include "projectiles/BlastRules.h"
 #include "projectiles/ShieldRules.h"
 #include "state/GeneralScript.h"
+#include "state/Tags.h"
 
 namespace ta {
 
@@ -18,8 +18,7 @@ namespace {
 
 // Template-tagged competitors, the only ones this bomb reaches; it never looks at their shields.
 bool isTemplateTaggedCompetitor(const std::string& tag) {
-    static const std::array<std::string, 3> kTags{"Competitor1", "Competitor2", "Competitor3"};
-    for (const auto& t : kTags)
+    for (const char* t : Tags::kTemplateCompetitors)
         if (tag == t) return true;
     return false;
 }
@@ -54,7 +53,7 @@ void ShellBounce::onTriggerEnter(Collider&) {
     }
     BlastRules::forEachBody(transform().position(), m_ExplosionRadius, m_TankMask, [&](Collider&, Rigidbody& body) {
         GameObject& tank = body.gameObject();
-        if (tank.compareTag(BlastRules::kPlayerTag)) {
+        if (tank.compareTag(Tags::kPlayer)) {
             if (auto* health = tank.getComponent<TankHealth>()) ShieldRules::hitPlayer(*health, m_MaxDamage);
         } else if (isTemplateTaggedCompetitor(tank.tag())) {
             if (auto* health = tank.getComponent<CompetitorHealth>())

@@ -7,15 +7,13 @@
 #include "platform/physics/Collider.h"
 #include "projectiles/BlastRules.h"
 #include "projectiles/BurstEffects.h"
-#include "projectiles/EffectsContainer.h"
-#include "state/GeneralScript.h"
+#include "state/BattleSeam.h"
 
 namespace ta {
 
 void ShellExplosion::start() {
     BurstEffects::linkEffects(gameObject(), m_ExplosionParticles, m_ExplosionAudio, ExplosionLooks::shellExplosion());
-    if (GeneralScript::modePlayer == 1 || GeneralScript::modePlayer == 2)
-        assetsNT = EffectsContainer::forMode(GeneralScript::modePlayer);
+    assetsNT = BattleSeam::currentEffectsContainer();
     m_MaxDamage = kPlayerDamage;
     m_MaxDamageAI = kCompetitorDamage;
     engine().destroy(&gameObject(), m_MaxLifeTime);

@@ -8,16 +8,15 @@
 #include "platform/physics/Collider.h"
 #include "projectiles/BlastRules.h"
 #include "projectiles/BurstEffects.h"
-#include "projectiles/EffectsContainer.h"
+#include "state/BattleSeam.h"
 #include "state/GeneralScript.h"
 
 namespace ta {
 
 void ShellExplosionCompetitor::start() {
     BurstEffects::linkEffects(gameObject(), m_ExplosionParticles, m_ExplosionAudio, ExplosionLooks::shellExplosion());
-    if (GeneralScript::modePlayer == 1 || GeneralScript::modePlayer == 2)
-        assetsNT = EffectsContainer::forMode(GeneralScript::modePlayer);
-    if (GeneralScript::modePlayer == 2) {
+    assetsNT = BattleSeam::currentEffectsContainer();
+    if (GeneralScript::isMode(BattleMode::Campaign)) {
         m_MaxDamage = GeneralScript::numSelectedLevel + kLevelBonus;
         engine().destroy(&gameObject(), m_MaxLifeTime);
     } else {
@@ -29,7 +28,7 @@ void ShellExplosionCompetitor::start() {
 void ShellExplosionCompetitor::onTriggerEnter(Collider& other) {
     if (exploded_) return;
     exploded_ = true;
-    if (GeneralScript::modePlayer == 2) Log::info("shells", "max damage from competitor : {}", m_MaxDamage);
+    if (GeneralScript::isMode(BattleMode::Campaign)) Log::info("shells", "max damage from competitor : {}", m_MaxDamage);
     BlastRules::damageStone(other, m_MaxDamageStones);
     Blast blast;
     blast.centre = transform().position();

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/Ref.h"
+#include "state/BattleMode.h"
 
 namespace ta {
 
@@ -26,8 +27,12 @@ public:
     // group; tests do, so that one test's battle does not leak into the next.
     static void restoreInitialValues();
 
-    // Battle mode of the current scene: 0 menu demo battle, 1 deathmatch, 2 campaign level.
+    // Battle mode of the current scene: 0 menu demo battle, 1 deathmatch, 2 campaign level
+    // (BattleMode). The rules that differ by battle read it; finding the battle's controller
+    // does not (BattleSeam).
     inline static int modePlayer = 0;
+    static bool isMode(BattleMode mode) { return modePlayer == static_cast<int>(mode); }
+    static void setMode(BattleMode mode) { modePlayer = static_cast<int>(mode); }
     inline static bool onOffMusic = true;
     inline static bool onOffSound = true;
     // Start menu tank panel values.

@@ -5,11 +5,11 @@
 #include <map>
 
 #include "CompetitorKit.h"
-#include "ai/BattleRoster.h"
 #include "ai/CompetitorMovement.h"
 #include "battle/GameManager.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshSurface.h"
+#include "state/TestBattle.h"
 
 namespace ta {
 namespace {
@@ -43,9 +43,6 @@ struct CompetitorMovementFixture : ::testing::Test {
         playerTank->setTag("Player");
         playerTank->transform().setPosition({0, 0, -15});
         GeneralScript::modePlayer = 1;
-    }
-    void TearDown() override {
-        BattleRoster::campaign = nullptr;
     }
 
     CompetitorMovement* addCompetitor(const glm::vec3& at) {
@@ -88,12 +85,10 @@ TEST_F(CompetitorMovementFixture, DeathmatchTargetsAreUniformOverTheOthersAndNev
 }
 
 TEST_F(CompetitorMovementFixture, CampaignTargetIsAlwaysThePlayer) {
-    BattleRoster::campaign = [this] {
-        BattleRoster r;
-        r.tankPlayerNT = &gm->tankPlayerNT->transform();
-        r.competitorNT = &gm->competitorNT->transform();
-        return r;
-    };
+    // A campaign controller over the same containers.
+    auto* campaign = engine.createObject("MainLevelGame")->addComponent<testing::TestBattle>();
+    campaign->tankPlayerNT = gm->tankPlayerNT;
+    campaign->competitorNT = gm->competitorNT;
     CompetitorMovement* me = addCompetitor({10, 0, 0});
     addCompetitor({-10, 0, 0});
     GeneralScript::modePlayer = 2;

@@ -43,8 +43,9 @@ struct CompetitorShootingFixture : ::testing::Test {
         ShellProbe::made.clear();
         GeneralScript::modePlayer = 1;
         GameObject* main = engine.createObject("MainGame");
-        gm = main->addComponent<GameManager>();  // only its target list is used
+        gm = main->addComponent<GameManager>();  // only its target list and effects container are used
         assets = engine.createObject("AssetsNT", &main->transform());
+        gm->assetsNT = assets;
         playerTank = engine.createObject("PlayerTank");
         playerTank->setTag("Player");
         TankShooting* playerCannon = engine.createObject("PlayerCannon")->addComponent<TankShooting>();

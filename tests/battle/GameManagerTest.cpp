@@ -9,6 +9,7 @@
 #include "platform/Preferences.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerSkills.h"
+#include "state/BattleSeam.h"
 #include "state/GeneralScript.h"
 
 namespace ta {
@@ -78,6 +79,25 @@ TEST_F(DeathmatchFixture, CreationSetsTheModeAndTheFirstArena) {
     EXPECT_TRUE(gm().chooseSkills->activeSelf());
     EXPECT_FALSE(gm().showResultGame->activeSelf());
     EXPECT_GE(gm().listSkillAccept.size(), 3u);
+}
+
+TEST_F(DeathmatchFixture, TheControllerIsTheRunningBattleWithOneTargetEntryPerTank) {
+    BattleSeam* battle = BattleSeam::current();
+    ASSERT_EQ(battle, &gm());
+    EXPECT_EQ(battle->effectsContainer(), gm().assetsNT.get());
+    EXPECT_EQ(battle->arenaCamera(), gm().cam.get());
+    EXPECT_EQ(battle->fireButton(), gm().btnShoot.get());
+    frames(1);
+    pickThreeSkills();
+    frames(1);
+    EXPECT_EQ(battle->playerTank(), &player()->transform());
+    const std::span<const Ref<Transform>> list = battle->targetList();
+    ASSERT_EQ(list.size(), 4u) << "the player's tank and three competitors";
+    EXPECT_EQ(list[0].get(), &player()->transform());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(list[static_cast<size_t>(i) + 1].get(), gm().competitorNT->transform().child(i));
+    killCompetitors();
+    frames(1);
+    for (size_t i = 1; i < list.size(); ++i) EXPECT_FALSE(list[i]) << "entries are weak";
 }
 
 TEST_F(DeathmatchFixture, ThreeSkillsPickedStartTheBattleAtOnce) {
@@ -196,6 +216,7 @@ TEST_F(DeathmatchFixture, BackEmptiesTheSlotsRestoresSoundAndLoadsTheStartScene)
     frames(1);
     EXPECT_EQ(engine->scenes().activeSceneName(), "StartScene");
     EXPECT_EQ(GameManager::Instance(), nullptr);
+    EXPECT_EQ(BattleSeam::current(), nullptr) << "the battle ends with its scene";
 }
 
 TEST_F(DeathmatchFixture, DebugKeyPLeavesTheBattle) {

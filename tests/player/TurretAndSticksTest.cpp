@@ -26,7 +26,7 @@ TEST(TargetChoiceRule, NearestWithTiesToTheLaterAndSkippedEntries) {
     dead->gameObject().setActive(false);
     struct Case {
         const char* what;
-        std::vector<Transform*> list;
+        std::vector<Ref<Transform>> list;
         Transform* expected;
     };
     const Case cases[] = {

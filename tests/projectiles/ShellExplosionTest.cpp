@@ -7,6 +7,7 @@
 #include "projectiles/BlastRules.h"
 #include "projectiles/ShellD.h"
 #include "projectiles/ShellExplosionCompetitor.h"
+#include "state/TestBattle.h"
 
 namespace ta::shelltest {
 namespace {
@@ -97,8 +98,9 @@ TEST_F(ShellExplosionTest, TankWithTwoCollidersInRangeIsHitTwice) {
 }
 
 TEST_F(ShellExplosionTest, ExplosionLeavesItsParticlesInTheEffectsContainerForTheirDuration) {
-    GameObject* root = engine.createObject("MainGame");
+    GameObject* root = engine.createObject("Battle");
     GameObject* container = engine.createObject("AssetsNT", &root->transform());
+    root->addComponent<testing::TestBattle>()->assetsNT = container;
     CompetitorHealth* a = competitor({0, 0.5f, 0});
     auto* s = shell<ShellExplosion>({0, 0.5f, 1.6f});
     Ref<GameObject> shellObject = &s->gameObject();
