@@ -10,12 +10,12 @@
 #include "app/DeathmatchSim.h"
 #include "app/WindowPlay.h"
 #include "content/DeathmatchScene.h"
-#include "content/DefaultProgress.h"
 #include "content/GameContent.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "state/DefaultProgress.h"
 #include "state/GeneralScript.h"
 #include "state/ProgressFile.h"
 
