@@ -29,7 +29,7 @@ void ShellExplosionCompetitor::start() {
 void ShellExplosionCompetitor::onTriggerEnter(Collider& other) {
     if (exploded_) return;
     exploded_ = true;
-    if (GeneralScript::modePlayer == 2) Log::info("shells", "max damage from competitor : {}", m_MaxDamage);
+    if (GeneralScript::modePlayer == 2) Log::trace("shells", "max damage from competitor : {}", m_MaxDamage);
     BlastRules::damageStone(other, m_MaxDamageStones);
     Blast blast;
     blast.centre = transform().position();
