@@ -4,11 +4,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
-#include "content/DefaultProgress.h"
+#include "app/GameApp.h"
+#include "platform/Log.h"
+
 #include "platform/AtomicFile.h"
 #include "platform/Json.h"
+#include "state/DefaultProgress.h"
 #include "state/ProgressFile.h"
 #include "state/ProgressJson.h"
 
@@ -73,5 +77,22 @@ void BM_ProgressSerialise(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ta::ProgressFile::serialise(game));
 }
 BENCHMARK(BM_ProgressSerialise)->Unit(benchmark::kMicrosecond);
+
+// A whole headless deathmatch with the autopilot on a data folder, as `tankarena sim --data-dir`
+// plays it: every tank and shell reads the progress file when it starts.
+void BM_DeathmatchSimOnDataFolder(benchmark::State& state) {
+    ta::Log::setConsoleLevel(ta::Log::Level::Error);
+    BenchFolder folder;
+    ta::LaunchOptions options;
+    options.command = ta::LaunchOptions::Command::Sim;
+    options.mode = "deathmatch";
+    options.autopilot = true;
+    options.dataDir = folder.path;
+    for (auto _ : state) {
+        std::ostringstream out, err;
+        benchmark::DoNotOptimize(ta::GameApp::run(options, out, err));
+    }
+}
+BENCHMARK(BM_DeathmatchSimOnDataFolder)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

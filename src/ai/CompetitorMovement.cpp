@@ -104,7 +104,7 @@ std::vector<Transform*> CompetitorMovement::targetCandidates(int id) const {
 }
 
 void CompetitorMovement::GetNewRandomTarget(int id) {
-    Log::debug("ai", "Mode player : ------------------ ; {}", id);
+    Log::trace("ai", "Mode player : ------------------ ; {}", id);
     const std::vector<Transform*> candidates = targetCandidates(id);
     // With nobody to chase the old target stays; the controllers keep someone alive meanwhile.
     if (candidates.empty()) return;

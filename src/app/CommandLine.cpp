@@ -1,17 +1,39 @@
 #include "app/CommandLine.h"
 
+#include <map>
+
 #include <CLI/CLI.hpp>
 
 namespace ta {
+
+namespace {
+
+const std::map<std::string, Log::Level> kLogLevels = {{"trace", Log::Level::Trace}, {"debug", Log::Level::Debug},
+                                                      {"info", Log::Level::Info},   {"warn", Log::Level::Warn},
+                                                      {"error", Log::Level::Error}};
+
+// Given before or after the command, as the player finds natural.
+struct CommonOptions {
+    std::string dataDir;
+    std::string logLevel;
+};
+
+void addCommonOptions(CLI::App& app, LaunchOptions& o, CommonOptions& common) {
+    app.add_option("--seed", o.seed, "Seed of the random generator (default 1)");
+    app.add_option("--data-dir", common.dataDir, "Folder for progress, preferences and the log");
+    app.add_option("--log-level", common.logLevel, "Lowest level in the log file: trace, debug (default), info, warn, error")
+        ->check(CLI::IsMember(kLogLevels));
+}
+
+} // namespace
 
 CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     Result r;
     LaunchOptions& o = r.options;
     CLI::App app{"Tank Arena: a 3D tank battle game", "tankarena"};
     app.require_subcommand(0, 1);
-    std::string dataDir;
-    app.add_option("--seed", o.seed, "Seed of the random generator (default 1)");
-    app.add_option("--data-dir", dataDir, "Folder for progress, preferences and the log");
+    CommonOptions common;
+    addCommonOptions(app, o, common);
 
     CLI::App* play = app.add_subcommand("play", "Open the game window and play (the default)");
     play->add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(320, 7680));
@@ -21,8 +43,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     play->add_flag("--no-vsync", noVsync, "Do not wait for the display's refresh");
     play->add_option("--frames", o.frames, "Draw this many frames, then exit")->check(CLI::NonNegativeNumber);
     play->add_option("--screenshot", o.screenshot, "Write the last frame to this PNG file");
-    play->add_option("--seed", o.seed, "Seed of the random generator");
-    play->add_option("--data-dir", dataDir, "Folder for progress, preferences and the log");
+    addCommonOptions(*play, o, common);
 
     CLI::App* sim = app.add_subcommand("sim", "Run a battle headless at full speed, then exit");
     sim->add_option("--scene", o.scene, "A registered scene to run");
@@ -32,8 +53,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     sim->add_option("--tank", o.tank, "The player's tank type, 0 to 9")->check(CLI::Range(0, 9));
     sim->add_option("--max-seconds", o.maxSeconds, "End a battle that lasts longer (simulated seconds)")
         ->check(CLI::PositiveNumber);
-    sim->add_option("--seed", o.seed, "Seed of the random generator");
-    sim->add_option("--data-dir", dataDir, "Folder for progress, preferences and the log");
+    addCommonOptions(*sim, o, common);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
@@ -49,7 +69,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     }
     o.vsync = !noVsync;
     o.seedGiven = app.count("--seed") + play->count("--seed") + sim->count("--seed") > 0;
-    if (!dataDir.empty()) o.dataDir = dataDir;
+    if (!common.dataDir.empty()) o.dataDir = common.dataDir;
+    if (!common.logLevel.empty()) o.logLevel = kLogLevels.at(common.logLevel);
     if (sim->parsed()) {
         o.command = LaunchOptions::Command::Sim;
         if (o.scene.empty() && o.mode.empty()) {

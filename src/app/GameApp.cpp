@@ -10,12 +10,12 @@
 #include "app/DeathmatchSim.h"
 #include "app/WindowPlay.h"
 #include "content/DeathmatchScene.h"
-#include "content/DefaultProgress.h"
 #include "content/GameContent.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "state/DefaultProgress.h"
 #include "state/GeneralScript.h"
 #include "state/ProgressFile.h"
 
@@ -55,6 +55,7 @@ struct Storage {
     bool temporary = false;
     ~Storage() {
         Preferences::setCurrent(nullptr);
+        Log::closeFile();
         if (temporary) {
             std::error_code ec;
             std::filesystem::remove_all(data, ec);
@@ -72,6 +73,7 @@ std::string prepareStorage(const LaunchOptions& o, bool simulation, Storage& s) 
     }
     s.cache = simulation && !o.dataDir ? s.data / "cache" : DataFolder::resolveCache(o.dataDir);
     if (std::string problem = DataFolder::prepare(s.data); !problem.empty()) return problem;
+    Log::setLevel(o.logLevel);
     Log::openFile(s.data);
     s.prefs = std::make_unique<Preferences>(s.data);
     Preferences::setCurrent(s.prefs.get());

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/Log.h"
+
 namespace ta {
 
 struct LaunchOptions {
@@ -13,6 +15,7 @@ struct LaunchOptions {
     std::uint64_t seed = 1;
     bool seedGiven = false;
     std::optional<std::filesystem::path> dataDir;
+    Log::Level logLevel = Log::Level::Debug;
 
     // play
     int width = 1280;

@@ -3,7 +3,6 @@
 #include "battle/GameManager.h"
 #include "content/ArenaCatalog.h"
 #include "content/ControlsOverlay.h"
-#include "content/DefaultProgress.h"
 #include "content/SkillNames.h"
 #include "content/TankCatalog.h"
 #include "content/UiFactory.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerSkills.h"
+#include "state/DefaultProgress.h"
 #include "state/GeneralScript.h"
 #include "state/ProgressFile.h"
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/BulletTemplates.h"
-#include "content/DefaultProgress.h"
 #include "content/TankCatalog.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
@@ -21,6 +20,7 @@
 #include "player/TankMovement.h"
 #include "player/TankShooting.h"
 #include "player/TankTurrentMovement.h"
+#include "state/DefaultProgress.h"
 
 namespace ta {
 

@@ -1,6 +1,5 @@
 #include "content/StartScene.h"
 
-#include "content/DefaultProgress.h"
 #include "content/SoundBank.h"
 #include "content/UiFactory.h"
 #include "platform/Engine.h"
@@ -8,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "state/DefaultProgress.h"
 #include "state/GeneralScript.h"
 #include "state/WriteLevelInfo.h"
 

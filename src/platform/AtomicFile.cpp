@@ -1,7 +1,8 @@
 #include "platform/AtomicFile.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -9,6 +10,7 @@
 #include <sstream>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Log.h"
@@ -17,6 +19,32 @@ namespace ta {
 
 namespace {
 bool gFailBeforeRename = false;
+
+// File times come from a coarse clock (one tick of the kernel, a few milliseconds; whole seconds on
+// some file systems): a file is settled once its time is further back than that.
+constexpr std::int64_t kFineClockSlackNs = 50'000'000;
+constexpr std::int64_t kCoarseClockSlackNs = 2'000'000'000;
+constexpr std::int64_t kNsPerSecond = 1'000'000'000;
+
+AtomicFile::Stamp stampFrom(const struct stat& st) {
+    AtomicFile::Stamp s;
+    s.device = static_cast<std::uint64_t>(st.st_dev);
+    s.inode = static_cast<std::uint64_t>(st.st_ino);
+    s.size = static_cast<std::int64_t>(st.st_size);
+    s.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * kNsPerSecond + st.st_mtim.tv_nsec;
+    return s;
+}
+
+std::int64_t nowNs() {
+    struct timespec ts {};
+    ::clock_gettime(CLOCK_REALTIME, &ts);
+    return static_cast<std::int64_t>(ts.tv_sec) * kNsPerSecond + ts.tv_nsec;
+}
+
+bool settledAt(const AtomicFile::Stamp& s, std::int64_t now) {
+    const std::int64_t slack = s.modifiedNs % kNsPerSecond == 0 ? kCoarseClockSlackNs : kFineClockSlackNs;
+    return now - s.modifiedNs > slack;
+}
 
 bool writeAll(int fd, const std::string& text) {
     size_t done = 0;
@@ -39,14 +67,15 @@ void syncFolderOf(const std::filesystem::path& path) {
 
 void AtomicFile::failNextWriteBeforeRename() { gFailBeforeRename = true; }
 
-bool AtomicFile::write(const std::filesystem::path& path, const std::string& text) {
+bool AtomicFile::write(const std::filesystem::path& path, const std::string& text, Stamp* written) {
     const std::filesystem::path temp = path.string() + ".tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::error("storage", "cannot write {}: {}", temp.string(), std::strerror(errno));
         return false;
     }
-    const bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+    struct stat st {};
+    const bool ok = writeAll(fd, text) && ::fsync(fd) == 0 && ::fstat(fd, &st) == 0;
     ::close(fd);
     if (!ok || gFailBeforeRename) {
         gFailBeforeRename = false;
@@ -60,6 +89,8 @@ bool AtomicFile::write(const std::filesystem::path& path, const std::string& tex
         return false;
     }
     syncFolderOf(path);
+    // The rename keeps the inode, its size and its modification time.
+    if (written) *written = stampFrom(st);
     return true;
 }
 
@@ -69,6 +100,71 @@ std::optional<std::string> AtomicFile::read(const std::filesystem::path& path) {
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+AtomicFile::Contents AtomicFile::readAtMost(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    Contents c;
+    // Non-blocking, so that a pipe put in the file's place cannot hang the game.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT) return c;
+        c.found = Found::Unreadable;
+        c.problem = std::strerror(errno);
+        return c;
+    }
+    const std::int64_t before = nowNs();
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        c.found = Found::Unreadable;
+        c.problem = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+        ::close(fd);
+        return c;
+    }
+    c.stamp = stampFrom(st);
+    c.settled = settledAt(c.stamp, before);
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        c.found = Found::TooLarge;
+        c.problem = "it is " + std::to_string(st.st_size) + " bytes, more than the " + std::to_string(maxBytes) +
+                    " allowed";
+        ::close(fd);
+        return c;
+    }
+    // The file may grow while it is read: never take in more than the limit.
+    c.text.resize(static_cast<size_t>(st.st_size) + 1);
+    size_t done = 0;
+    for (;;) {
+        if (done == c.text.size()) {
+            if (c.text.size() > maxBytes) break;
+            c.text.resize(std::min<std::uintmax_t>(c.text.size() * 2, maxBytes + 1));
+        }
+        const ssize_t n = ::read(fd, c.text.data() + done, c.text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            c.found = Found::Unreadable;
+            c.problem = std::strerror(errno);
+            c.text.clear();
+            ::close(fd);
+            return c;
+        }
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    c.text.resize(done);
+    if (done > maxBytes) {
+        c.found = Found::TooLarge;
+        c.problem = "it is more than the " + std::to_string(maxBytes) + " bytes allowed";
+        c.text.clear();
+        return c;
+    }
+    c.found = Found::Text;
+    return c;
+}
+
+std::optional<AtomicFile::Stamp> AtomicFile::stampOf(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return stampFrom(st);
 }
 
 std::filesystem::path AtomicFile::moveAside(const std::filesystem::path& path) {

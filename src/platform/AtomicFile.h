@@ -1,5 +1,8 @@
-// Whole-file writes that never leave a half-written file: temporary file, flush, rename.
+// Whole-file writes that never leave a half-written file: temporary file, flush, rename. Reads
+// report what they found together with the file's stamp, so a reader can tell later, from one
+// stat, whether the file may have changed since.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,13 +11,41 @@ namespace ta {
 
 class AtomicFile {
 public:
+    // What the file system says about a file's content: a file replaced by a rename gets a new
+    // inode, one rewritten in place a new size or modification time.
+    struct Stamp {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        std::int64_t size = 0;
+        std::int64_t modifiedNs = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+
+    enum class Found { Text, Missing, Unreadable, TooLarge };
+    struct Contents {
+        Found found = Found::Missing;
+        std::string text;
+        Stamp stamp;
+        // The modification time is old enough that a later change of the file must show in its
+        // stamp; until then two versions written within one tick of the file system's clock may
+        // share a stamp, and only the text tells them apart.
+        bool settled = false;
+        // Why the file could not be read (Unreadable, TooLarge).
+        std::string problem;
+    };
+
     // For tests: make the next write fail after writing the temporary file, before the rename.
     static void failNextWriteBeforeRename();
 
     // True when the whole text is in place; on failure the old file is untouched and the
-    // reason is logged.
-    static bool write(const std::filesystem::path& path, const std::string& text);
+    // reason is logged. `written`, when given, receives the stamp of the new file.
+    static bool write(const std::filesystem::path& path, const std::string& text, Stamp* written = nullptr);
+    // The whole file, or nothing when it is missing or cannot be read.
     static std::optional<std::string> read(const std::filesystem::path& path);
+    // The whole file when it is a readable regular file of at most `maxBytes`.
+    static Contents readAtMost(const std::filesystem::path& path, std::uintmax_t maxBytes);
+    // The stamp of whatever is at `path`; nothing when there is nothing.
+    static std::optional<Stamp> stampOf(const std::filesystem::path& path);
     // Moves an unreadable file aside as "<name>.bad-<timestamp>" and returns the new path.
     static std::filesystem::path moveAside(const std::filesystem::path& path);
 };

@@ -1,13 +1,22 @@
 #include "platform/Log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <chrono>
+
+#include <unistd.h>
+
+#include <spdlog/sinks/dist_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
 namespace ta {
 
 namespace {
+
+constexpr auto kFlushInterval = std::chrono::seconds(1);
+
 spdlog::level::level_enum toSpd(Log::Level level) {
     switch (level) {
+    case Log::Level::Trace: return spdlog::level::trace;
     case Log::Level::Debug: return spdlog::level::debug;
     case Log::Level::Info: return spdlog::level::info;
     case Log::Level::Warn: return spdlog::level::warn;
@@ -17,36 +26,80 @@ spdlog::level::level_enum toSpd(Log::Level level) {
     return spdlog::level::info;
 }
 
+// The logger's own sinks never change after it is made (the periodic flush walks them from its
+// thread); the file and any capture hang below a distributing sink that locks its list.
+struct Sinks {
+    std::shared_ptr<spdlog::sinks::stderr_sink_mt> console = std::make_shared<spdlog::sinks::stderr_sink_mt>();
+    std::shared_ptr<spdlog::sinks::dist_sink_mt> extra = std::make_shared<spdlog::sinks::dist_sink_mt>();
+    std::shared_ptr<spdlog::sinks::sink> file;
+};
+
+Sinks& sinks() {
+    static Sinks s;
+    return s;
+}
+
 std::shared_ptr<spdlog::logger>& instance() {
     static std::shared_ptr<spdlog::logger> log = [] {
-        auto console = std::make_shared<spdlog::sinks::stderr_sink_mt>();
-        console->set_level(spdlog::level::warn);
-        auto l = std::make_shared<spdlog::logger>("tankarena", console);
+        Sinks& s = sinks();
+        s.console->set_level(spdlog::level::warn);
+        s.console->set_pattern("%H:%M:%S.%e %^%l%$ %v");
+        auto l = std::make_shared<spdlog::logger>("tankarena", spdlog::sinks_init_list{s.console, s.extra});
         l->set_level(spdlog::level::debug);
-        l->set_pattern("%H:%M:%S.%e %^%l%$ %v");
+        l->flush_on(spdlog::level::warn);
+        spdlog::register_logger(l);
         return l;
     }();
     return log;
 }
+
 } // namespace
 
 spdlog::logger& Log::logger() { return *instance(); }
 
-void Log::openFile(const std::filesystem::path& folder) {
-    auto& sinks = instance()->sinks();
-    // Only one file sink: reopening (a second engine in the same process) replaces it.
-    if (sinks.size() > 1) sinks.resize(1);
+void Log::openFile(const std::filesystem::path& folder, std::size_t rotateBytes) {
+    Sinks& s = sinks();
+    instance();
+    const std::filesystem::path path = folder / kFileName;
     try {
-        auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>((folder / "tankarena.log").string(), true);
-        file->set_level(spdlog::level::debug);
-        sinks.push_back(file);
+        // Appends; a file past the size moves to "tankarena.1.log" and the oldest is dropped.
+        auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path.string(), rotateBytes, kKeptFiles);
+        file->set_level(spdlog::level::trace);
+        if (s.file) s.extra->remove_sink(s.file);
+        s.file = file;
+        s.extra->add_sink(file);
     } catch (const spdlog::spdlog_ex& e) {
-        instance()->warn("[log] cannot open the log file in {}: {}", folder.string(), e.what());
+        warn("log", "cannot open the log file {}: {}", path.string(), e.what());
+        return;
     }
+    static const bool flushing = [] {
+        spdlog::flush_every(kFlushInterval);
+        return true;
+    }();
+    (void)flushing;
+    info("log", "run of process {} starts here", static_cast<long>(::getpid()));
 }
 
-void Log::setConsoleLevel(Level level) { instance()->sinks().front()->set_level(toSpd(level)); }
+void Log::closeFile() {
+    Sinks& s = sinks();
+    if (!s.file) return;
+    s.file->flush();
+    s.extra->remove_sink(s.file);
+    s.file.reset();
+}
+
+void Log::setConsoleLevel(Level level) {
+    instance();
+    sinks().console->set_level(toSpd(level));
+}
 
 void Log::setLevel(Level level) { instance()->set_level(toSpd(level)); }
+
+void Log::addSink(const std::shared_ptr<spdlog::sinks::sink>& sink) {
+    instance();
+    sinks().extra->add_sink(sink);
+}
+
+void Log::removeSink(const std::shared_ptr<spdlog::sinks::sink>& sink) { sinks().extra->remove_sink(sink); }
 
 } // namespace ta

@@ -49,11 +49,11 @@ std::vector<BlastHit> BlastRules::strike(const Collider& struck, const Blast& bl
                 hits.push_back({&tank, true, ShieldRules::hitPlayer(*health, blast.playerDamage)});
             else
                 // The player's detached turret carries the tag too but has no health.
-                Log::debug("shells", "blast skips \"{}\": no TankHealth", tank.name());
+                Log::trace("shells", "blast skips \"{}\": no TankHealth", tank.name());
         } else if (auto* health = tank.getComponent<CompetitorHealth>()) {
             hits.push_back({&tank, false, ShieldRules::hitCompetitor(*health, blast.competitorDamage, blast.cause)});
         } else {
-            Log::debug("shells", "blast skips \"{}\": no CompetitorHealth", tank.name());
+            Log::trace("shells", "blast skips \"{}\": no CompetitorHealth", tank.name());
         }
     }
     return hits;

@@ -1,7 +1,7 @@
 #include "projectiles/BulletDamage.h"
 
-#include "content/DefaultProgress.h"
 #include "platform/Log.h"
+#include "state/DefaultProgress.h"
 #include "state/ProgressFile.h"
 
 namespace ta {
@@ -36,9 +36,6 @@ int BulletDamage::forShooter(const BulletShooter& shooter, int modePlayer, int l
     return levelDamage(level, base, shooter.bossBullet);
 }
 
-void BulletDamage::loadProgress(gameInfor& game) {
-    const ProgressFile file = ProgressFile::current();
-    if (file.exists()) file.read(game);
-}
+void BulletDamage::loadProgress(gameInfor& game) { ProgressFile::current().read(game); }
 
 } // namespace ta

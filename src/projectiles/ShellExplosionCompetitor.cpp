@@ -28,7 +28,7 @@ void ShellExplosionCompetitor::start() {
 void ShellExplosionCompetitor::onTriggerEnter(Collider& other) {
     if (exploded_) return;
     exploded_ = true;
-    if (GeneralScript::isMode(BattleMode::Campaign)) Log::info("shells", "max damage from competitor : {}", m_MaxDamage);
+    if (GeneralScript::isMode(BattleMode::Campaign)) Log::trace("shells", "max damage from competitor : {}", m_MaxDamage);
     BlastRules::damageStone(other, m_MaxDamageStones);
     Blast blast;
     blast.centre = transform().position();

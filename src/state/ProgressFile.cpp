@@ -1,14 +1,15 @@
 #include "state/ProgressFile.h"
 
+#include <cstdint>
 #include <optional>
 #include <system_error>
 #include <vector>
 
-#include "content/DefaultProgress.h"
 #include "platform/AtomicFile.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
+#include "state/DefaultProgress.h"
 #include "state/ProgressJson.h"
 
 namespace ta {
@@ -18,11 +19,16 @@ namespace {
 constexpr const char* kLogTag = "progress";
 constexpr size_t kRepairsLogged = 5;
 
-// Many components read the file when they start (every bullet does). Parsing is most of the cost,
-// so the last text parsed is kept with its record and reused only when the file's text is
-// byte-for-byte the same: a reader can never be served a copy older than the file.
+// Many components read the file when they start (every shell does), so the last record parsed is
+// kept. It is trusted only while the game has not written the file since (the write counter) and
+// the file's stamp is the one it was parsed from; while the file's time is too recent for its stamp
+// to tell two versions apart, the text is compared instead. A write of the game's own refreshes it
+// with what a fresh read of the new text gives.
 struct ParsedCopy {
     std::filesystem::path path;
+    std::uint64_t writes = 0;
+    AtomicFile::Stamp stamp;
+    bool settled = false;
     std::string text;
     gameInfor record;
 };
@@ -32,17 +38,41 @@ ParsedCopy& lastParsed() {
     return copy;
 }
 
-void remember(const std::filesystem::path& path, std::string text, const gameInfor& record) {
+// Every write, removal or setting aside of a progress file by this process.
+std::uint64_t gWrites = 0;
+
+bool isCurrentCopyOf(const std::filesystem::path& path) {
+    const ParsedCopy& copy = lastParsed();
+    return copy.writes == gWrites && copy.path == path && !copy.text.empty();
+}
+
+void remember(const std::filesystem::path& path, const AtomicFile::Contents& read, const gameInfor& record) {
     ParsedCopy& copy = lastParsed();
     copy.path = path;
-    copy.text = std::move(text);
+    copy.writes = gWrites;
+    copy.stamp = read.stamp;
+    copy.settled = read.settled;
+    copy.text = read.text;
     copy.record = record;
 }
 
-const gameInfor* rememberedFor(const std::filesystem::path& path, const std::string& text) {
+void forget() { lastParsed() = ParsedCopy{}; }
+
+// The copy, when the file's stamp alone proves that it has not changed.
+const gameInfor* unchangedCopy(const std::filesystem::path& path) {
     const ParsedCopy& copy = lastParsed();
-    if (copy.path == path && copy.text == text && !text.empty()) return &copy.record;
-    return nullptr;
+    if (!copy.settled || !isCurrentCopyOf(path)) return nullptr;
+    const std::optional<AtomicFile::Stamp> now = AtomicFile::stampOf(path);
+    return now && *now == copy.stamp ? &copy.record : nullptr;
+}
+
+// The copy, when the text just read is the one it was parsed from.
+const gameInfor* sameTextCopy(const std::filesystem::path& path, const AtomicFile::Contents& read) {
+    ParsedCopy& copy = lastParsed();
+    if (!isCurrentCopyOf(path) || copy.text != read.text) return nullptr;
+    copy.stamp = read.stamp;
+    copy.settled = read.settled;
+    return &copy.record;
 }
 
 std::string summary(const std::vector<std::string>& repairs) {
@@ -69,34 +99,43 @@ bool ProgressFile::exists() const {
 }
 
 bool ProgressFile::read(gameInfor& game) const {
-    if (!exists()) return false;
-    std::optional<std::string> text = AtomicFile::read(path_);
-    if (!text) {
-        Log::warn(kLogTag, "cannot open {}; keeping the progress already loaded", path_.string());
-        return false;
-    }
-    if (const gameInfor* known = rememberedFor(path_, *text)) {
+    if (path_.empty()) return false;
+    if (const gameInfor* known = unchangedCopy(path_)) {
         game = *known;
         return true;
     }
-    const std::optional<Json> json = JsonText::parse(*text);
+    AtomicFile::Contents contents = AtomicFile::readAtMost(path_, kMaxFileBytes);
+    switch (contents.found) {
+    case AtomicFile::Found::Missing: return false;
+    case AtomicFile::Found::Unreadable:
+        Log::warn(kLogTag, "cannot open {} ({}); keeping the progress already loaded", path_.string(), contents.problem);
+        return false;
+    case AtomicFile::Found::TooLarge: return replaceDamaged(contents.problem, game);
+    case AtomicFile::Found::Text: break;
+    }
+    if (const gameInfor* known = sameTextCopy(path_, contents)) {
+        game = *known;
+        return true;
+    }
+    const std::optional<Json> json = JsonText::parse(contents.text);
     if (!json) return replaceDamaged("it is not JSON", game);
     std::vector<std::string> repairs;
     std::optional<gameInfor> parsed = ProgressJson::fromJson(*json, DefaultProgress::record(), repairs);
     if (!parsed) return replaceDamaged("it does not hold a progress record", game);
     game = std::move(*parsed);
     if (repairs.empty()) {
-        remember(path_, std::move(*text), game);
+        remember(path_, contents, game);
         return true;
     }
     Log::warn(kLogTag, "{} was incomplete, completed from the default progress: {}", path_.string(),
               summary(repairs));
-    if (!write(game)) remember(path_, std::move(*text), game);
+    if (!write(game)) remember(path_, contents, game);
     return true;
 }
 
 bool ProgressFile::replaceDamaged(const std::string& problem, gameInfor& game) const {
     Log::warn(kLogTag, "{} cannot be read ({}); starting from the default progress", path_.string(), problem);
+    ++gWrites;
     AtomicFile::moveAside(path_);
     game = DefaultProgress::record();
     // A file that could not be moved is left in place rather than overwritten.
@@ -109,9 +148,17 @@ bool ProgressFile::write(const gameInfor& game) const {
         Log::debug(kLogTag, "no data folder; the progress is not stored");
         return false;
     }
-    // Not remembered here: the record written may lack what a read would complete, and the
-    // remembered record must always be the one a fresh parse of the text gives.
-    return AtomicFile::write(path_, serialise(game));
+    ++gWrites;
+    AtomicFile::Contents written;
+    written.text = serialise(game);
+    if (!AtomicFile::write(path_, written.text, &written.stamp)) return false;
+    // The copy must be what a fresh read of the text gives: a record that such a read would
+    // complete or repair is left to that read.
+    std::vector<std::string> repairs;
+    std::optional<gameInfor> reread = ProgressJson::fromJson(ProgressJson::toJson(game), DefaultProgress::record(), repairs);
+    if (reread && repairs.empty()) remember(path_, written, *reread);
+    else forget();
+    return true;
 }
 
 bool ProgressFile::update(gameInfor& game, const std::function<void(gameInfor&)>& change) const {
@@ -122,6 +169,7 @@ bool ProgressFile::update(gameInfor& game, const std::function<void(gameInfor&)>
 
 bool ProgressFile::remove() const {
     if (path_.empty()) return true;
+    ++gWrites;
     std::error_code ec;
     std::filesystem::remove(path_, ec);
     if (ec) Log::warn(kLogTag, "cannot delete {}: {}", path_.string(), ec.message());

@@ -1,6 +1,7 @@
 // The progress file "StoryInfo.txt" in the data folder: whole-file reads and atomic whole-file
 // writes of the progress record, with damaged files set aside and incomplete ones completed.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,6 +13,8 @@ namespace ta {
 class ProgressFile {
 public:
     static constexpr const char* kFileName = "StoryInfo.txt";
+    // The default progress is about 13 KB: anything far larger is not a progress file.
+    static constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
 
     // The file in the running engine's data folder; without an engine or a data folder there is
     // no file: reads find nothing and writes store nothing.

@@ -77,6 +77,25 @@ std::string withoutWallClock(std::string s) {
     return s;
 }
 
+// The log of a data folder keeps every run, and a battle writes nothing to it per frame.
+TEST(GameApp, BattlesOnOneFolderAppendToItsLogWithoutPerFrameLines) {
+    testing::TempFolder dir;
+    const auto r = CommandLine::parse({"sim", "--mode", "deathmatch", "--autopilot", "--max-seconds", "20",
+                                       "--data-dir", dir.path().string()});
+    for (int run = 0; run < 2; ++run) {
+        std::ostringstream out, err;
+        const int code = GameApp::run(r.options, out, err);
+        EXPECT_TRUE(code == 0 || code == 3) << err.str();
+    }
+    std::ifstream in(dir.path() / "tankarena.log");
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t runs = 0;
+    for (size_t p = log.find("starts here"); p != std::string::npos; p = log.find("starts here", p + 1)) ++runs;
+    EXPECT_EQ(runs, 2u) << log;
+    EXPECT_NE(log.find("[skills] open slots"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Mode player"), std::string::npos);
+}
+
 TEST(GameApp, SameSeedSameDeathmatchOutput) {
     auto run = [](const char* seed) {
         const auto r = CommandLine::parse({"--seed", seed, "sim", "--mode", "deathmatch", "--max-seconds", "40"});

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "ShellArena.h"
-#include "content/DefaultProgress.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/effects/ParticleSystem.h"
 #include "projectiles/ShellExplosion.h"
+#include "state/DefaultProgress.h"
 #include "state/ProgressFile.h"
 
 namespace ta::shelltest {

@@ -4,10 +4,13 @@
 
 #include <fstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "StateTestSupport.h"
-#include "content/DefaultProgress.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
+#include "state/DefaultProgress.h"
 #include "state/ProgressFile.h"
 #include "state/ProgressJson.h"
 
@@ -325,6 +328,92 @@ TEST_F(ProgressFileTest, ReaderNeverSeesAStaleCopyAfterTheFileChanged) {
     gameInfor fourth = smallRecord();
     EXPECT_FALSE(file.read(fourth));
     EXPECT_EQ(fourth, smallRecord());
+}
+
+void setModifiedSecondsAgo(const std::filesystem::path& path, int seconds) {
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const struct timespec times[2] = {now, {now.tv_sec - seconds, 123456789}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+struct FileChange {
+    const char* name;
+    // Puts a text of the same length as the one read in place of the file.
+    std::function<void(const std::filesystem::path& path, const std::string& text)> change;
+    bool seen;
+};
+
+// A reader of a file that has not changed is served the parsed copy after one stat: the file is
+// read again only when its stamp differs. The first case proves that: its in-place edit keeps the
+// size and puts the old time back, which only a tool can do, and the copy is served.
+TEST_F(ProgressFileTest, SettledFileIsReadAgainOnlyWhenItsStampChanged) {
+    const FileChange cases[] = {
+        {"edited in place, same size, time put back",
+         [](const std::filesystem::path& p, const std::string& t) {
+             std::ofstream(p, std::ios::binary | std::ios::trunc) << t;
+             setModifiedSecondsAgo(p, 60);
+         },
+         false},
+        {"edited in place, same size, new time",
+         [](const std::filesystem::path& p, const std::string& t) {
+             std::ofstream(p, std::ios::binary | std::ios::trunc) << t;
+             setModifiedSecondsAgo(p, 30);
+         },
+         true},
+        {"replaced by a rename, same size and time",
+         [](const std::filesystem::path& p, const std::string& t) {
+             const std::filesystem::path other = p.string() + ".other";
+             std::ofstream(other, std::ios::binary) << t;
+             setModifiedSecondsAgo(other, 60);
+             std::filesystem::rename(other, p);
+         },
+         true},
+    };
+    for (const FileChange& c : cases) {
+        SCOPED_TRACE(c.name);
+        gameInfor before = defaults();
+        before.tankInfor[2].numPiece = 4;
+        ASSERT_TRUE(file.write(before));
+        setModifiedSecondsAgo(file.path(), 60);
+        gameInfor read;
+        ASSERT_TRUE(file.read(read));  // parsed; its time is a minute old, so its stamp is trusted
+
+        std::string text = fileText();
+        const std::string from = "\"numPiece\":4", to = "\"numPiece\":7";
+        text.replace(text.find(from), from.size(), to);
+        c.change(file.path(), text);
+        ASSERT_TRUE(file.read(read));
+        EXPECT_EQ(read.tankInfor[2].numPiece, c.seen ? 7 : 4);
+    }
+}
+
+TEST_F(ProgressFileTest, EachReaderGetsACopyOfItsOwnToChange) {
+    ASSERT_TRUE(file.write(defaults()));
+    gameInfor controller, shell;
+    ASSERT_TRUE(file.read(controller));
+    controller.tankInfor[0].blood = 1;
+    controller.skillInfor.clear();
+    ASSERT_TRUE(file.read(shell));
+    EXPECT_EQ(shell, defaults());
+}
+
+// The game's own write leaves a copy that is exactly what a fresh read of the new text gives, also
+// when the record written is one that such a read would complete.
+TEST_F(ProgressFileTest, ReadAfterTheGamesOwnWriteGivesWhatTheTextHolds) {
+    gameInfor shortRecord = defaults();
+    shortRecord.tankInfor.resize(3);
+    ASSERT_TRUE(file.write(defaults()));
+    gameInfor game;
+    ASSERT_TRUE(file.read(game));
+    ASSERT_TRUE(file.write(shortRecord));
+    ASSERT_TRUE(file.read(game));
+    EXPECT_EQ(game, defaults());
+    gameInfor upgraded = defaults();
+    upgraded.tankInfor[5].level = 3;
+    ASSERT_TRUE(file.write(upgraded));
+    ASSERT_TRUE(file.read(game));
+    EXPECT_EQ(game, upgraded);
 }
 
 TEST_F(ProgressFileTest, ParsedCopyIsNotSharedBetweenFolders) {

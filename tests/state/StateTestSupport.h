@@ -46,12 +46,9 @@ class LogCapture {
 public:
     LogCapture() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64)) {
         sink_->set_pattern("%l %v");
-        Log::logger().sinks().push_back(sink_);
+        Log::addSink(sink_);
     }
-    ~LogCapture() {
-        auto& sinks = Log::logger().sinks();
-        std::erase(sinks, sink_);
-    }
+    ~LogCapture() { Log::removeSink(sink_); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "StateTestSupport.h"
-#include "content/DefaultProgress.h"
 #include "platform/Engine.h"
+#include "state/DefaultProgress.h"
 #include "state/ProgressFile.h"
 #include "state/WriteLevelInfo.h"
 

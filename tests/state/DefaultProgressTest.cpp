@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "content/DefaultProgress.h"
+#include "state/DefaultProgress.h"
 
 namespace ta {
 namespace {

@@ -1,4 +1,4 @@
-#include "content/DefaultProgress.h"
+#include "state/DefaultProgress.h"
 
 namespace ta {
 
