@@ -89,11 +89,61 @@ glm::vec3 smoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec
 
 const std::shared_ptr<LifeToken>& Transform::lifeToken() const { return owner_.lifeToken(); }
 
-void Transform::setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-void Transform::setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
-void Transform::setLocalScale(const glm::vec3& s) { localScale_ = s; }
+void Transform::setLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    worldChanged();
+}
+void Transform::setLocalRotation(const glm::quat& q) {
+    localRotation_ = glm::normalize(q);
+    worldChanged();
+}
+void Transform::setLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    worldChanged();
+}
 glm::vec3 Transform::localEulerAngles() const { return quatToEuler(localRotation_); }
-void Transform::setLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = eulerToQuat(degrees); }
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
+    localRotation_ = eulerToQuat(degrees);
+    worldChanged();
+}
+
+void Transform::worldChanged() {
+    if (!world_.valid) return;
+    world_.valid = false;
+    world_.inverseValid = false;
+    for (Transform* c : children_) c->worldChanged();
+}
+
+// Each value is derived from the parent's the way it always was (position from the parent's
+// matrix, rotation and scale by their own products), so kept values equal freshly derived ones.
+void Transform::deriveWorld() const {
+    World& w = world_;
+    const glm::mat4 local = localMatrix();
+    if (parent_) {
+        const World& p = parent_->world();
+        w.matrix = p.matrix * local;
+        w.position = glm::vec3(p.matrix * glm::vec4(localPosition_, 1.0f));
+        w.rotation = glm::normalize(p.rotation * localRotation_);
+        w.scale = p.scale * localScale_;
+    } else {
+        w.matrix = local;
+        w.position = localPosition_;
+        w.rotation = localRotation_;
+        w.scale = localScale_;
+    }
+    w.inverseValid = false;
+    ++w.derivations;
+    w.valid = true;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const {
+    const World& w = world();
+    if (!w.inverseValid) {
+        world_.inverse = glm::inverse(w.matrix);
+        world_.inverseValid = true;
+    }
+    return world_.inverse;
+}
 
 glm::mat4 Transform::localMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
@@ -101,28 +151,14 @@ glm::mat4 Transform::localMatrix() const {
     return glm::scale(m, localScale_);
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
-}
-
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
-
-glm::vec3 Transform::position() const {
-    return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
-}
-
-glm::quat Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
-}
-
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
-
 void Transform::setPosition(const glm::vec3& p) {
     localPosition_ = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
+    worldChanged();
 }
 
 void Transform::setRotation(const glm::quat& q) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
+    worldChanged();
 }
 
 glm::vec3 Transform::eulerAngles() const { return quatToEuler(rotation()); }
@@ -150,6 +186,7 @@ void Transform::translate(const glm::vec3& worldDelta) { setPosition(position() 
 
 void Transform::rotate(const glm::vec3& eulerDegrees) {
     localRotation_ = glm::normalize(localRotation_ * eulerToQuat(eulerDegrees));
+    worldChanged();
 }
 
 void Transform::lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
@@ -215,6 +252,7 @@ void Transform::detachFromParent() {
     auto& sib = parent_->children_;
     sib.erase(std::find(sib.begin(), sib.end(), this));
     parent_ = nullptr;
+    worldChanged();
 }
 
 void Transform::setParent(Transform* newParent, bool worldPositionStays) {
@@ -227,11 +265,13 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     detachFromParent();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
+    worldChanged();
     if (worldPositionStays) {
         setPosition(p);
         setRotation(q);
         const glm::vec3 ps = newParent ? newParent->lossyScale() : glm::vec3(1.0f);
         localScale_ = glm::vec3(ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y, ps.z != 0 ? s.z / ps.z : s.z);
+        worldChanged();
     }
     owner_.afterParentChange();
 }

@@ -1,6 +1,8 @@
 // Position, rotation and scale of an object, local to its parent, with ordered children.
 // Axes: Y up, +Z forward, +X right; a positive yaw turns clockwise seen from above.
+// World values are kept and derived again only after this transform or an ancestor changed.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -34,9 +36,10 @@ public:
     void setLocalEulerAngles(const glm::vec3& degrees);
 
     // World values, derived through the parent chain.
-    glm::vec3 position() const;
-    glm::quat rotation() const;
-    glm::vec3 lossyScale() const;
+    // Copies, not references: a reference would follow the transform when it moves later.
+    glm::vec3 position() const { return world().position; }
+    glm::quat rotation() const { return world().rotation; }
+    glm::vec3 lossyScale() const { return world().scale; }
     void setPosition(const glm::vec3& p);
     void setRotation(const glm::quat& q);
     glm::vec3 eulerAngles() const;
@@ -48,7 +51,7 @@ public:
     glm::vec3 up() const;
 
     glm::mat4 localMatrix() const;
-    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 localToWorldMatrix() const { return world().matrix; }
     glm::mat4 worldToLocalMatrix() const;
     glm::vec3 transformPoint(const glm::vec3& p) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& p) const;
@@ -77,10 +80,32 @@ public:
     void setAsLastSibling();
     bool isChildOf(const Transform& other) const;
 
+    // Goes up each time the world values are derived anew, which happens only after this
+    // transform or an ancestor changed: equal counts mean an unchanged world pose and scale.
+    std::uint64_t changeCount() const { return world().derivations; }
+
 private:
     friend class GameObject;
     friend class Engine;
+    struct World {
+        glm::mat4 matrix{1.0f};
+        glm::mat4 inverse{1.0f};
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+        std::uint64_t derivations = 0;
+        bool valid = false;
+        bool inverseValid = false;
+    };
     void detachFromParent();
+    const World& world() const {
+        if (!world_.valid) deriveWorld();
+        return world_;
+    }
+    void deriveWorld() const;
+    // Marks this transform and everything below it for a new derivation. A stale transform has
+    // stale descendants already, so the walk stops there.
+    void worldChanged();
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -88,6 +113,7 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    mutable World world_;
 };
 
 // Rotation helpers in degrees, with the engine's axis conventions.

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include <DetourNavMesh.h>
+#include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>
-#include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
 #include "platform/Log.h"
@@ -21,7 +20,6 @@ constexpr float kMaxSimplificationError = 1.3f;
 constexpr int kMinRegionCells = 8;         // smaller islands are dropped
 constexpr int kMergeRegionCells = 20;
 constexpr float kDetailSampleCells = 6.0f;
-constexpr int kQueryNodes = 2048;
 constexpr unsigned char kWalkableArea = 0;  // Detour area id; its mask bit is 1
 
 // Recast objects freed on every path out of the build.
@@ -66,7 +64,12 @@ void appendBox(const NavBox& b, TriangleSoup& soup) {
 }
 } // namespace
 
-std::shared_ptr<NavMeshData> NavMeshBuilder::build(const NavMeshSource& source, const NavMeshBuildSettings& s) {
+std::shared_ptr<NavMeshData> NavMeshBuilder::build(const NavMeshSource& source, const NavMeshBuildSettings& settings) {
+    const std::vector<unsigned char> tile = buildTile(source, settings);
+    return tile.empty() ? nullptr : NavMeshData::fromTile(tile);
+}
+
+std::vector<unsigned char> NavMeshBuilder::buildTile(const NavMeshSource& source, const NavMeshBuildSettings& s) {
     // Walkable boxes go in first: Recast merges spans in order, and an obstacle laid over the
     // ground must win the merged span's area.
     TriangleSoup walkable, obstacles;
@@ -76,11 +79,11 @@ std::shared_ptr<NavMeshData> NavMeshBuilder::build(const NavMeshSource& source, 
         if (usable(b)) appendBox(b, obstacles);
     if (walkable.tris.empty()) {
         Log::warn("nav", "no walkable ground: no navigation mesh built");
-        return nullptr;
+        return {};
     }
     if (!(s.cellSize > 0) || !(s.cellHeight > 0) || !(s.agentHeight > 0) || !(s.agentRadius >= 0)) {
         Log::warn("nav", "navigation build settings are not usable: no navigation mesh built");
-        return nullptr;
+        return {};
     }
     rcContext ctx(false);
     float bmin[3], bmax[3];
@@ -100,39 +103,39 @@ std::shared_ptr<NavMeshData> NavMeshBuilder::build(const NavMeshSource& source, 
     const int walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cs));
 
     Owned<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());
-    if (!rcCreateHeightfield(&ctx, *solid, w, h, bmin, bmax, cs, ch)) return nullptr;
+    if (!rcCreateHeightfield(&ctx, *solid, w, h, bmin, bmax, cs, ch)) return {};
     std::vector<unsigned char> areas(walkable.tris.size() / 3, RC_NULL_AREA);
     rcMarkWalkableTriangles(&ctx, s.maxSlope, walkable.verts.data(), static_cast<int>(walkable.verts.size() / 3),
                             walkable.tris.data(), static_cast<int>(areas.size()), areas.data());
     if (!rcRasterizeTriangles(&ctx, walkable.verts.data(), static_cast<int>(walkable.verts.size() / 3),
                               walkable.tris.data(), areas.data(), static_cast<int>(areas.size()), *solid, walkableClimb))
-        return nullptr;
+        return {};
     if (!obstacles.tris.empty()) {
         std::vector<unsigned char> none(obstacles.tris.size() / 3, RC_NULL_AREA);  // tops included
         if (!rcRasterizeTriangles(&ctx, obstacles.verts.data(), static_cast<int>(obstacles.verts.size() / 3),
                                   obstacles.tris.data(), none.data(), static_cast<int>(none.size()), *solid, walkableClimb))
-            return nullptr;
+            return {};
     }
     rcFilterLedgeSpans(&ctx, walkableHeight, walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&ctx, walkableHeight, *solid);
 
     Owned<rcCompactHeightfield, rcFreeCompactHeightfield> chf(rcAllocCompactHeightfield());
-    if (!rcBuildCompactHeightfield(&ctx, walkableHeight, walkableClimb, *solid, *chf)) return nullptr;
-    if (!rcErodeWalkableArea(&ctx, walkableRadius, *chf)) return nullptr;
-    if (!rcBuildDistanceField(&ctx, *chf)) return nullptr;
+    if (!rcBuildCompactHeightfield(&ctx, walkableHeight, walkableClimb, *solid, *chf)) return {};
+    if (!rcErodeWalkableArea(&ctx, walkableRadius, *chf)) return {};
+    if (!rcBuildDistanceField(&ctx, *chf)) return {};
     if (!rcBuildRegions(&ctx, *chf, 0, kMinRegionCells * kMinRegionCells, kMergeRegionCells * kMergeRegionCells))
-        return nullptr;
+        return {};
     Owned<rcContourSet, rcFreeContourSet> contours(rcAllocContourSet());
     if (!rcBuildContours(&ctx, *chf, kMaxSimplificationError, static_cast<int>(kMaxEdgeLength / cs), *contours))
-        return nullptr;
+        return {};
     Owned<rcPolyMesh, rcFreePolyMesh> poly(rcAllocPolyMesh());
-    if (!rcBuildPolyMesh(&ctx, *contours, kMaxVertsPerPolygon, *poly)) return nullptr;
+    if (!rcBuildPolyMesh(&ctx, *contours, kMaxVertsPerPolygon, *poly)) return {};
     if (poly->npolys == 0) {
         Log::warn("nav", "nothing walkable is left after the obstacles: no navigation mesh built");
-        return nullptr;
+        return {};
     }
     Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> detail(rcAllocPolyMeshDetail());
-    if (!rcBuildPolyMeshDetail(&ctx, *poly, *chf, cs * kDetailSampleCells, ch, *detail)) return nullptr;
+    if (!rcBuildPolyMeshDetail(&ctx, *poly, *chf, cs * kDetailSampleCells, ch, *detail)) return {};
 
     for (int i = 0; i < poly->npolys; ++i) {
         if (poly->areas[i] == RC_WALKABLE_AREA) poly->areas[i] = kWalkableArea;
@@ -163,21 +166,11 @@ std::shared_ptr<NavMeshData> NavMeshBuilder::build(const NavMeshSource& source, 
     int dataSize = 0;
     if (!dtCreateNavMeshData(&params, &data, &dataSize)) {
         Log::warn("nav", "Detour could not pack the navigation mesh");
-        return nullptr;
+        return {};
     }
-    dtNavMesh* mesh = dtAllocNavMesh();
-    if (!mesh || dtStatusFailed(mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
-        dtFree(data);
-        dtFreeNavMesh(mesh);
-        return nullptr;
-    }
-    dtNavMeshQuery* query = dtAllocNavMeshQuery();
-    if (!query || dtStatusFailed(query->init(mesh, kQueryNodes))) {
-        dtFreeNavMeshQuery(query);
-        dtFreeNavMesh(mesh);
-        return nullptr;
-    }
-    return std::make_shared<NavMeshData>(mesh, query);
+    std::vector<unsigned char> tile(data, data + dataSize);
+    dtFree(data);
+    return tile;
 }
 
 } // namespace ta

@@ -36,6 +36,9 @@ class NavMeshBuilder {
 public:
     // Null (with a warning) when there is no walkable ground or nothing walkable is left.
     static std::shared_ptr<NavMeshData> build(const NavMeshSource& source, const NavMeshBuildSettings& settings = {});
+    // Recast's part of the build: the packed Detour tile that NavMeshData::fromTile opens, or empty
+    // (with a warning) in the cases where build gives null.
+    static std::vector<unsigned char> buildTile(const NavMeshSource& source, const NavMeshBuildSettings& settings = {});
 };
 
 } // namespace ta

@@ -1,11 +1,18 @@
 #include "platform/nav/NavMeshData.h"
 
+#include <cstring>
+
+#include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+
+#include "platform/Log.h"
 
 namespace ta {
 
 namespace {
+constexpr int kQueryNodes = 2048;
+
 dtQueryFilter filterFor(std::uint32_t areaMask) {
     dtQueryFilter filter;
     // Polygons carry 1 << area as their flags, so an area mask is an include mask.
@@ -16,6 +23,28 @@ dtQueryFilter filterFor(std::uint32_t areaMask) {
 } // namespace
 
 NavMeshData::NavMeshData(dtNavMesh* mesh, dtNavMeshQuery* query) : mesh_(mesh), query_(query) {}
+
+std::shared_ptr<NavMeshData> NavMeshData::fromTile(const std::vector<unsigned char>& tile) {
+    if (tile.empty()) return nullptr;
+    // Detour owns and frees the tile's memory, so it gets a copy from its own allocator.
+    auto* data = static_cast<unsigned char*>(dtAlloc(tile.size(), DT_ALLOC_PERM));
+    if (!data) return nullptr;
+    std::memcpy(data, tile.data(), tile.size());
+    dtNavMesh* mesh = dtAllocNavMesh();
+    if (!mesh || dtStatusFailed(mesh->init(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA))) {
+        dtFree(data);  // a failed init never takes the tile
+        dtFreeNavMesh(mesh);
+        Log::warn("nav", "Detour refused a navigation tile of {} bytes", tile.size());
+        return nullptr;
+    }
+    dtNavMeshQuery* query = dtAllocNavMeshQuery();
+    if (!query || dtStatusFailed(query->init(mesh, kQueryNodes))) {
+        dtFreeNavMeshQuery(query);
+        dtFreeNavMesh(mesh);
+        return nullptr;
+    }
+    return std::make_shared<NavMeshData>(mesh, query);
+}
 
 NavMeshData::~NavMeshData() {
     dtFreeNavMeshQuery(query_);

@@ -2,6 +2,7 @@
 // Polygons carry area 0 ("walkable"), whose bit in an area mask is 1.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     };
 
     NavMeshData(dtNavMesh* mesh, dtNavMeshQuery* query);  // takes ownership of both
+    // Opens a packed Detour tile (NavMeshBuilder::buildTile) with a query object of its own; null
+    // when Detour refuses the bytes.
+    static std::shared_ptr<NavMeshData> fromTile(const std::vector<unsigned char>& tile);
     ~NavMeshData();
     NavMeshData(const NavMeshData&) = delete;
     NavMeshData& operator=(const NavMeshData&) = delete;

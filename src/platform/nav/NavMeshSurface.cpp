@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/nav/NavMeshCache.h"
 #include "platform/nav/NavMeshData.h"
 #include "platform/nav/NavMeshRegistry.h"
 #include "platform/physics/BoxCollider.h"
@@ -61,7 +62,8 @@ NavMeshSource NavMeshSurface::collectSources() const {
 }
 
 bool NavMeshSurface::build() {
-    data_ = NavMeshBuilder::build(collectSources(), settings);
+    // Arenas made from one template have the same colliders: their mesh is built once.
+    data_ = NavMeshCache::obtain(collectSources(), settings, engine().config().cacheFolder);
     if (!data_) Log::warn("nav", "\"{}\" has no navigation mesh", name());
     return data_ != nullptr;
 }

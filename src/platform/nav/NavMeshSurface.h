@@ -28,7 +28,8 @@ public:
     void addWalkableBox(const NavBox& box) { extra_.walkable.push_back(box); }
     void addObstacleBox(const NavBox& box) { extra_.obstacles.push_back(box); }
 
-    // Builds now from the current colliders and boxes; false (with a warning) on an empty arena.
+    // Builds now from the current colliders and boxes, or takes the mesh of the same geometry
+    // from NavMeshCache; false (with a warning) on an empty arena.
     bool build();
     NavMeshSource collectSources() const;
     const std::shared_ptr<NavMeshData>& data() const { return data_; }

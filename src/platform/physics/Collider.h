@@ -72,6 +72,7 @@ private:
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 lastPosition_{0.0f};               // world pose last written to a static object
     glm::quat lastRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    std::uint64_t seenChange_ = 0;               // the transform's change count at that write
     float minRadius_ = 0.0f;
     float boundingRadius_ = 0.0f;                // around the shape's own centre
     std::uint32_t serial_ = 0;

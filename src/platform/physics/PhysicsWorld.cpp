@@ -217,6 +217,9 @@ void PhysicsWorld::moveStaticColliders() {
         Collider& c = *colliders_[i];
         if (c.body_ || !c.object_) continue;
         Transform& t = c.transform();
+        // Most static colliders never move: their transform's count says so without a look at the pose.
+        if (t.changeCount() == c.seenChange_) continue;
+        c.seenChange_ = t.changeCount();
         const glm::vec3 pos = t.position();
         const glm::quat rot = t.rotation();
         // Hazards grow by scale alone, so a still collider can need a new shape too.
@@ -712,6 +715,7 @@ void PhysicsWorld::makeStaticObject(Collider& c) {
     Transform& t = c.transform();
     c.lastPosition_ = t.position();
     c.lastRotation_ = t.rotation();
+    c.seenChange_ = t.changeCount();
     glm::vec3 pos = colliderWorldPosition(c);
     glm::quat rot = c.lastRotation_;
     if (!finitePose(pos, rot)) {

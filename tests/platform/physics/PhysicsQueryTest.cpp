@@ -1,5 +1,6 @@
 // overlapSphere and raycast: exact membership, layer masks, triggers, nearest hit, bad input.
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -113,6 +114,43 @@ TEST_F(PhysicsQuery, QueriesSeeAColliderOnlyWhileItsObjectIsActive) {
     EXPECT_EQ(hit->collider->name(), "box1");
     boxes[0]->setActive(true);
     EXPECT_EQ(names(Physics::overlapSphere({0, 0, 0}, 0.6f)), std::vector<std::string>{"box0"});
+}
+
+// The step skips static colliders whose transforms did not change; a move made through any
+// ancestor is a change too.
+TEST_F(PhysicsQuery, StaticCollidersMovedThroughAnAncestorAreFoundWhereTheyWent) {
+    struct Case {
+        const char* what;
+        std::function<void(Transform& grandparent)> move;
+        glm::vec3 whereNow;  // the wall's centre after the move
+    };
+    const std::vector<Case> cases = {
+        {"grandparent moved", [](Transform& g) { g.setPosition({0, 0, 30}); }, {10, 0, 30}},
+        {"grandparent turned", [](Transform& g) { g.setEulerAngles({0, 90, 0}); }, {0, 0, -10}},
+        {"grandparent scaled", [](Transform& g) { g.setLocalScale({2, 2, 2}); }, {20, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* grandparent = engine.createObject("grandparent");
+        grandparent->transform().setPosition({0, 0, 20});
+        GameObject* parent = engine.createObject("parent", &grandparent->transform());
+        GameObject* wall = engine.createObject("wall", &parent->transform());
+        wall->transform().setLocalPosition({10, 0, 0});
+        wall->addComponent<BoxCollider>()->setSize({1, 1, 1});
+        grandparent->transform().setPosition({0, 0, 0});
+        engine.frame(kFrame);
+        engine.frame(kFrame);  // steps with nothing moved: the wall stays put
+        ASSERT_EQ(names(Physics::overlapSphere({10, 0, 0}, 0.6f)), std::vector<std::string>{"wall"});
+        c.move(grandparent->transform());
+        engine.frame(kFrame);
+        EXPECT_TRUE(names(Physics::overlapSphere({10, 0, 0}, 0.6f)).empty());
+        EXPECT_EQ(names(Physics::overlapSphere(c.whereNow, 0.6f)), std::vector<std::string>{"wall"});
+        auto hit = Physics::raycast(c.whereNow + glm::vec3(0, 5, 0), {0, -1, 0});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider->name(), "wall");
+        engine.destroy(grandparent);
+        engine.frame(kFrame);
+    }
 }
 
 TEST_F(PhysicsQuery, BadInputGivesAnEmptyResultAndLeavesTheWorldWorking) {
