@@ -11,7 +11,6 @@
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/nav/NavMeshAgent.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"  // completes the Bullet types a collider holds
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
@@ -46,16 +45,13 @@ std::vector<Material> allHullMaterials() {
 
 
 void addBody(GameObject& root, int type) {
-    const TankCatalog::Look& l = TankCatalog::look(type);
     Rigidbody* body = root.addComponent<Rigidbody>();
     body->setMass(kTankMass);
     body->setDrag(kTankDrag);
     body->setUseGravity(false);
     // The movement component turns the tank itself; contacts may only push it over the ground.
     body->setConstraints(kFreezePositionY | kFreezeRotation);
-    BoxCollider* box = root.addComponent<BoxCollider>();
-    box->setSize({l.hullSize.x, l.hullSize.y + 0.3f, l.hullSize.z});
-    box->setCenter({0, l.hullSize.y * 0.5f + 0.15f, 0});
+    TankCatalog::addHullCollider(root, type);
 }
 
 void addAgent(GameObject& root) {
@@ -94,12 +90,14 @@ void addCannon(GameObject& root, Transform& turret, int type) {
 void addPennant(Engine& engine, Transform& hull, int type) {
     const TankCatalog::Look& l = TankCatalog::look(type);
     GameObject* mast = engine.createObject("PennantMast", &hull);
-    mast->transform().setLocalPosition({l.hullSize.x * 0.3f, l.hullSize.y + 0.9f, -l.hullSize.z * 0.35f});
-    mast->transform().setLocalScale({0.06f, 1.5f, 0.06f});
+    mast->transform().setLocalPosition(
+        TankCatalog::belowRoot({l.hullSize.x * 0.3f, l.hullSize.y + 0.9f, -l.hullSize.z * 0.35f}));
+    mast->transform().setLocalScale(TankCatalog::belowRoot({0.06f, 1.5f, 0.06f}));
     mast->addComponent<MeshRenderer>(MeshKind::Cylinder, Material("PennantMast", kMastColor));
     GameObject* pennant = engine.createObject("Pennant", &hull);
-    pennant->transform().setLocalPosition({l.hullSize.x * 0.3f, l.hullSize.y + 1.4f, -l.hullSize.z * 0.35f - 0.3f});
-    pennant->transform().setLocalScale({0.04f, 0.4f, 0.6f});
+    pennant->transform().setLocalPosition(
+        TankCatalog::belowRoot({l.hullSize.x * 0.3f, l.hullSize.y + 1.4f, -l.hullSize.z * 0.35f - 0.3f}));
+    pennant->transform().setLocalScale(TankCatalog::belowRoot({0.04f, 0.4f, 0.6f}));
     Material red("Pennant", kPennantColor);
     red.setUnlit(true);
     pennant->addComponent<MeshRenderer>(MeshKind::Box, red);

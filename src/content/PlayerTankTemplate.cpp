@@ -9,7 +9,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/effects/TextMesh.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"  // completes the Bullet types a collider holds
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
@@ -35,6 +34,7 @@ constexpr const char* kExplosionSound = "TankExplosion";
 constexpr float kTankMass = 10.0f;
 constexpr float kTankDrag = 4.0f;
 constexpr glm::vec4 kInvisibleColor{0.75f, 0.85f, 1.0f, 0.25f};
+constexpr float kDamageNumberCharacterSize = 0.08f;  // world units per font pixel
 
 Material hullMaterial(int type) {
     const TankCatalog::Look& l = TankCatalog::look(type);
@@ -59,16 +59,13 @@ void addSounds(Engine& engine, Transform& audios) {
 }
 
 void addBody(GameObject& root, int type) {
-    const TankCatalog::Look& l = TankCatalog::look(type);
     Rigidbody* body = root.addComponent<Rigidbody>();
     body->setMass(kTankMass);
     body->setDrag(kTankDrag);
     body->setUseGravity(false);
     // The arenas are flat: the tank stays on the ground and only turns about the vertical.
     body->setConstraints(kFreezePositionY | kFreezeRotationX | kFreezeRotationZ);
-    BoxCollider* box = root.addComponent<BoxCollider>();
-    box->setSize({l.hullSize.x, l.hullSize.y + 0.3f, l.hullSize.z});
-    box->setCenter({0, l.hullSize.y * 0.5f + 0.15f, 0});
+    TankCatalog::addHullCollider(root, type);
 }
 
 
@@ -123,7 +120,8 @@ Prefab PlayerTankTemplate::damageNumber() {
         TextMesh* text = root.addComponent<TextMesh>();
         text->setColor({1.0f, 0.25f, 0.2f, 1.0f});
         text->setFontSize(40);
-        text->setCharacterSize(0.08f);
+        // The number is a child of the tank: its letters are sized in world units below the root.
+        text->setCharacterSize(kDamageNumberCharacterSize / TankCatalog::kRootScale);
         root.addComponent<FloatingTextScript>();
     });
 }

@@ -4,6 +4,8 @@
 #include "content/PlayerTankTemplate.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"  // completes the Bullet types a collider holds
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -34,6 +36,7 @@ const std::vector<TankCatalog::Look>& looks() {
 }
 
 constexpr glm::vec4 kBarBack{0.08f, 0.08f, 0.08f, 0.75f};
+// Sizes and offsets in world units; below the root they are divided by its scale.
 constexpr float kBarHeight = 2.7f;        // above the tank's origin
 constexpr float kBarTilt = 50.0f;         // towards the arena camera
 constexpr glm::vec2 kBarSize{170.0f, 22.0f};
@@ -77,6 +80,14 @@ GameObject* part(Engine& engine, const std::string& name, Transform& parent, con
     return o;
 }
 
+// A part below the root, placed and sized in world units.
+GameObject* partBelowRoot(Engine& engine, const std::string& name, Transform& parent, const glm::vec3& worldPos,
+                          const glm::vec3& worldSize) {
+    GameObject* o = part(engine, name, parent, TankCatalog::belowRoot(worldPos));
+    o->transform().setLocalScale(TankCatalog::belowRoot(worldSize));
+    return o;
+}
+
 } // namespace
 
 const TankCatalog::Look& TankCatalog::look(int type) {
@@ -92,12 +103,16 @@ void TankCatalog::buildBody(GameObject& root, int type, bool player) {
     const Look& l = look(type);
     const glm::vec4 color = player ? l.playerColor : l.competitorColor;
     const std::string tag = player ? Tags::kPlayer : "";
+    root.transform().setLocalScale(glm::vec3(kRootScale));
 
+    // The hull and the turret keep scale 1: the turret carries the root's scale when it leaves
+    // the hull, and the enlarge skill scales it from 6 to 7 with the tank.
     GameObject* hull = part(engine, "Hull", root.transform(), {0, 0, 0});
-    GameObject* hullMesh = part(engine, "HullMesh", hull->transform(), {0, l.hullSize.y * 0.5f + 0.15f, 0});
-    hullMesh->transform().setLocalScale(l.hullSize);
+    GameObject* hullMesh =
+        partBelowRoot(engine, "HullMesh", hull->transform(), {0, l.hullSize.y * 0.5f + 0.15f, 0}, l.hullSize);
     hullMesh->addComponent<MeshRenderer>(MeshKind::Box, Material(l.name + "Hull", color));
     for (float side : {-1.0f, 1.0f}) {
+        // In the hull mesh's own units: the tracks follow its size.
         GameObject* track = part(engine, side < 0 ? "TrackLeft" : "TrackRight", hullMesh->transform(),
                                  {side * 0.5f, -0.35f, 0});
         track->transform().setLocalScale({0.28f, 0.5f, 1.05f});
@@ -105,36 +120,44 @@ void TankCatalog::buildBody(GameObject& root, int type, bool player) {
     }
 
     const float turretY = l.hullSize.y + 0.15f + l.turretSize.y * 0.5f;
-    GameObject* turret = part(engine, "Turret", hull->transform(), {0, turretY, -0.1f});
-    GameObject* turretMesh = part(engine, "TurretMesh", turret->transform(), {0, 0, 0});
-    turretMesh->transform().setLocalScale(l.turretSize);
+    GameObject* turret = part(engine, "Turret", hull->transform(), belowRoot({0, turretY, -0.1f}));
+    GameObject* turretMesh = partBelowRoot(engine, "TurretMesh", turret->transform(), {0, 0, 0}, l.turretSize);
     turretMesh->addComponent<MeshRenderer>(l.turretMesh, Material(l.name + "Turret", color * glm::vec4(0.85f, 0.85f, 0.85f, 1)));
-    GameObject* barrel = part(engine, "Barrel", turret->transform(), {0, 0, l.turretSize.z * 0.5f + l.barrelLength * 0.5f});
+    GameObject* barrel = partBelowRoot(engine, "Barrel", turret->transform(),
+                                       {0, 0, l.turretSize.z * 0.5f + l.barrelLength * 0.5f},
+                                       {l.barrelWidth, l.barrelLength, l.barrelWidth});
     barrel->transform().setLocalEulerAngles({90, 0, 0});
-    barrel->transform().setLocalScale({l.barrelWidth, l.barrelLength, l.barrelWidth});
     barrel->addComponent<MeshRenderer>(MeshKind::Cylinder, Material("Barrel", kBarrelColor));
     GameObject* firePoints = part(engine, "FirePoints", turret->transform(), {0, 0, 0});
-    GameObject* muzzle0 = part(engine, "FirePoint0", firePoints->transform(), {0, 0, l.turretSize.z * 0.5f + l.barrelLength + 0.2f});
+    GameObject* muzzle0 = part(engine, "FirePoint0", firePoints->transform(),
+                               belowRoot({0, 0, l.turretSize.z * 0.5f + l.barrelLength + 0.2f}));
     // A level ray from turret height passes over every hull, so the beam leaves dipped.
     if (type == kBeamType) muzzle0->transform().setLocalEulerAngles({kBeamDipDegrees, 0, 0});
 
     GameObject* audios = part(engine, "Audios", root.transform(), {0, 0, 0});
     (void)audios;
-    part(engine, "DustTrailLeft", root.transform(), {-l.hullSize.x * 0.4f, 0.1f, -l.hullSize.z * 0.5f});
-    part(engine, "DustTrailRight", root.transform(), {l.hullSize.x * 0.4f, 0.1f, -l.hullSize.z * 0.5f});
+    part(engine, "DustTrailLeft", root.transform(), belowRoot({-l.hullSize.x * 0.4f, 0.1f, -l.hullSize.z * 0.5f}));
+    part(engine, "DustTrailRight", root.transform(), belowRoot({l.hullSize.x * 0.4f, 0.1f, -l.hullSize.z * 0.5f}));
 
     if (!tag.empty()) root.setTag(tag);
+}
+
+void TankCatalog::addHullCollider(GameObject& root, int type) {
+    const Look& l = look(type);
+    BoxCollider* box = root.addComponent<BoxCollider>();
+    box->setSize(belowRoot({l.hullSize.x, l.hullSize.y + 0.3f, l.hullSize.z}));
+    box->setCenter(belowRoot({0, l.hullSize.y * 0.5f + 0.15f, 0}));
 }
 
 TankCatalog::HealthBar TankCatalog::buildHealthBar(GameObject& root) {
     Engine& engine = root.engine();
     GameObject* holder = engine.createObject("HealthBarHolder", &root.transform());
-    holder->transform().setLocalPosition({0, kBarHeight, 0});
+    holder->transform().setLocalPosition(belowRoot({0, kBarHeight, 0}));
     holder->transform().setLocalEulerAngles({kBarTilt, 0, 0});
     GameObject* bar = engine.createObject("HealthBar", &holder->transform());
     bar->addComponent<Canvas>()->setRenderMode(Canvas::RenderMode::WorldSpace);
     rectTransformOf(*bar).setSize(kBarSize);
-    bar->transform().setLocalScale(glm::vec3(kBarScale));
+    bar->transform().setLocalScale(belowRoot(glm::vec3(kBarScale)));
     bar->addComponent<UIDirectionControl>();
 
     GameObject* sliderObject = engine.createObject("Slider", &bar->transform());
@@ -167,13 +190,13 @@ constexpr float kFanLead = 0.6f;
 void TankCatalog::addMuzzles(Transform& firePoints, int type, int count) {
     Engine& engine = firePoints.gameObject().engine();
     Transform* first = firePoints.child(0);
-    if (first && (type == 2 || type == 7)) first->setLocalPosition(first->localPosition() + glm::vec3(0, 0, kFanLead));
-    const glm::vec3 tip = first ? first->localPosition() : glm::vec3(0, 0, 1);
+    if (first && (type == 2 || type == 7)) first->setLocalPosition(first->localPosition() + belowRoot({0, 0, kFanLead}));
+    const glm::vec3 tip = first ? first->localPosition() : belowRoot({0, 0, 1});
     for (int i = 1; i < count; ++i) {
         const MuzzlePlace place = muzzlePlace(type, i);
         GameObject* m = engine.createObject("FirePoint" + std::to_string(i), &firePoints);
         const glm::quat turn = eulerToQuat({0, place.yaw, 0});
-        m->transform().setLocalPosition(turn * tip + glm::vec3(place.side, 0, 0));
+        m->transform().setLocalPosition(turn * tip + belowRoot({place.side, 0, 0}));
         m->transform().setLocalRotation(turn);
     }
 }

@@ -22,6 +22,13 @@ class TankCatalog {
 public:
     static constexpr int kTypes = 10;
 
+    // The scale of a tank's root that the game's tank numbers are given against: a boss comes at
+    // 6.2, the enlarge skill grows a tank from 6 to 7, and shields and effects go below the root at
+    // scales such as 0.6. The looks are sized in world units and everything below the root is built
+    // divided by this, so a tank is as large in the world as its look says.
+    static constexpr float kRootScale = 6.0f;
+    static glm::vec3 belowRoot(const glm::vec3& world) { return world / kRootScale; }
+
     struct Look {
         std::string name;
         glm::vec3 hullSize;
@@ -41,6 +48,8 @@ public:
 
     // The parts every tank has; PlayerTankTemplate and CompetitorTankTemplate add the components.
     static void buildBody(GameObject& root, int type, bool player);
+    // The box both kinds of tank collide with: the hull and its tracks, from the ground up.
+    static void addHullCollider(GameObject& root, int type);
 
     // A world-space health bar over the tank ("HealthBarHolder" / "HealthBar" / "Slider" / "Fill")
     // that keeps its tilt towards the arena camera however the tank turns.
