@@ -1,6 +1,5 @@
 #include "projectiles/BurstEffects.h"
 
-#include "content/ExplosionLooks.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/effects/ParticleSystem.h"
@@ -9,10 +8,12 @@
 namespace ta {
 
 void BurstEffects::linkEffects(GameObject& shell, Ref<ParticleSystem>& particles, Ref<AudioSource>& sound,
-                               const BurstLook& fallback) {
-    ExplosionLooks::ensureSounds(shell.engine());
+                               const Prefab& look) {
     if (!particles) particles = shell.getComponentInChildren<ParticleSystem>(true);
-    if (!particles) particles = ExplosionLooks::addBurst(shell, fallback);
+    if (!particles && look) {
+        GameObject* burst = shell.engine().instantiate(look, &shell.transform());
+        particles = burst->getComponentInChildren<ParticleSystem>(true);
+    }
     if (!sound && particles) sound = particles->gameObject().getComponent<AudioSource>();
 }
 

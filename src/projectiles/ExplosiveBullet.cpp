@@ -1,6 +1,5 @@
 #include "projectiles/ExplosiveBullet.h"
 
-#include "content/ExplosionLooks.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/effects/ParticleSystem.h"
@@ -18,8 +17,7 @@ ExplosiveBullet::ExplosiveBullet(BulletTraits traits, float creationLifeTime)
     : m_MaxLifeTime(creationLifeTime), traits_(traits) {}
 
 void ExplosiveBullet::findEffects() {
-    BurstEffects::linkEffects(gameObject(), m_ExplosionParticles, m_ExplosionAudio,
-                              ExplosionLooks::bulletBurst(traits_.bulletType));
+    BurstEffects::linkEffects(gameObject(), m_ExplosionParticles, m_ExplosionAudio, burstLook);
 }
 
 void ExplosiveBullet::start() {
