@@ -174,8 +174,11 @@ void ExplosionLooks::registerSounds(AudioClipRegistry& clips) {
         {kBulletSound, 0.35f, 12.0f, 90.0f, 23u},
         {kBombSound, 1.4f, 3.0f, 40.0f, 37u},
     }};
+    // Made when first played aloud: the headless game only needs the lengths.
     for (const Sound& s : kSounds)
-        if (!clips.contains(s.name)) clips.add(s.name, s.seconds, boom(s.seconds, s.decay, s.rumbleHz, s.seed), kSampleRate);
+        if (!clips.contains(s.name))
+            clips.addGenerated(s.name, static_cast<int>(s.seconds * kSampleRate), kSampleRate,
+                               [s] { return boom(s.seconds, s.decay, s.rumbleHz, s.seed); });
 }
 
 } // namespace ta
