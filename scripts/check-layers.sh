@@ -28,20 +28,7 @@ allowed_for() {
   esac
 }
 
-# Known breaches that another change removes; each entry is "file relative to src:included path".
-known_breaches=(
-  # moved by the progress-file change
-  "state/ProgressFile.cpp:content/DefaultProgress.h"
-  "projectiles/BulletDamage.cpp:content/DefaultProgress.h"
-)
-
 is_game_folder() { [[ " $game_folders " == *" $1 "* ]]; }
-
-is_known() {
-  local entry
-  for entry in "${known_breaches[@]}"; do [[ "$entry" == "$1" ]] && return 0; done
-  return 1
-}
 
 # Sets `target` to the folder an include names, or to nothing for a header outside the game
 # (standard library, third-party libraries).
@@ -85,7 +72,6 @@ while IFS= read -r -d '' file; do
     find_target "${file%/*}" "$path" "$quoted"
     [[ -z "$target" || "$target" == "$folder" ]] && continue
     [[ " $allowed " == *" $target "* ]] && continue
-    is_known "$rel:$path" && continue
     echo "$src_name/$rel:$line_no: $folder/ may not include \"$path\" (it may include: ${allowed:-third-party libraries only})"
     breaches=$((breaches + 1))
   done <"$file"
