@@ -2,21 +2,29 @@
 
 #include "platform/GameObject.h"
 #include "platform/effects/ParticleSystem.h"
+#include "projectiles/BulletDamage.h"
 #include "projectiles/FxBullet.h"
 #include "state/Tags.h"
 
 namespace ta {
 
+namespace {
+template <class Fx>
+void markEffect(Fx& fx, const BulletShooter& shooter) {
+    fx.isPlayer = shooter.isPlayer;
+    fx.idTank = shooter.idTank;
+    if (shooter.bossBullet) fx.bossBullet = true;
+}
+} // namespace
+
 void PlayerShell::mark(GameObject& shell, int idTank) {
     shell.setTag(Tags::kShellPlayer);
-    if (auto* bullet = shell.getComponent<ExplosiveBullet>()) {
-        bullet->isPlayer = true;
-        bullet->idTank = idTank;
-    }
-    if (auto* beam = shell.getComponent<FxBullet3>()) {
-        beam->isPlayer = true;
-        beam->idTank = idTank;
-    }
+    markShooter(shell, {true, idTank, false});
+}
+
+void PlayerShell::markShooter(GameObject& shell, const BulletShooter& shooter) {
+    if (auto* bullet = shell.getComponent<ExplosiveBullet>()) markEffect(*bullet, shooter);
+    if (auto* beam = shell.getComponent<FxBullet3>()) markEffect(*beam, shooter);
 }
 
 ParticleSystem* PlayerShell::explosionParticles(GameObject& shell) {

@@ -3,7 +3,6 @@
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/effects/ParticleSystem.h"
-#include "state/GeneralScript.h"
 
 namespace ta {
 
@@ -25,14 +24,6 @@ void BurstEffects::releaseParticles(ParticleSystem* particles, GameObject* conta
     effect.setActive(true);
     particles->play();
     particles->engine().destroy(&effect, particles->main().duration);
-}
-
-void BurstEffects::playSoundByRule(AudioSource* sound) {
-    if (!sound) return;
-    if (GeneralScript::isMode(BattleMode::Demo))
-        sound->stop();
-    else if (GeneralScript::onOffSound)
-        sound->play();
 }
 
 void BurstEffects::playSound(AudioSource* sound) {

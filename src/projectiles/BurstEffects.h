@@ -1,5 +1,5 @@
 // What an explosion leaves behind: its particles taken out of the dying shell, played, and
-// removed once their cycle is over; its sound by the game's sound rule or unconditionally.
+// removed once their cycle is over; its sound unconditionally (SoundRule for the game's rule).
 #pragma once
 #include "platform/Prefab.h"
 #include "platform/Ref.h"
@@ -20,8 +20,6 @@ public:
     // Moves the particle object out of the shell, under `container` (the scene root when null),
     // plays it and destroys it after the system's main duration.
     static void releaseParticles(ParticleSystem* particles, GameObject* container);
-    // Stopped in the menu background battle, otherwise played while the game's sound is on.
-    static void playSoundByRule(AudioSource* sound);
     // Played whatever the game's sound setting says.
     static void playSound(AudioSource* sound);
 };

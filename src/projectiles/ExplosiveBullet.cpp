@@ -10,6 +10,7 @@
 #include "projectiles/BurstEffects.h"
 #include "state/BattleSeam.h"
 #include "state/GeneralScript.h"
+#include "state/SoundRule.h"
 
 namespace ta {
 
@@ -55,7 +56,7 @@ void ExplosiveBullet::onTriggerEnter(Collider& other) {
 void ExplosiveBullet::burst() {
     burst_ = true;
     BurstEffects::releaseParticles(m_ExplosionParticles.get(), assetsNT.get());
-    if (traits_.burstSound) BurstEffects::playSoundByRule(m_ExplosionAudio.get());
+    if (traits_.burstSound) SoundRule::play(m_ExplosionAudio.get());
     engine().destroy(&gameObject());
 }
 
