@@ -69,6 +69,10 @@ private:
     void extractBody(Rigidbody& body);
 
     void transformsToBodies(float dt);
+    bool drivesRatherThanPlaces(const Rigidbody& body, const glm::vec3& position) const;
+    void driveBody(Rigidbody& body, const glm::vec3& position, const glm::quat& rotation);
+    btVector3 reachableOrigin(Rigidbody& body, const btTransform& start, const btVector3& target);
+    void pushOutOfSolids(Rigidbody& body);
     void moveFollowers(Rigidbody& body);
     void moveStaticColliders();
     void bodiesToTransforms();
