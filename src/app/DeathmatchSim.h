@@ -10,9 +10,6 @@ class Engine;
 
 class DeathmatchSim {
 public:
-    static constexpr double kFrameTime = 1.0 / 60.0;
-    static constexpr int kTimeoutExitCode = 3;
-
     // The engine must have the game's content registered. Returns the exit code.
     static int run(Engine& engine, const LaunchOptions& options, std::ostream& out);
 };

@@ -48,7 +48,10 @@ public:
 
 private:
     void findTargets();
+    void reportMissingBattle();
     Transform* cameraTransform() const;
+
+    bool missingBattleReported_ = false;
 };
 
 } // namespace ta

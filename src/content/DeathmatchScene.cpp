@@ -2,128 +2,20 @@
 
 #include "battle/GameManager.h"
 #include "content/ArenaCatalog.h"
+#include "content/BattleSceneKit.h"
 #include "content/ControlsOverlay.h"
 #include "content/SkillNames.h"
 #include "content/TankCatalog.h"
 #include "content/UiFactory.h"
 #include "platform/Engine.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "player/PlayerSkills.h"
 #include "state/DefaultProgress.h"
-#include "state/GeneralScript.h"
-#include "state/ProgressFile.h"
 
 namespace ta {
 
 namespace {
-
-constexpr glm::vec4 kMarkerColor{0.2f, 1.0f, 0.4f, 0.8f};
-
-GameObject* container(Engine& engine, const char* name, Transform& parent) { return engine.createObject(name, &parent); }
-
-// Seven groups of four spawn points; each point's first child is the marker shown at the
-// player's spawn.
-void buildSpawnGroups(Engine& engine, Transform& parent, GameManager& gm) {
-    GameObject* all = engine.createObject("SpawnPoints", &parent);
-    for (int kind = 0; kind < ArenaCatalog::kArenas; ++kind) {
-        const ArenaCatalog::Theme& th = ArenaCatalog::theme(kind);
-        GameObject* group = engine.createObject("SpawnGroup" + std::to_string(kind + 1), &all->transform());
-        for (int i = 0; i < 4; ++i) {
-            GameObject* p = engine.createObject("SpawnPoint" + std::to_string(i), &group->transform());
-            p->transform().setLocalPosition(th.spawns[static_cast<size_t>(i)]);
-            p->transform().setLocalEulerAngles({0, th.spawnYaw[static_cast<size_t>(i)], 0});
-            GameObject* marker = engine.createObject("Marker", &p->transform());
-            marker->transform().setLocalPosition({0, 0.05f, 0});
-            marker->transform().setLocalScale({3.2f, 0.05f, 3.2f});
-            Material m("SpawnMarker", kMarkerColor);
-            m.setUnlit(true);
-            marker->addComponent<MeshRenderer>(MeshKind::Cylinder, m);
-            marker->setActive(false);
-        }
-        gm.SpawnPoint.emplace_back(group);
-    }
-}
-
-void buildHud(Engine& engine, Transform& parent, GameManager& gm) {
-    GameObject* hud = UiFactory::canvas(engine, "HUD", &parent, 0);
-    gm.mainGame = hud;
-    Transform& h = hud->transform();
-    gm.m_MessageText = UiFactory::label(engine, "Message", h, {0.5f, 0.62f}, {0, 0}, {1200, 200}, "", 110,
-                                        UiFactory::kTextGold);
-
-    // Fire button: its first child shows the reload.
-    GameObject* fire = UiFactory::panel(engine, "BtnShoot", h, {1, 0}, {-230, 230}, {260, 260}, {0.85f, 0.2f, 0.15f, 0.9f});
-    GameObject* reload = UiFactory::panel(engine, "Reload", fire->transform(), {0.5f, 0.5f}, {0, 0}, {260, 260},
-                                          {0, 0, 0, 0.45f});
-    Image* reloadImage = reload->getComponent<Image>();
-    reloadImage->setType(Image::Type::Filled);
-    reloadImage->setFillMethod(Image::FillMethod::Radial360);
-    reloadImage->setFillAmount(0);
-    reloadImage->setRaycastTarget(false);
-    UiFactory::label(engine, "Caption", fire->transform(), {0.5f, 0.5f}, {0, 0}, {260, 260}, "FIRE", 48);
-    gm.btnShoot = fire;
-    ControlsOverlay::equipFireButton(*fire);
-
-    Button* back = UiFactory::button(engine, "BtnBack", h, {0, 1}, {110, -80}, {180, 100}, "BACK", UiFactory::kButtonDark);
-    Ref<GameManager> gmRef(&gm);
-    back->onClick().addListener([gmRef] {
-        if (gmRef) gmRef->ClickBackStartGame();
-    });
-
-    for (int i = 0; i < 3; ++i) {
-        Button* skill = UiFactory::button(engine, "Skill" + std::to_string(i + 1), h, {1, 0},
-                                          {-560.0f - 190.0f * static_cast<float>(2 - i), 120}, {160, 160}, "",
-                                          UiFactory::kButtonDark);
-        skill->onClick().addListener([i] {
-            PlayerSkills* s = PlayerSkills::Instance();
-            if (!s) return;
-            if (i == 0) s->Skill1Click();
-            else if (i == 1) s->Skill2Click();
-            else s->Skill3Click();
-        });
-    }
-}
-
-// Fills the first empty slot with the skill, once.
-void chooseSkill(int id) {
-    int* slots[] = {&GeneralScript::chooseSkill1, &GeneralScript::chooseSkill2, &GeneralScript::chooseSkill3};
-    for (int* s : slots)
-        if (*s == id) return;
-    for (int* s : slots)
-        if (*s == -1) {
-            *s = id;
-            return;
-        }
-}
-
-void buildSkillChoice(Engine& engine, Transform& parent, GameManager& gm) {
-    GameObject* panelCanvas = UiFactory::canvas(engine, "ChooseSkills", &parent, 10);
-    GameObject* panel = UiFactory::fullPanel(engine, "Panel", panelCanvas->transform(), UiFactory::kPanel);
-    UiFactory::label(engine, "Title", panel->transform(), {0.5f, 1}, {0, -110}, {1600, 120}, "CHOOSE 3 SKILLS", 72,
-                     UiFactory::kTextGold);
-    gameInfor owned = DefaultProgress::record();
-    ProgressFile::current().read(owned);
-    constexpr int kColumns = 5;
-    for (int id = 0; id < 20; ++id) {
-        const int row = id / kColumns, col = id % kColumns;
-        const glm::vec2 offset{-640.0f + 320.0f * static_cast<float>(col), 250.0f - 150.0f * static_cast<float>(row)};
-        Button* b = UiFactory::button(engine, "SkillChoice" + std::to_string(id), panel->transform(), {0.5f, 0.5f},
-                                      offset, {290, 120}, std::string(kSkillNames[static_cast<size_t>(id)]),
-                                      UiFactory::kButton, 30);
-        const bool isOwned = id < static_cast<int>(owned.skillInfor.size()) && owned.skillInfor[static_cast<size_t>(id)].isLock;
-        b->setInteractable(isOwned);
-        b->onClick().addListener([id] { chooseSkill(id); });
-    }
-    gm.chooseSkills = panelCanvas;
-    GameObject* bullets = UiFactory::canvas(engine, "ChooseBullets", &parent, 10);
-    bullets->setActive(false);
-    gm.chooseBullets = bullets;
-}
 
 GameObject* resultRow(Engine& engine, Transform& panel, const char* name, float y, const std::string& caption) {
     GameObject* row = engine.createObject(name, &panel);
@@ -147,11 +39,7 @@ void buildResult(Engine& engine, Transform& parent, GameManager& gm) {
     gm.showAssits = resultRow(engine, p, "Assists", 90, "Assists :");
     gm.showWinGame = resultRow(engine, p, "WinGame", -20, "Win 0/5 Game :");
     gm.showTotalCoin = resultRow(engine, p, "TotalCoin", -150, "Total coins :");
-    Button* back = UiFactory::button(engine, "BtnBack", p, {0.5f, 0}, {0, 100}, {360, 110}, "CONTINUE");
-    Ref<GameManager> gmRef(&gm);
-    back->onClick().addListener([gmRef] {
-        if (gmRef) gmRef->ClickBackStartGame();
-    });
+    BattleSceneKit::backButton(engine, p, {0.5f, 0}, {0, 100}, {360, 110}, "CONTINUE", UiFactory::kButton, gm);
     resultCanvas->setActive(false);
     gm.showResultGame = resultCanvas;
 }
@@ -162,21 +50,20 @@ void buildDeathmatch(Engine& engine) {
     Transform& r = root->transform();
     GameManager* gm = root->addComponent<GameManager>();
     root->addComponent<PlayerSkills>();
-    gm->assetsNT = container(engine, "AssetsNT", r);
-    gm->maps = container(engine, "Maps", r);
-    gm->tankPlayerNT = container(engine, "TankPlayerNT", r);
-    gm->competitorNT = container(engine, "CompetitorNT", r);
+    BattleSceneKit::containers(engine, r, *gm);
     gm->prefabMaps = ArenaCatalog::allArenas();
     gm->m_TankPrefabPlayer = TankCatalog::allPlayerTanks();
     gm->m_TankPrefab = TankCatalog::allCompetitorTanks();
     gm->game = DefaultProgress::record();
-    buildSpawnGroups(engine, r, *gm);
-    buildHud(engine, r, *gm);
+    BattleSceneKit::spawnGroups(engine, r, *gm);
+    BattleSceneKit::hud(engine, r, *gm);
     ControlsOverlay::build(engine);
-    buildSkillChoice(engine, r, *gm);
+    gm->chooseSkills = BattleSceneKit::skillChoice(engine, r);
+    GameObject* bullets = UiFactory::canvas(engine, "ChooseBullets", &r, 10);
+    bullets->setActive(false);
+    gm->chooseBullets = bullets;
     buildResult(engine, r, *gm);
-    // Popups (the green and red health texts) are placed on this canvas, found by name.
-    UiFactory::canvas(engine, "MessageCanvas", nullptr, 15);
+    BattleSceneKit::popupCanvas(engine);
 }
 
 } // namespace
