@@ -11,7 +11,7 @@
 
 namespace ta {
 
-int CampaignSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out) {
+int CampaignSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out, HeadlessBattle::Outcome* measured) {
     const int index = o.level - 1;
     auto selectLevel = [index] { LevelTable::selectLevel(index); };
     const HeadlessBattle::Outcome outcome = HeadlessBattle::play(engine, o, CampaignScene::kName, selectLevel, [] {
@@ -29,6 +29,7 @@ int CampaignSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out) 
         << ",\"sim_seconds\":" << HeadlessBattle::seconds(engine.time().unscaledTime)
         << ",\"wall_seconds\":" << HeadlessBattle::seconds(outcome.wallSeconds) << "}\n";
     out.flush();
+    if (measured) *measured = outcome;
     return outcome.finished ? 0 : HeadlessBattle::kTimeoutExitCode;
 }
 

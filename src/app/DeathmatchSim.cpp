@@ -10,7 +10,7 @@
 
 namespace ta {
 
-int DeathmatchSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out) {
+int DeathmatchSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out, HeadlessBattle::Outcome* measured) {
     size_t reported = 0;
     const HeadlessBattle::Outcome outcome = HeadlessBattle::play(engine, o, DeathmatchScene::kName, {}, [&] {
         GameManager* gm = GameManager::Instance();
@@ -32,6 +32,7 @@ int DeathmatchSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out
         << ",\"sim_seconds\":" << HeadlessBattle::seconds(engine.time().unscaledTime)
         << ",\"wall_seconds\":" << HeadlessBattle::seconds(outcome.wallSeconds) << "}\n";
     out.flush();
+    if (measured) *measured = outcome;
     return outcome.finished ? 0 : HeadlessBattle::kTimeoutExitCode;
 }
 

@@ -25,6 +25,7 @@ HeadlessBattle::Outcome HeadlessBattle::play(Engine& engine, const LaunchOptions
     if (o.tank >= 0) GeneralScript::chooseTanks = o.tank;
     if (prepare) prepare();
     engine.scenes().loadNow(scene);
+    outcome.loadWallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     {
         // The autopilot drives the player's tank through the same inputs a person uses.
         std::unique_ptr<Autopilot> pilot = o.autopilot ? std::make_unique<Autopilot>(engine) : nullptr;

@@ -20,6 +20,7 @@ public:
     struct Outcome {
         bool finished = false;  // the battle reached its result
         double wallSeconds = 0;
+        double loadWallSeconds = 0;  // of which building the scene, its arena's navigation mesh included
     };
 
     // The shared state is reset and the tank taken from the options before `prepare` runs;

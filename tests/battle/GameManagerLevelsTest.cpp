@@ -15,6 +15,7 @@
 #include "maps/MapTraps.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "player/TankHealth.h"
 #include "state/BattleSeam.h"
@@ -121,6 +122,27 @@ TEST_F(LevelFixture, ALevelOutsideTheCampaignGoesBackToTheStartScene) {
         frames(2);
         EXPECT_EQ(engine->scenes().activeSceneName(), "StartScene") << level;
     }
+    // Also when the level scene comes in by a background load, as the menu loads it.
+    select(0);
+    GeneralScript::numSelectedLevel = 70;
+    engine->scenes().loadSceneAsync(CampaignScene::kBuildIndex);
+    EXPECT_GE(framesUntil([&] { return GameManagerLevels::Instance() != nullptr; }, 60), 0);
+    EXPECT_GE(framesUntil([&] { return engine->scenes().activeSceneName() == "StartScene"; }, 60), 0);
+}
+
+TEST_F(LevelFixture, TheStartScenesLevelButtonOpensTheFirstLevel) {
+    select(30);
+    ASSERT_TRUE(engine->scenes().loadNow("StartScene"));
+    GameObject* button = engine->find("StartMenu/Menu/BtnCampaign");
+    ASSERT_NE(button, nullptr);
+    button->getComponent<Button>()->click();
+    ASSERT_GE(framesUntil([&] { return engine->scenes().activeSceneName() == CampaignScene::kName; }, 60), 0);
+    EXPECT_EQ(GeneralScript::numSelectedLevel, 0);
+    EXPECT_EQ(GeneralScript::totalTankMode2, 2);
+    EXPECT_EQ(GeneralScript::moneyPerLevel, 150);
+    EXPECT_EQ(GeneralScript::chooseMaps, 3);
+    frames(1);
+    EXPECT_EQ(gm().totalAIInMap, 2) << "started with the level's roster";
 }
 
 TEST_F(LevelFixture, TheLevelIsTheRunningBattleAndItsTargetListHoldsEveryTankPresent) {
