@@ -6,9 +6,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <sstream>
 
 #include "ai/NavigationStopwatch.h"
+#include "app/HeadlessBattle.h"
+#include "app/LaunchOptions.h"
+#include "content/GameContent.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace ta::bench {
@@ -76,5 +81,29 @@ private:
     PhysicsSplit split_;
     double sim_ = 0, wall_ = 0, load_ = 0, physics_ = 0, nav_ = 0;
 };
+
+// One whole headless battle per iteration with the autopilot, seeds 1, 2, 3, ..., then the shares.
+// `run` is a headless runner (DeathmatchSim::run, CampaignSim::run).
+template <class Run>
+void benchWholeBattles(benchmark::State& state, LaunchOptions options, Run run) {
+    Log::setConsoleLevel(Log::Level::Error);
+    SimShares shares;
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        EngineConfig cfg;
+        cfg.seed = seed++;
+        Engine engine(cfg);
+        GameContent::registerAll(engine);
+        shares.watch(engine);
+        options.command = LaunchOptions::Command::Sim;
+        options.autopilot = true;
+        options.seed = cfg.seed;
+        std::ostringstream out;
+        HeadlessBattle::Outcome measured;
+        run(engine, options, out, &measured);
+        shares.add(engine.time().unscaledTime, measured.wallSeconds, measured.loadWallSeconds);
+    }
+    shares.report(state);
+}
 
 } // namespace ta::bench

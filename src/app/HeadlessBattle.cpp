@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <ostream>
 
 #include "app/Autopilot.h"
 #include "platform/Engine.h"
@@ -14,6 +15,14 @@ std::string HeadlessBattle::seconds(double s) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.3f", s);
     return buf;
+}
+
+int HeadlessBattle::endResultLine(std::ostream& out, const Engine& engine, const Outcome& outcome, Outcome* measured) {
+    out << ",\"frames\":" << engine.time().frameCount << ",\"sim_seconds\":" << seconds(engine.time().unscaledTime)
+        << ",\"wall_seconds\":" << seconds(outcome.wallSeconds) << "}\n";
+    out.flush();
+    if (measured) *measured = outcome;
+    return outcome.finished ? 0 : kTimeoutExitCode;
 }
 
 HeadlessBattle::Outcome HeadlessBattle::play(Engine& engine, const LaunchOptions& o, const char* scene,

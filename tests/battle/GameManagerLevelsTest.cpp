@@ -5,12 +5,12 @@
 #include <array>
 #include <vector>
 
+#include "BattleSceneFixture.h"
 #include "ai/CompetitorHealth.h"
 #include "ai/CompetitorShooting.h"
 #include "battle/CameraControl.h"
 #include "battle/GameManagerLevels.h"
 #include "content/CampaignScene.h"
-#include "content/GameContent.h"
 #include "content/LevelTable.h"
 #include "maps/MapTraps.h"
 #include "platform/Engine.h"
@@ -25,27 +25,13 @@
 namespace ta {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFrame = testing::BattleSceneFixture::kFrame;
 constexpr int kTwoSeconds = 120;
 
-struct LevelFixture : ::testing::Test {
-    Preferences prefs;  // in memory
-    std::unique_ptr<Engine> engine;
-
-    void TearDown() override {
-        engine.reset();
-        Preferences::setCurrent(nullptr);
-        GeneralScript::restoreInitialValues();
-    }
+struct LevelFixture : testing::BattleSceneFixture {
     // A fresh engine with level `index` of the table selected, the scene not loaded yet.
     void select(int index, std::uint64_t seed = 1) {
-        engine.reset();
-        GeneralScript::restoreInitialValues();
-        Preferences::setCurrent(&prefs);
-        EngineConfig cfg;
-        cfg.seed = seed;
-        engine = std::make_unique<Engine>(cfg);
-        GameContent::registerAll(*engine);
+        freshEngine(seed);
         LevelTable::selectLevel(index);
     }
     void roster(int regulars, int bosses, int firstWave) {
@@ -56,17 +42,6 @@ struct LevelFixture : ::testing::Test {
     void open() { ASSERT_TRUE(engine->scenes().loadNow(CampaignScene::kName)); }
     GameManagerLevels& gm() { return *GameManagerLevels::Instance(); }
     std::string message() { return gm().m_MessageText->text(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine->frame(kFrame);
-    }
-    template <class P>
-    int framesUntil(P pred, int max = 3000) {
-        for (int i = 0; i < max; ++i) {
-            if (pred()) return i;
-            engine->frame(kFrame);
-        }
-        return -1;
-    }
     GameObject* player() { return &gm().tankPlayerNT->transform().child(0)->gameObject(); }
     Transform& competitors() { return gm().competitorNT->transform(); }
     // Skills picked, the start message over; the player's tank outlasts any fire.
