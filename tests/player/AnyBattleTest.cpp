@@ -42,7 +42,7 @@ struct AnyBattle : ::testing::Test {
         engine->service<EventSystem>();
         engine->build([&] { buildStage(); });
         ControlsOverlay::build(*engine);
-        // A campaign level, whose own controller the game does not have yet.
+        // A campaign level's rules, under a controller that is not the campaign's own.
         GeneralScript::setMode(BattleMode::Campaign);
     }
     void TearDown() override {
