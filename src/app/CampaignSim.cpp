@@ -11,7 +11,7 @@
 
 namespace ta {
 
-int CampaignSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out) {
+int CampaignSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out, HeadlessBattle::Outcome* measured) {
     const int index = o.level - 1;
     auto selectLevel = [index] { LevelTable::selectLevel(index); };
     const HeadlessBattle::Outcome outcome = HeadlessBattle::play(engine, o, CampaignScene::kName, selectLevel, [] {
@@ -25,11 +25,8 @@ int CampaignSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out) 
         << "\",\"kills\":" << GeneralScript::pointKills << ",\"regulars\":" << (gm ? gm->numTanksMode2 : 0)
         << ",\"bosses\":" << (gm ? gm->numBossMode2 : 0)
         << ",\"seconds\":" << HeadlessBattle::seconds(gm ? gm->timeGame : 0)
-        << ",\"kills_in_a_row\":" << GeneralScript::killInARow << ",\"frames\":" << engine.time().frameCount
-        << ",\"sim_seconds\":" << HeadlessBattle::seconds(engine.time().unscaledTime)
-        << ",\"wall_seconds\":" << HeadlessBattle::seconds(outcome.wallSeconds) << "}\n";
-    out.flush();
-    return outcome.finished ? 0 : HeadlessBattle::kTimeoutExitCode;
+        << ",\"kills_in_a_row\":" << GeneralScript::killInARow;
+    return HeadlessBattle::endResultLine(out, engine, outcome, measured);
 }
 
 } // namespace ta

@@ -69,6 +69,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     const auto levelRange = CLI::Range(kFirstShownLevel, kLastShownLevel);
     sim->add_option("--level", o.level, "Campaign level to play, 1 to 70 (with --mode campaign)")->check(levelRange);
     play->add_option("--level", o.level, "Open the window on this campaign level, 1 to 70")->check(levelRange);
+    play->add_flag("--autopilot", o.autopilot, "Let the autopilot drive the player's tank, to watch a battle");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {

@@ -10,7 +10,7 @@
 
 namespace ta {
 
-int DeathmatchSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out) {
+int DeathmatchSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out, HeadlessBattle::Outcome* measured) {
     size_t reported = 0;
     const HeadlessBattle::Outcome outcome = HeadlessBattle::play(engine, o, DeathmatchScene::kName, {}, [&] {
         GameManager* gm = GameManager::Instance();
@@ -27,12 +27,8 @@ int DeathmatchSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out
     out << "{\"event\":\"result\",\"mode\":\"deathmatch\"";
     if (!outcome.finished) out << ",\"result\":\"timeout\"";
     out << ",\"rounds_won\":" << won << ",\"kills\":" << GeneralScript::pointKills
-        << ",\"assists\":" << GeneralScript::pointAssits << ",\"coins\":" << (gm ? gm->coinsPaid : 0)
-        << ",\"frames\":" << engine.time().frameCount
-        << ",\"sim_seconds\":" << HeadlessBattle::seconds(engine.time().unscaledTime)
-        << ",\"wall_seconds\":" << HeadlessBattle::seconds(outcome.wallSeconds) << "}\n";
-    out.flush();
-    return outcome.finished ? 0 : HeadlessBattle::kTimeoutExitCode;
+        << ",\"assists\":" << GeneralScript::pointAssits << ",\"coins\":" << (gm ? gm->coinsPaid : 0);
+    return HeadlessBattle::endResultLine(out, engine, outcome, measured);
 }
 
 } // namespace ta

@@ -23,28 +23,30 @@ namespace ta {
 
 namespace {
 
-constexpr glm::vec2 kMissionRowSize{460, 58};
-constexpr int kMissionFontSize = 40;
+constexpr glm::vec2 kMissionRowSize{420, 46};
+constexpr int kMissionFontSize = 34;
+constexpr glm::vec2 kMissionRowsMargin{40, 30};
 
-// A HUD mission row: one left-aligned label.
+// A HUD mission row: one right-aligned label.
 Prefab missionRowTemplate() {
     return Prefab("MissionRow", [](GameObject& root) {
         rectTransformOf(root).setSize(kMissionRowSize);
         Text* t = root.addComponent<Text>();
         t->setFontSize(kMissionFontSize);
         t->setColor(UiFactory::kTextLight);
-        t->setAlignment(TextAnchor::MiddleLeft);
+        t->setAlignment(TextAnchor::MiddleRight);
         t->setRaycastTarget(false);
     });
 }
 
-// Under the back control, one row below the other.
+// In the top right corner, clear of the sticks, one row below the other.
 void buildMissionRows(Engine& engine, Transform& hud, GameManagerLevels& gm) {
     GameObject* rows = engine.createObject("ContentMissions", &hud);
     RectTransform& rt = rectTransformOf(*rows);
-    rt.setAnchors({0, 1}, {0, 1});
-    rt.setSize({kMissionRowSize.x, kMissionRowSize.y * 4});
-    rt.setAnchoredPosition({40 + kMissionRowSize.x * 0.5f, -160 - kMissionRowSize.y * 2});
+    rt.setAnchors({1, 1}, {1, 1});
+    rt.setSize({kMissionRowSize.x, kMissionRowSize.y * 3});
+    rt.setAnchoredPosition({-kMissionRowsMargin.x - kMissionRowSize.x * 0.5f,
+                            -kMissionRowsMargin.y - kMissionRowSize.y * 1.5f});
     auto* grid = rows->addComponent<GridLayoutGroup>();
     grid->setCellSize(kMissionRowSize);
     grid->setConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
