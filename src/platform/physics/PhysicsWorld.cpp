@@ -218,13 +218,13 @@ namespace {
 constexpr float kDriveSkin = 0.002f;
 // After meeting a surface the rest of the move slides along it, meeting at most this many more.
 constexpr int kDriveSlides = 3;
-constexpr int kDriveSweeps = 8;
+constexpr int kDriveSweeps = 8;  // slides and the casts again past surfaces met only in passing
 // How far past the stop the contact that gives a surface's normal is looked for.
 constexpr float kNormalProbe = 0.01f;
 constexpr float kShortestDrive = 1e-5f;
 // A surface the move runs along or away from does not stop it (a tank on the ground, leaving a wall).
 constexpr float kGrazingCosine = 1e-3f;
-// Turns smaller than this (|dot| of the rotations) cannot swing a tank-sized corner a millimetre.
+// Turns smaller than this (|dot| of the rotations) swing a tank-sized corner about a millimetre at most.
 constexpr float kUnturnedDot = 1.0f - 1e-7f;
 constexpr int kPushOutPasses = 3;
 
