@@ -218,34 +218,47 @@ namespace {
 constexpr float kDriveSkin = 0.002f;
 // After meeting a surface the rest of the move slides along it, meeting at most this many more.
 constexpr int kDriveSlides = 3;
-constexpr int kDriveSweeps = 8;
+constexpr int kDriveSweeps = 8;  // slides and the casts again past surfaces met only in passing
 // How far past the stop the contact that gives a surface's normal is looked for.
 constexpr float kNormalProbe = 0.01f;
 constexpr float kShortestDrive = 1e-5f;
 // A surface the move runs along or away from does not stop it (a tank on the ground, leaving a wall).
 constexpr float kGrazingCosine = 1e-3f;
-// Turns smaller than this (|dot| of the rotations) cannot swing a tank-sized corner a millimetre.
+// Turns smaller than this (|dot| of the rotations) swing a tank-sized corner about a millimetre at most.
 constexpr float kUnturnedDot = 1.0f - 1e-7f;
 constexpr int kPushOutPasses = 3;
+
+// An object wholly to one side of a shape's box, on an axis along which the shape does not move
+// towards it, can neither be met nor overlapped deeper than `slack`: the ground under a tank.
+bool outOfReach(const btCollisionObject& object, const btVector3& lo, const btVector3& hi, const btVector3& move,
+                btScalar slack) {
+    btVector3 otherLo, otherHi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), otherLo, otherHi);
+    for (int axis = 0; axis < 3; ++axis) {
+        if (otherLo[axis] >= hi[axis] - slack && move[axis] <= 0) return true;
+        if (otherHi[axis] <= lo[axis] + slack && move[axis] >= 0) return true;
+    }
+    return false;
+}
+
+// The solids a driven body's shape may meet or overlap: not itself, its triggers or other triggers.
+bool mayBlock(const btCollisionObject* object, const Rigidbody& self) {
+    const Side s = sideOf(object);
+    return s.valid && !s.trigger && s.body != &self;
+}
 
 // The first solid a shape meets on its way. The cast's own normal is only a hint: near a corner
 // it can point straight back along the move.
 class DriveSweep : public btCollisionWorld::ConvexResultCallback {
 public:
-    DriveSweep(const Rigidbody& self, const btVector3& direction, const std::vector<const btCollisionObject*>& passed)
-        : self_(self), direction_(direction), passed_(passed) {}
+    explicit DriveSweep(const btVector3& move) : move_(move) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const Side s = sideOf(object);
-        return s.valid && !s.trigger && s.body != &self_ &&
-               std::find(passed_.begin(), passed_.end(), object) == passed_.end();
-    }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const btVector3 n = normalInWorldSpace
                                 ? r.m_hitNormalLocal
                                 : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        if (n.dot(direction_) >= -kGrazingCosine || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        if (n.dot(move_) >= -kGrazingCosine * move_.length() || r.m_hitFraction >= m_closestHitFraction)
+            return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         normal = n;
         hit = r.m_hitCollisionObject;
@@ -255,9 +268,22 @@ public:
     const btCollisionObject* hit = nullptr;
 
 private:
+    btVector3 move_;
+};
+
+// Every solid whose box meets a box, for a driven body's sweeps.
+class SolidsInBox : public btBroadphaseAabbCallback {
+public:
+    SolidsInBox(const Rigidbody& self, std::vector<btCollisionObject*>& found) : self_(self), found_(found) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (mayBlock(object, self_)) found_.push_back(object);
+        return true;
+    }
+
+private:
     const Rigidbody& self_;
-    btVector3 direction_;
-    const std::vector<const btCollisionObject*>& passed_;
+    std::vector<btCollisionObject*>& found_;
 };
 
 // The deepest contact between a body and one object, its normal pointing towards the body.
@@ -283,11 +309,13 @@ private:
 // How far a body must move, and which way, to leave each solid it overlaps.
 class OverlapDepths : public btCollisionWorld::ContactResultCallback {
 public:
-    OverlapDepths(const Rigidbody& self, const btCollisionObject& object) : self_(self), object_(object) {}
+    OverlapDepths(const Rigidbody& self, const btCollisionObject& object) : self_(self), object_(object) {
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), lo_, hi_);
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const Side s = sideOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return s.valid && !s.trigger && s.body != &self_;
+        const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return mayBlock(other, self_) && !outOfReach(*other, lo_, hi_, btVector3(0, 0, 0), kDriveSkin);
     }
     btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
@@ -302,6 +330,7 @@ public:
 private:
     const Rigidbody& self_;
     const btCollisionObject& object_;
+    btVector3 lo_, hi_;
 };
 } // namespace
 
@@ -357,11 +386,23 @@ void PhysicsWorld::pushOutOfSolids(Rigidbody& b) {
     }
 }
 
+// Everything the body could meet on a move of `reach` in any direction: slides only shorten it.
+void PhysicsWorld::collectDriveCandidates(Rigidbody& b, const btTransform& start, btScalar reach) {
+    driveCandidates_.clear();
+    btVector3 lo, hi;
+    b.body_->getCollisionShape()->getAabb(start, lo, hi);
+    const btVector3 grow(reach + kDriveSkin, reach + kDriveSkin, reach + kDriveSkin);
+    SolidsInBox collect(b, driveCandidates_);
+    broadphase_->aabbTest(lo - grow, hi + grow, collect);
+}
+
 btVector3 PhysicsWorld::reachableOrigin(Rigidbody& b, const btTransform& start, const btVector3& target) {
     btRigidBody& rb = *b.body_;
     const btVector3 free = rb.getLinearFactor();
     btVector3 at = start.getOrigin();
     btVector3 left = target - at;
+    collectDriveCandidates(b, start, left.length());
+    if (driveCandidates_.empty()) return target;
     std::vector<const btCollisionObject*> passed;  // met only in passing: the move runs along them
     for (int sweep = 0, slides = 0; sweep < kDriveSweeps && slides <= kDriveSlides && left.length() > kShortestDrive;
          ++sweep) {
@@ -369,29 +410,27 @@ btVector3 PhysicsWorld::reachableOrigin(Rigidbody& b, const btTransform& start, 
         const btVector3 direction = left / length;
         const btTransform from(start.getBasis(), at);
         const btTransform to(start.getBasis(), at + left);
-        btScalar fraction = 1;
-        const btCollisionObject* hit = nullptr;
-        btVector3 normal(0, 0, 0);
+        DriveSweep cast(left);
         for (Collider* c : b.shapeMembers_) {
             const btTransform local = toBullet(c->localPosition_, c->localRotation_);
-            DriveSweep cast(b, direction, passed);
-            cast.m_closestHitFraction = fraction;
-            world_->convexSweepTest(c->shape_.get(), from * local, to * local, cast);
-            if (cast.hit && cast.m_closestHitFraction < fraction) {
-                fraction = cast.m_closestHitFraction;
-                hit = cast.hit;
-                normal = cast.normal;
+            btVector3 lo, hi;
+            c->shape_->getAabb(from * local, lo, hi);
+            for (btCollisionObject* o : driveCandidates_) {
+                if (outOfReach(*o, lo, hi, left, kDriveSkin) || std::find(passed.begin(), passed.end(), o) != passed.end())
+                    continue;
+                btCollisionWorld::objectQuerySingle(c->shape_.get(), from * local, to * local, o, o->getCollisionShape(),
+                                                    o->getWorldTransform(), cast, 0.0f);
             }
         }
-        if (!hit) return at + left;
-        const btScalar travel = btMax(btScalar(0), fraction * length - kDriveSkin);
+        if (!cast.hit) return at + left;
+        const btScalar travel = btMax(btScalar(0), cast.m_closestHitFraction * length - kDriveSkin);
         // The true normal: the contact a hair past the stop, where the shapes just overlap.
         rb.setWorldTransform(btTransform(start.getBasis(), at + direction * (travel + kDriveSkin + kNormalProbe)));
         DeepestContact contact(rb);
-        world_->contactPairTest(&rb, const_cast<btCollisionObject*>(hit), contact);
-        if (contact.found) normal = contact.normal;
+        world_->contactPairTest(&rb, const_cast<btCollisionObject*>(cast.hit), contact);
+        const btVector3 normal = contact.found ? contact.normal : cast.normal;
         if (normal.dot(direction) >= -kGrazingCosine) {
-            passed.push_back(hit);
+            passed.push_back(cast.hit);
             continue;
         }
         at += direction * travel;

@@ -72,6 +72,7 @@ private:
     bool drivesRatherThanPlaces(const Rigidbody& body, const glm::vec3& position) const;
     void driveBody(Rigidbody& body, const glm::vec3& position, const glm::quat& rotation);
     btVector3 reachableOrigin(Rigidbody& body, const btTransform& start, const btVector3& target);
+    void collectDriveCandidates(Rigidbody& body, const btTransform& start, btScalar reach);
     void pushOutOfSolids(Rigidbody& body);
     void moveFollowers(Rigidbody& body);
     void moveStaticColliders();
@@ -103,6 +104,7 @@ private:
     };
     std::vector<FastBody> fastBodies_;  // kept between steps to reuse its memory
     std::vector<btTransform> stepStarts_;  // each body's pose before the step, by index in bodies_
+    std::vector<btCollisionObject*> driveCandidates_;  // kept to reuse its memory
 };
 
 } // namespace ta
