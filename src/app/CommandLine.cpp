@@ -1,8 +1,17 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+
 #include <CLI/CLI.hpp>
 
 namespace ta {
+
+namespace {
+bool distinct(std::vector<int> ids) {
+    std::sort(ids.begin(), ids.end());
+    return std::adjacent_find(ids.begin(), ids.end()) == ids.end();
+}
+} // namespace
 
 CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     Result r;
@@ -32,6 +41,10 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     sim->add_option("--tank", o.tank, "The player's tank type, 0 to 9")->check(CLI::Range(0, 9));
     sim->add_option("--max-seconds", o.maxSeconds, "End a battle that lasts longer (simulated seconds)")
         ->check(CLI::PositiveNumber);
+    sim->add_option("--skills", o.skills, "Three skill ids for the skill slots, such as 0,2,11 (default: the automatic choice)")
+        ->delimiter(',')
+        ->expected(3)
+        ->check(CLI::Range(0, 19));
     sim->add_option("--seed", o.seed, "Seed of the random generator");
     sim->add_option("--data-dir", dataDir, "Folder for progress, preferences and the log");
 
@@ -52,6 +65,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     if (!dataDir.empty()) o.dataDir = dataDir;
     if (sim->parsed()) {
         o.command = LaunchOptions::Command::Sim;
+        if (!distinct(o.skills)) {
+            r.exitCode = 2;
+            r.output = "tankarena: --skills needs three different skill ids\n\n" + app.help();
+            return r;
+        }
         if (o.scene.empty() && o.mode.empty()) {
             r.exitCode = 2;
             r.output = "tankarena: sim needs --scene NAME or --mode deathmatch\n\n" + app.help();

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/Autopilot.h"
+#include "app/SimSkills.h"
 #include "battle/GameManager.h"
 #include "content/DeathmatchScene.h"
 #include "platform/Engine.h"
@@ -25,6 +26,7 @@ int DeathmatchSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out
     const auto wallStart = std::chrono::steady_clock::now();
     GeneralScript::restoreInitialValues();
     if (o.tank >= 0) GeneralScript::chooseTanks = o.tank;
+    SimSkills::choose(o);
     engine.scenes().loadNow(DeathmatchScene::kName);
     // The autopilot drives the player's tank through the same inputs a person uses.
     std::unique_ptr<Autopilot> pilot = o.autopilot ? std::make_unique<Autopilot>(engine) : nullptr;
@@ -53,6 +55,7 @@ int DeathmatchSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out
     if (!finished) out << ",\"result\":\"timeout\"";
     out << ",\"rounds_won\":" << won << ",\"kills\":" << GeneralScript::pointKills
         << ",\"assists\":" << GeneralScript::pointAssits << ",\"coins\":" << (gm ? gm->coinsPaid : 0)
+        << SimSkills::resultFields()
         << ",\"frames\":" << engine.time().frameCount << ",\"sim_seconds\":" << seconds(engine.time().unscaledTime)
         << ",\"wall_seconds\":" << seconds(wall) << "}\n";
     out.flush();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ta {
 
@@ -29,6 +30,7 @@ struct LaunchOptions {
     bool autopilot = false;
     int tank = -1;
     double maxSeconds = 900.0;
+    std::vector<int> skills;        // three skill ids for the slots; empty: the automatic choice
 };
 
 } // namespace ta

@@ -59,6 +59,7 @@ void GameManager::awake() {
     GeneralScript::pointAssits = 0;
     GeneralScript::timesUseSkills = 0;
     GeneralScript::killInARow = 0;
+    GeneralScript::clearSkillEffects();
     m_NumRoundsToWin = 5;
     engine().onBackRequested = [self = Ref<GameManager>(this)] {
         if (self) self->ClickBackStartGame();
@@ -160,10 +161,10 @@ void GameManager::update() {
     }
     if (checkAutoChooseSk) {
         AutoChooseSkill();
-        if (slotsFilled()) {
-            if (PlayerSkills* skills = PlayerSkills::Instance()) skills->Open();
-            checkAutoChooseSk = false;
-        }
+        // One draw fills every slot it can; with fewer than three owned skills the rest stay
+        // empty for good, and the slots open with those disabled.
+        if (PlayerSkills* skills = PlayerSkills::Instance()) skills->Open();
+        checkAutoChooseSk = false;
     }
 }
 
@@ -451,6 +452,7 @@ void GameManager::ClickBackStartGame() {
     }
     Log::debug("battle", "back start game scene ");
     engine().scenes().loadScene("StartScene");
+    GeneralScript::clearSkillEffects();
     GeneralScript::chooseSkill1 = -1;
     GeneralScript::chooseSkill2 = -1;
     GeneralScript::chooseSkill3 = -1;

@@ -4,7 +4,9 @@
 #include "content/ArenaCatalog.h"
 #include "content/ControlsOverlay.h"
 #include "content/DefaultProgress.h"
-#include "content/SkillNames.h"
+#include "content/SkillChoicePanel.h"
+#include "content/SkillHud.h"
+#include "content/SkillTemplates.h"
 #include "content/TankCatalog.h"
 #include "content/UiFactory.h"
 #include "platform/Engine.h"
@@ -49,7 +51,7 @@ void buildSpawnGroups(Engine& engine, Transform& parent, GameManager& gm) {
     }
 }
 
-void buildHud(Engine& engine, Transform& parent, GameManager& gm) {
+void buildHud(Engine& engine, Transform& parent, GameManager& gm, PlayerSkills& skills) {
     GameObject* hud = UiFactory::canvas(engine, "HUD", &parent, 0);
     gm.mainGame = hud;
     Transform& h = hud->transform();
@@ -75,54 +77,12 @@ void buildHud(Engine& engine, Transform& parent, GameManager& gm) {
         if (gmRef) gmRef->ClickBackStartGame();
     });
 
-    for (int i = 0; i < 3; ++i) {
-        Button* skill = UiFactory::button(engine, "Skill" + std::to_string(i + 1), h, {1, 0},
-                                          {-560.0f - 190.0f * static_cast<float>(2 - i), 120}, {160, 160}, "",
-                                          UiFactory::kButtonDark);
-        skill->onClick().addListener([i] {
-            PlayerSkills* s = PlayerSkills::Instance();
-            if (!s) return;
-            if (i == 0) s->Skill1Click();
-            else if (i == 1) s->Skill2Click();
-            else s->Skill3Click();
-        });
-    }
-}
-
-// Fills the first empty slot with the skill, once.
-void chooseSkill(int id) {
-    int* slots[] = {&GeneralScript::chooseSkill1, &GeneralScript::chooseSkill2, &GeneralScript::chooseSkill3};
-    for (int* s : slots)
-        if (*s == id) return;
-    for (int* s : slots)
-        if (*s == -1) {
-            *s = id;
-            return;
-        }
+    SkillHud::build(engine, h, skills);
 }
 
 void buildSkillChoice(Engine& engine, Transform& parent, GameManager& gm) {
-    GameObject* panelCanvas = UiFactory::canvas(engine, "ChooseSkills", &parent, 10);
-    GameObject* panel = UiFactory::fullPanel(engine, "Panel", panelCanvas->transform(), UiFactory::kPanel);
-    UiFactory::label(engine, "Title", panel->transform(), {0.5f, 1}, {0, -110}, {1600, 120}, "CHOOSE 3 SKILLS", 72,
-                     UiFactory::kTextGold);
-    gameInfor owned = DefaultProgress::record();
-    ProgressFile::current().read(owned);
-    constexpr int kColumns = 5;
-    for (int id = 0; id < 20; ++id) {
-        const int row = id / kColumns, col = id % kColumns;
-        const glm::vec2 offset{-640.0f + 320.0f * static_cast<float>(col), 250.0f - 150.0f * static_cast<float>(row)};
-        Button* b = UiFactory::button(engine, "SkillChoice" + std::to_string(id), panel->transform(), {0.5f, 0.5f},
-                                      offset, {290, 120}, std::string(kSkillNames[static_cast<size_t>(id)]),
-                                      UiFactory::kButton, 30);
-        const bool isOwned = id < static_cast<int>(owned.skillInfor.size()) && owned.skillInfor[static_cast<size_t>(id)].isLock;
-        b->setInteractable(isOwned);
-        b->onClick().addListener([id] { chooseSkill(id); });
-    }
-    gm.chooseSkills = panelCanvas;
-    GameObject* bullets = UiFactory::canvas(engine, "ChooseBullets", &parent, 10);
-    bullets->setActive(false);
-    gm.chooseBullets = bullets;
+    gm.chooseSkills = SkillChoicePanel::build(engine, parent, GameManager::kSkillChoiceSeconds);
+    gm.chooseBullets = SkillChoicePanel::buildBulletPicker(engine, parent);
 }
 
 GameObject* resultRow(Engine& engine, Transform& panel, const char* name, float y, const std::string& caption) {
@@ -161,7 +121,8 @@ void buildDeathmatch(Engine& engine) {
     GameObject* root = engine.createObject("MainGame");
     Transform& r = root->transform();
     GameManager* gm = root->addComponent<GameManager>();
-    root->addComponent<PlayerSkills>();
+    PlayerSkills* skills = root->addComponent<PlayerSkills>();
+    SkillTemplates::equip(*skills);
     gm->assetsNT = container(engine, "AssetsNT", r);
     gm->maps = container(engine, "Maps", r);
     gm->tankPlayerNT = container(engine, "TankPlayerNT", r);
@@ -171,7 +132,7 @@ void buildDeathmatch(Engine& engine) {
     gm->m_TankPrefab = TankCatalog::allCompetitorTanks();
     gm->game = DefaultProgress::record();
     buildSpawnGroups(engine, r, *gm);
-    buildHud(engine, r, *gm);
+    buildHud(engine, r, *gm, *skills);
     ControlsOverlay::build(engine);
     buildSkillChoice(engine, r, *gm);
     buildResult(engine, r, *gm);

@@ -223,6 +223,16 @@ void TankShooting::RotateTowards(Transform& randomTank, Transform& itMe, float s
     TankTurrentMovement::RotateTowards(randomTank, itMe, speeds);
 }
 
+void TankShooting::SkillLatencies() {
+    if (!prefabLatencies) return;
+    const auto group = static_cast<size_t>(kLatenciesGroup);
+    GameObject* points = group < skillShootTransform.size() ? skillShootTransform[group].get() : nullptr;
+    Transform* at = points && points->transform().childCount() > 0 ? points->transform().child(0) : &transform();
+    GameObject* effect = engine().instantiate(prefabLatencies, at->position(), at->rotation());
+    effect->transform().setParent(&transform());
+    effect->transform().setLocalScale(glm::vec3(kLatenciesScale));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Helpers
 // ---------------------------------------------------------------------------------------------

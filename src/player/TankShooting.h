@@ -33,6 +33,8 @@ public:
     static constexpr float kHomingTurnRate = 2.0f;
     static constexpr float kVolleyFactor = 1.8f;
     static constexpr float kInvisibleSeconds = 5.0f;
+    static constexpr int kLatenciesGroup = 13;
+    static constexpr float kLatenciesScale = 0.3f;
 
     inline static Ref<TankShooting> instance;
     static TankShooting* Instance() { return instance.get(); }
@@ -102,6 +104,8 @@ public:
     void Fire8(float speed);
     void Fire9();
     void RotateTowards(Transform& randomTank, Transform& itMe, float speeds);
+    // The quick-reload skill's effect, on the turret at the last skill fire-point group.
+    void SkillLatencies();
 
     void awake() override;
     void onEnable() override;
