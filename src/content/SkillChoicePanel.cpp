@@ -30,7 +30,7 @@ constexpr glm::vec2 kViewportAt{-900, -10};  // its left edge, from the screen c
 constexpr glm::vec4 kItemColor{0.16f, 0.20f, 0.30f, 1.0f};
 constexpr glm::vec4 kLockShade{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr glm::vec4 kTextDim{0.80f, 0.84f, 0.92f, 1.0f};
-constexpr glm::vec4 kSlotFrame{0.10f, 0.12f, 0.20f, 1.0f};
+constexpr glm::vec4 kSlotFrame{0.22f, 0.27f, 0.40f, 1.0f};
 constexpr std::array<const char*, 3> kBulletOptions{"STANDARD", "RAPID", "HEAVY"};
 
 Image* picture(Engine& engine, const char* name, Transform& parent, const glm::vec2& anchor, const glm::vec2& at,
@@ -69,8 +69,8 @@ Prefab itemTemplate() {
         tick->gameObject().setActive(false);
         GameObject* lock = UiFactory::fullPanel(engine, "lock", t, kLockShade);
         lock->getComponent<Image>()->setRaycastTarget(false);
-        picture(engine, "LockMark", lock->transform(), {0.5f, 0.5f}, {0, 40}, {72, 72})->setSprite(SkillIcons::lock(engine));
-        UiFactory::label(engine, "LockText", lock->transform(), {0.5f, 0.5f}, {0, -20}, {200, 40}, "LOCKED", 24);
+        picture(engine, "LockMark", lock->transform(), {0.5f, 0.5f}, {0, 66}, {64, 64})->setSprite(SkillIcons::lock(engine));
+        UiFactory::label(engine, "LockText", lock->transform(), {0.5f, 0.5f}, {0, 14}, {200, 30}, "LOCKED", 22);
         lock->setActive(false);
     });
 }
@@ -127,6 +127,8 @@ void sidePanel(Engine& engine, Transform& panel, ChooseSkills& choose) {
                                              {-140.0f + 140.0f * static_cast<float>(i), 0}, {128, 128}, kSlotFrame);
         frame->getComponent<Image>()->setRaycastTarget(false);
         picture(engine, "Chosen", frame->transform(), {0.5f, 0.5f}, {0, 0}, {112, 112})->gameObject().setActive(false);
+        UiFactory::label(engine, "Number", frame->transform(), {0, 1}, {16, -18}, {30, 34}, std::to_string(i + 1), 26,
+                         UiFactory::kTextGold);
     }
     choose.listImgSkill = list;
 }

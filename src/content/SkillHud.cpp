@@ -45,8 +45,8 @@ void SkillHud::build(Engine& engine, Transform& hud, PlayerSkills& skills) {
         Image* reload = image(engine, "Reload", b, kIconSize, UiFactory::kTextLight);
         reload->setType(Image::Type::Filled);
         reload->setFillMethod(Image::FillMethod::Vertical);
-        UiFactory::label(engine, "Key", b, {1, 0}, {-22, 22}, {40, 40}, kKeys[static_cast<size_t>(i)], 26,
-                         UiFactory::kTextGold);
+        // Under the button, where neither the gold frame nor the icon hides it.
+        UiFactory::label(engine, "Key", b, {0.5f, 0}, {0, -20}, {60, 36}, kKeys[static_cast<size_t>(i)], 26);
         Skill& slot = skills.skills[static_cast<size_t>(i)];
         slot.button = button;
         slot.imgSkill = icon;

@@ -26,7 +26,8 @@ constexpr glm::vec4 kShieldBlueRing{0.55f, 0.92f, 1.0f, 0.85f};
 constexpr glm::vec4 kDust{0.62f, 0.52f, 0.36f, 0.75f};
 constexpr glm::vec4 kSpeedGlow{0.35f, 1.0f, 0.45f, 0.55f};
 constexpr glm::vec4 kReloadGlow{1.0f, 0.55f, 0.10f, 0.75f};
-constexpr glm::vec4 kZoomGlow{0.80f, 0.45f, 1.0f, 0.8f};
+constexpr glm::vec4 kZoomGlow{0.85f, 0.40f, 1.0f, 0.9f};
+constexpr glm::vec4 kZoomOutGlow{0.95f, 0.95f, 1.0f, 0.9f};
 constexpr glm::vec4 kRainShell{1.0f, 0.42f, 0.12f, 1.0f};
 constexpr glm::vec4 kRainTrail{1.0f, 0.80f, 0.30f, 0.8f};
 constexpr glm::vec4 kMarker{1.0f, 0.15f, 0.10f, 0.35f};
@@ -98,7 +99,7 @@ Prefab SkillTemplates::timedShield() {
 
 Prefab SkillTemplates::dustTrail() {
     return Prefab("BustSpeed", [](GameObject& root) {
-        ParticleSystem* dust = emitter(root, "Dust", kDust, 0.45f, 0.8f, 45, 0.7f);
+        ParticleSystem* dust = emitter(root, "Dust", kDust, 0.6f, 0.8f, 50, 0.8f);
         dust->main().gravityModifier = -0.05f;  // the dust drifts up a little as it is left behind
         loopSound(root, SoundBank::kSpeedSound);
         root.addComponent<Skill3>();
@@ -109,7 +110,7 @@ Prefab SkillTemplates::speedTrail() {
     return Prefab("BustSpeedTrail", [](GameObject& root) {
         // A green glow on the ground round the tank and green streaks it leaves behind.
         mesh(root, "Glow", MeshKind::Cylinder, kSpeedGlow, {0, 0.05f, 0}, {1.7f, 0.02f, 1.7f});
-        emitter(root, "Streaks", kSpeedGlow, 0.3f, 0.3f, 30, 0.8f);
+        emitter(root, "Streaks", kSpeedGlow, 0.45f, 0.3f, 40, 0.9f);
         root.addComponent<Skill3>();
     });
 }
@@ -123,11 +124,18 @@ Prefab SkillTemplates::quickReload() {
     });
 }
 
+// The enlarge effects stay on the tank while it is big: a purple ring round it and purple sparks
+// rising from it, after a burst as it grows.
 Prefab SkillTemplates::zoomIn() {
     return Prefab("skZoomIn", [](GameObject& root) {
-        flatRing(root, "Ring", kZoomGlow, 2.2f, 0.1f);
-        ParticleSystem* burst = emitter(root, "Burst", kZoomGlow, 0.5f, 5.0f, 12, 0.6f);
-        burst->emission().burstCount = 40;
+        flatRing(root, "Ring", kZoomGlow, 2.8f, 0.1f);
+        mesh(root, "Glow", MeshKind::Cylinder, kZoomGlow * glm::vec4(1, 1, 1, 0.35f), {0, 0.05f, 0}, {2.6f, 0.02f, 2.6f});
+        ParticleSystem* burst = emitter(root, "Burst", kZoomGlow, 0.6f, 6.0f, 0, 0.7f);
+        burst->main().looping = false;
+        burst->emission().burstCount = 60;
+        ParticleSystem* sparks = emitter(root, "Sparks", kZoomGlow, 0.35f, 1.5f, 30, 1.0f);
+        sparks->main().gravityModifier = -0.3f;  // they rise
+        sparks->shape().radius = 1.6f;
         loopSound(root, SoundBank::kEnlargeSound);
         root.addComponent<Skill5>();
     });
@@ -135,9 +143,11 @@ Prefab SkillTemplates::zoomIn() {
 
 Prefab SkillTemplates::zoomOut() {
     return Prefab("skZoomOut", [](GameObject& root) {
-        flatRing(root, "Ring", kShieldBlueRing, 2.0f, 0.1f);
-        ParticleSystem* fall = emitter(root, "Sparkle", kShieldBlueRing, 0.35f, 1.5f, 30, 0.8f);
-        fall->main().gravityModifier = 0.3f;
+        // Near the end: a white ring and sparks that fall, the tank is about to shrink.
+        flatRing(root, "Ring", kZoomOutGlow, 2.4f, 0.15f);
+        ParticleSystem* fall = emitter(root, "Sparkle", kZoomOutGlow, 0.4f, 2.5f, 40, 0.8f);
+        fall->main().gravityModifier = 0.6f;
+        fall->shape().radius = 1.6f;
         loopSound(root, SoundBank::kEnlargeSound);
         root.addComponent<Skill5>();
     });
