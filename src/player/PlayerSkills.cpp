@@ -272,29 +272,22 @@ void PlayerSkills::keepOneHitShield() {
 
 void PlayerSkills::stepTimedShield() {
     if (!GeneralScript::shield2) return;
-    timeSkill2 += Time::deltaTime();
     if (!shield2)
         if (Transform* tank = playerTank()) shield2 = placeShield(prefabShield2, *tank);
-    if (timeSkill2 < kTimedShieldSeconds) return;
-    timeSkill2 = 0;
-    GeneralScript::shield2 = false;
-    destroyObject(shield2);
+    if (timeOut(GeneralScript::shield2, timeSkill2, kTimedShieldSeconds)) destroyObject(shield2);
 }
 
-void PlayerSkills::stepSpeed() {
-    if (!GeneralScript::doubleSpeed) return;
-    timeSkill3 += Time::deltaTime();
-    if (timeSkill3 < kSpeedSeconds) return;
-    timeSkill3 = 0;
-    GeneralScript::doubleSpeed = false;
-}
+void PlayerSkills::stepSpeed() { timeOut(GeneralScript::doubleSpeed, timeSkill3, kSpeedSeconds); }
 
-void PlayerSkills::stepQuickReload() {
-    if (!GeneralScript::latencies) return;
-    timeSkill4 += Time::deltaTime();
-    if (timeSkill4 < kQuickReloadSeconds) return;
-    timeSkill4 = 0;
-    GeneralScript::latencies = false;
+void PlayerSkills::stepQuickReload() { timeOut(GeneralScript::latencies, timeSkill4, kQuickReloadSeconds); }
+
+bool PlayerSkills::timeOut(bool& flag, float& timer, float seconds) {
+    if (!flag) return false;
+    timer += Time::deltaTime();
+    if (timer < seconds) return false;
+    timer = 0;
+    flag = false;
+    return true;
 }
 
 void PlayerSkills::stepEnlarge() {

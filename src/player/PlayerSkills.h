@@ -132,6 +132,9 @@ private:
     void stepSpeed();
     void stepQuickReload();
     void stepEnlarge();
+    // Counts a lasting skill's time while its flag is up; at `seconds` lowers the flag, restarts
+    // the timer and says so.
+    static bool timeOut(bool& flag, float& timer, float seconds);
     void stepBulletRain();
     void fireRainVolley();
     void endEnlarge(Transform* tank, Transform* turret);

@@ -22,15 +22,8 @@ void Skill12::onTriggerEnter(Collider& other) {
     if (exploded_) return;  // one explosion, even when several contacts arrive in one step
     exploded_ = true;
     BlastRules::damageStone(other, m_MaxDamageStones);
-    Blast blast;
-    blast.centre = transform().position();
-    blast.radius = m_ExplosionRadius;
-    blast.layerMask = m_TankMask;
-    blast.playerDamage = m_MaxDamage;
-    blast.competitorDamage = m_MaxDamageAI;
-    blast.cause = &transform();
-    BlastRules::strike(other, blast);
-    if (sound_) sound_->stop();
+    if (sound_) sound_->stop();  // the whistle ends with the fall
+    BlastRules::strike(other, BlastRules::around(transform(), m_ExplosionRadius, m_TankMask, m_MaxDamage, m_MaxDamageAI));
     BurstEffects::releaseParticles(m_ExplosionParticles.get(), assetsNT.get());
     BurstEffects::playSoundByRule(m_ExplosionAudio.get());
     engine().destroy(&gameObject());

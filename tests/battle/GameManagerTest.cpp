@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "../platform/FrameSteps.h"
 #include "battle/GameManager.h"
 #include "content/GameContent.h"
 #include "platform/Engine.h"
@@ -14,8 +15,6 @@
 
 namespace ta {
 namespace {
-
-constexpr double kFrame = 1.0 / 60.0;
 
 struct DeathmatchFixture : ::testing::Test {
     Preferences prefs;  // in memory
@@ -39,17 +38,10 @@ struct DeathmatchFixture : ::testing::Test {
     }
     GameManager& gm() { return *GameManager::Instance(); }
     std::string message() { return gm().m_MessageText->text(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine->frame(kFrame);
-    }
-    // Runs frames until the predicate holds; returns the frames it took (-1 if never within max).
+    void frames(int n) { testing::runFrames(*engine, n); }
     template <class P>
-    int framesUntil(P pred, int max = 3000) {
-        for (int i = 0; i < max; ++i) {
-            if (pred()) return i;
-            engine->frame(kFrame);
-        }
-        return -1;
+    int framesUntil(P pred) {
+        return testing::framesUntil(*engine, pred);
     }
     void pickThreeSkills() {
         GeneralScript::chooseSkill1 = gm().listSkillAccept.at(0);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../platform/FrameSteps.h"
 #include "../platform/TempFolder.h"
 #include "../state/TestBattle.h"
 
@@ -32,7 +33,7 @@
 
 namespace ta::skilltest {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFrame = testing::kTestFrame;
 constexpr float kRootScale = PlayerSkills::kNormalScale;
 
 class SkillStage : public ::testing::Test {
@@ -83,17 +84,11 @@ protected:
         GeneralScript::chooseSkill3 = s3;
         skills->Open();
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kFrame);
-    }
+    void frames(int n) { testing::runFrames(engine, n); }
     // Frames until the predicate holds; -1 when it never does within `max`.
     template <class P>
     int framesUntil(P pred, int max = 2000) {
-        for (int i = 0; i < max; ++i) {
-            if (pred()) return i;
-            engine.frame(kFrame);
-        }
-        return -1;
+        return testing::framesUntil(engine, pred, max);
     }
     // A tap on skill button `slot` (0 to 2), as a finger makes it: down this frame, up the next.
     void tap(int slot) {

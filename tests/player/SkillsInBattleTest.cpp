@@ -3,6 +3,7 @@
 // skills still give a battle.
 #include <gtest/gtest.h>
 
+#include "../platform/FrameSteps.h"
 #include "../platform/TempFolder.h"
 #include "ai/CompetitorShooting.h"
 #include "battle/GameManager.h"
@@ -20,8 +21,6 @@
 
 namespace ta {
 namespace {
-
-constexpr double kFrame = 1.0 / 60.0;
 
 class SkillsInBattle : public ::testing::Test {
 protected:
@@ -46,16 +45,10 @@ protected:
     GameManager& gm() { return *GameManager::Instance(); }
     PlayerSkills& skills() { return *PlayerSkills::Instance(); }
     ChooseSkills& panel() { return *gm().chooseSkills->getComponent<ChooseSkills>(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine->frame(kFrame);
-    }
+    void frames(int n) { testing::runFrames(*engine, n); }
     template <class P>
-    int framesUntil(P pred, int max = 3000) {
-        for (int i = 0; i < max; ++i) {
-            if (pred()) return i;
-            engine->frame(kFrame);
-        }
-        return -1;
+    int framesUntil(P pred) {
+        return testing::framesUntil(*engine, pred);
     }
     // Round 1 under way: the tanks are out of the round message and in play.
     void untilPlaying() { ASSERT_GE(framesUntil([&] { return gm().m_RoundNumber == 1 && gm().m_MessageText->text().empty(); }), 0); }
