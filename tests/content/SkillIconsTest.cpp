@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "content/IconCanvas.h"
 #include "platform/Engine.h"
 #include "platform/ui/SpriteRegistry.h"
@@ -30,15 +28,15 @@ TEST(SkillIcons, EverySkillAndTankHasItsOwnPicture) {
                         {SkillIcons::tankPictures(engine), 10, SkillIcons::kTankPictureSize}};
     for (const Set& set : sets) {
         ASSERT_EQ(set.sprites.size(), set.count);
-        std::set<std::vector<std::uint8_t>> distinct;
         for (const SpritePtr& s : set.sprites) {
             ASSERT_TRUE(s);
             EXPECT_EQ(s->size, glm::ivec2(set.size));
             EXPECT_EQ(s->pixels.size(), static_cast<size_t>(set.size * set.size * 4));
             EXPECT_GT(opaquePixels(*s), set.size * set.size / 10) << s->name << " shows something";
-            distinct.insert(s->pixels);
         }
-        EXPECT_EQ(distinct.size(), set.count) << "no two pictures alike";
+        for (size_t i = 0; i < set.count; ++i)
+            for (size_t j = i + 1; j < set.count; ++j)
+                EXPECT_FALSE(set.sprites[i]->pixels == set.sprites[j]->pixels) << "pictures " << i << " and " << j << " alike";
     }
     // A second engine gets the same pictures, registered under the same names.
     Engine other;
