@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/HeadlessBattle.h"
+#include "app/SimSkills.h"
 #include "battle/GameManagerLevels.h"
 #include "content/CampaignScene.h"
 #include "content/LevelTable.h"
@@ -25,7 +26,7 @@ int CampaignSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out, 
         << "\",\"kills\":" << GeneralScript::pointKills << ",\"regulars\":" << (gm ? gm->numTanksMode2 : 0)
         << ",\"bosses\":" << (gm ? gm->numBossMode2 : 0)
         << ",\"seconds\":" << HeadlessBattle::seconds(gm ? gm->timeGame : 0)
-        << ",\"kills_in_a_row\":" << GeneralScript::killInARow;
+        << ",\"kills_in_a_row\":" << GeneralScript::killInARow << SimSkills::resultFields();
     return HeadlessBattle::endResultLine(out, engine, outcome, measured);
 }
 

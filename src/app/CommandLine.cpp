@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <map>
 
 #include <CLI/CLI.hpp>
@@ -34,6 +35,12 @@ std::string campaignProblem(const LaunchOptions& o) {
     if (o.mode != "campaign" && o.level != 0) return "--level goes with --mode campaign";
     return {};
 }
+
+bool distinct(std::vector<int> ids) {
+    std::sort(ids.begin(), ids.end());
+    return std::adjacent_find(ids.begin(), ids.end()) == ids.end();
+}
+
 } // namespace
 
 CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
@@ -64,6 +71,10 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     sim->add_option("--max-seconds", o.maxSeconds, "End a battle that lasts longer (simulated seconds)")
         ->check(CLI::PositiveNumber);
     addCommonOptions(*sim, o, common);
+    sim->add_option("--skills", o.skills, "Three skill ids for the skill slots, such as 0,2,11 (default: the automatic choice)")
+        ->delimiter(',')
+        ->expected(3)
+        ->check(CLI::Range(0, 19));
 
     // --- campaign levels ---
     const auto levelRange = CLI::Range(kFirstShownLevel, kLastShownLevel);
@@ -89,6 +100,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     if (!common.logLevel.empty()) o.logLevel = kLogLevels.at(common.logLevel);
     if (sim->parsed()) {
         o.command = LaunchOptions::Command::Sim;
+        if (!distinct(o.skills)) {
+            r.exitCode = 2;
+            r.output = "tankarena: --skills needs three different skill ids\n\n" + app.help();
+            return r;
+        }
         if (o.scene.empty() && o.mode.empty()) {
             r.exitCode = 2;
             r.output = "tankarena: sim needs --scene NAME or --mode deathmatch|campaign\n\n" + app.help();

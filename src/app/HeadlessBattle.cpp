@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/Autopilot.h"
+#include "app/SimSkills.h"
 #include "platform/Engine.h"
 #include "state/GeneralScript.h"
 
@@ -32,6 +33,7 @@ HeadlessBattle::Outcome HeadlessBattle::play(Engine& engine, const LaunchOptions
     Outcome outcome;
     GeneralScript::restoreInitialValues();
     if (o.tank >= 0) GeneralScript::chooseTanks = o.tank;
+    SimSkills::choose(o);
     if (prepare) prepare();
     engine.scenes().loadNow(scene);
     outcome.loadWallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Log.h"
 
@@ -35,6 +36,7 @@ struct LaunchOptions {
 
     // campaign (sim and play): the level as shown, 1 to 70; 0 = none asked for
     int level = 0;
+    std::vector<int> skills;        // three skill ids for the slots; empty: the automatic choice
 };
 
 } // namespace ta

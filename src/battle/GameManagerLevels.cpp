@@ -53,6 +53,7 @@ void GameManagerLevels::awake() {
     instance = this;
     publish(*this);
     GeneralScript::setMode(BattleMode::Campaign);
+    GeneralScript::clearSkillEffects();
     m_NumRoundsToWin = 1;
     bindBackRequest();
     const int level = GeneralScript::numSelectedLevel;

@@ -7,8 +7,8 @@
 #include "content/BattleSceneKit.h"
 #include "content/CampaignLooks.h"
 #include "content/ControlsOverlay.h"
-#include "state/DefaultProgress.h"
 #include "content/LevelTable.h"
+#include "content/SkillTemplates.h"
 #include "content/TankCatalog.h"
 #include "content/UiFactory.h"
 #include "platform/Engine.h"
@@ -17,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerSkills.h"
+#include "state/DefaultProgress.h"
 #include "state/GeneralScript.h"
 
 namespace ta {
@@ -85,7 +86,8 @@ void buildCampaign(Engine& engine) {
     GameObject* root = engine.createObject(CampaignScene::kName);
     Transform& r = root->transform();
     GameManagerLevels* gm = root->addComponent<GameManagerLevels>();
-    root->addComponent<PlayerSkills>();
+    PlayerSkills* skills = root->addComponent<PlayerSkills>();
+    SkillTemplates::equip(*skills);
     BattleSceneKit::containers(engine, r, *gm);
     gm->prefabMaps = CampaignScene::levelArenas();
     gm->m_TankPrefabPlayer = TankCatalog::allPlayerTanks();
@@ -94,7 +96,7 @@ void buildCampaign(Engine& engine) {
     gm->prefabsTankAppear = CampaignLooks::arrivalEffect();
     gm->prefabBossMark = CampaignLooks::bossMark();
     BattleSceneKit::spawnGroups(engine, r, *gm);
-    GameObject* hud = BattleSceneKit::hud(engine, r, *gm);
+    GameObject* hud = BattleSceneKit::hud(engine, r, *gm, *skills);
     UiFactory::label(engine, "LevelTitle", hud->transform(), {0.5f, 1}, {0, -60}, {900, 80}, levelTitle(), 48,
                      UiFactory::kTextGold);
     buildMissionRows(engine, hud->transform(), *gm);

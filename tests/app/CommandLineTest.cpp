@@ -40,7 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"sim", "--mode", "campaign", "--level", "71"}, 2},
                       Case{{"sim", "--mode", "campaign"}, 2}, Case{{"sim", "--mode", "deathmatch", "--level", "3"}, 2},
                       Case{{"play", "--level", "12"}, -1}, Case{{"play", "--level", "99"}, 2},
-                      Case{{"play", "--level", "3", "--autopilot"}, -1}),
+                      Case{{"play", "--level", "3", "--autopilot"}, -1},
+                      Case{{"sim", "--mode", "deathmatch", "--skills", "0,2,11"}, -1},
+                      Case{{"sim", "--mode", "deathmatch", "--skills", "0,2"}, 2},
+                      Case{{"sim", "--mode", "deathmatch", "--skills", "0,2,3,4"}, 2},
+                      Case{{"sim", "--mode", "deathmatch", "--skills", "0,2,20"}, 2},
+                      Case{{"sim", "--mode", "deathmatch", "--skills", "5,5,2"}, 2}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = "args";
         for (const auto& a : info.param.args)
@@ -55,6 +60,9 @@ TEST(CommandLine, OptionsReachTheLaunchOptions) {
     EXPECT_EQ(r.options.seed, 9u);
     EXPECT_DOUBLE_EQ(r.options.seconds, 2.5);
     EXPECT_EQ(r.options.dataDir->string(), "/tmp/x");
+    EXPECT_TRUE(r.options.skills.empty()) << "no --skills: the battle's automatic choice";
+    const auto withSkills = CommandLine::parse({"sim", "--mode", "deathmatch", "--skills", "19,0,7"});
+    EXPECT_EQ(withSkills.options.skills, (std::vector<int>{19, 0, 7}));
 }
 
 TEST(GameApp, SimRunsASceneAndAnUnusableDataFolderExitsWithOne) {
@@ -136,6 +144,41 @@ TEST(GameApp, ACampaignLevelThatRunsOutOfTimeSaysSo) {
     std::ostringstream out, err;
     EXPECT_EQ(GameApp::run(r.options, out, err), 3) << err.str();
     EXPECT_NE(out.str().find("\"level\":40,\"result\":\"timeout\""), std::string::npos) << out.str();
+}
+
+} // namespace
+} // namespace ta
+
+namespace ta {
+namespace {
+
+// The result line names the skills of the battle and how often the autopilot used them.
+TEST(GameApp, DeathmatchResultReportsTheSkillsAndTheirUses) {
+    struct Case {
+        std::vector<std::string> skills;
+        std::string expected;  // the "skills" field; empty: any three owned ones
+    };
+    const Case cases[] = {{{"--skills", "0,2,3"}, "\"skills\":[0,2,3]"}, {{}, ""}};
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"--seed", "2", "sim", "--mode", "deathmatch", "--autopilot", "--max-seconds", "45"};
+        args.insert(args.end(), c.skills.begin(), c.skills.end());
+        const auto r = CommandLine::parse(args);
+        ASSERT_EQ(r.exitCode, -1) << r.output;
+        std::ostringstream out, err;
+        const int code = GameApp::run(r.options, out, err);
+        EXPECT_TRUE(code == 0 || code == 3) << err.str();
+        const std::string text = out.str();
+        const size_t result = text.find("\"event\":\"result\"");
+        ASSERT_NE(result, std::string::npos) << text;
+        const std::string line = text.substr(result);
+        if (!c.expected.empty()) {
+            EXPECT_NE(line.find(c.expected), std::string::npos) << line;
+        }
+        EXPECT_EQ(line.find("\"skills\":[-1"), std::string::npos) << "the automatic choice fills the slots: " << line;
+        const size_t used = line.find("\"skills_used\":");
+        ASSERT_NE(used, std::string::npos) << line;
+        EXPECT_GT(std::stoi(line.substr(used + 14)), 0) << "the autopilot uses its skills: " << line;
+    }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../platform/FrameSteps.h"
+
 #include "content/GameContent.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
@@ -14,7 +16,7 @@
 namespace ta::testing {
 
 struct BattleSceneFixture : ::testing::Test {
-    static constexpr double kFrame = 1.0 / 60.0;
+    static constexpr double kFrame = kTestFrame;
 
     Preferences prefs;  // in memory
     std::unique_ptr<Engine> engine;
@@ -34,17 +36,11 @@ struct BattleSceneFixture : ::testing::Test {
         engine = std::make_unique<Engine>(cfg);
         GameContent::registerAll(*engine);
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine->frame(kFrame);
-    }
+    void frames(int n) { runFrames(*engine, n); }
     // Runs frames until the predicate holds; returns the frames it took (-1 if never within max).
     template <class P>
     int framesUntil(P pred, int max = 3000) {
-        for (int i = 0; i < max; ++i) {
-            if (pred()) return i;
-            engine->frame(kFrame);
-        }
-        return -1;
+        return testing::framesUntil(*engine, pred, max);
     }
 };
 
