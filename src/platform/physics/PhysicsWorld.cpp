@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -67,6 +68,14 @@ bool isIdentity(const glm::vec3& p, const glm::quat& q) {
 
 bool finitePose(const glm::vec3& p, const glm::quat& q) {
     return isFinite(p) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+// Bullet's gyroscopic term is exactly zero for a body that does not spin, yet costs a matrix solve
+// per body and step; shells and tanks with frozen rotation never spin.
+void skipGyroscopeWhenStill(btRigidBody& rb) {
+    const int flags = rb.getFlags();
+    const bool still = rb.getAngularVelocity().isZero();
+    rb.setFlags(still ? flags & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY : flags | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
 }
 } // namespace
 
@@ -196,6 +205,7 @@ void PhysicsWorld::transformsToBodies(float dt) {
             rb.setLinearVelocity(rb.getLinearVelocity() * rb.getLinearFactor() * (1.0f / (1.0f + b.drag_ * dt)));
             rb.setAngularVelocity(rb.getAngularVelocity() * rb.getAngularFactor() *
                                   (1.0f / (1.0f + b.angularDrag_ * dt)));
+            skipGyroscopeWhenStill(rb);
         }
         stepStarts_.push_back(rb.getWorldTransform());
         moveFollowers(b);
@@ -389,10 +399,6 @@ static btScalar segmentBoxDistance2(const btVector3& a, const btVector3& b, cons
 static void sweptSphereTouches(Collider& self, const btVector3& a, const btVector3& b, btScalar radius,
                                const btCollisionObject& object, SweepCollector& collector) {
     const btVector3 along = b - a;
-    const btScalar length = along.length();
-    btCapsuleShape capsule(radius, length);
-    btTransform pose(btQuaternion::getIdentity(), (a + b) * 0.5f);
-    if (length > SIMD_EPSILON) pose.setRotation(shortestArcQuat(btVector3(0, 1, 0), along / length));
     auto touch = [&](const btConvexShape& shape, const btTransform& shapePose, int child) {
         if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
             // Boxes, the common case, have an exact answer without GJK.
@@ -423,6 +429,11 @@ static void sweptSphereTouches(Collider& self, const btVector3& a, const btVecto
             collector.addHit(other, toGlm(centre + normal * (reach - radius)), toGlm(normal));
             return;
         }
+        // Other shapes: the swept capsule against them with GJK.
+        const btScalar length = along.length();
+        btCapsuleShape capsule(radius, length);
+        btTransform pose(btQuaternion::getIdentity(), (a + b) * 0.5f);
+        if (length > SIMD_EPSILON) pose.setRotation(shortestArcQuat(btVector3(0, 1, 0), along / length));
         btGjkPairDetector::ClosestPointInput input;
         input.m_transformA = pose;
         input.m_transformB = shapePose;
@@ -453,7 +464,8 @@ static void sweptSphereTouches(Collider& self, const btVector3& a, const btVecto
 // Bullet widens a moving body's broadphase box over its whole step, so the body's pairs already
 // name everything it could have passed through: cast the shape against those only.
 void PhysicsWorld::sweepFastColliders() {
-    fastBodies_.clear();
+    // The entries stay allocated from step to step: only their candidate lists are emptied.
+    size_t fastCount = 0;
     for (size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody* b = bodies_[i];
         b->body_->setUserIndex2(0);
@@ -463,34 +475,44 @@ void PhysicsWorld::sweepFastColliders() {
         bool fast = false;
         for (const Collider* c : b->colliders_) fast = fast || travelled > c->minRadius_;
         if (!fast) continue;
-        fastBodies_.push_back({b, i, travelled, {}});
-        b->body_->setUserIndex2(static_cast<int>(fastBodies_.size()));
+        if (fastCount == fastBodies_.size()) fastBodies_.emplace_back();
+        FastBody& f = fastBodies_[fastCount++];
+        f.body = b;
+        f.index = i;
+        f.travelled = travelled;
+        f.candidates.clear();
+        b->body_->setUserIndex2(static_cast<int>(fastCount));
     }
-    if (fastBodies_.empty()) return;
+    if (fastCount == 0) return;
+    const std::span<FastBody> fastBodies(fastBodies_.data(), fastCount);
 
     const btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
         auto* o0 = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
         auto* o1 = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
         if (o0->getUserIndex() == kBodyObject && o0->getUserIndex2() > 0)
-            fastBodies_[static_cast<size_t>(o0->getUserIndex2() - 1)].candidates.push_back(o1);
+            fastBodies[static_cast<size_t>(o0->getUserIndex2() - 1)].candidates.push_back(o1);
         if (o1->getUserIndex() == kBodyObject && o1->getUserIndex2() > 0)
-            fastBodies_[static_cast<size_t>(o1->getUserIndex2() - 1)].candidates.push_back(o0);
+            fastBodies[static_cast<size_t>(o1->getUserIndex2() - 1)].candidates.push_back(o0);
     }
     // Pair order follows Bullet's hash table; sort so that hits come in a stable order.
-    for (FastBody& f : fastBodies_)
+    for (FastBody& f : fastBodies)
         std::sort(f.candidates.begin(), f.candidates.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
             return a->getWorldArrayIndex() < b->getWorldArrayIndex();
         });
 
-    for (FastBody& f : fastBodies_) {
+    for (FastBody& f : fastBodies) {
         Rigidbody& b = *f.body;
         const btTransform& end = b.body_->getWorldTransform();
         const btTransform& start = stepStarts_[f.index];
         for (Collider* c : b.colliders_) {
             if (f.travelled <= c->minRadius_) continue;
-            const btTransform local = toBullet(c->localPosition_, c->localRotation_);
-            const btTransform from = start * local, to = end * local;
+            // In open air a shell has no pairs at all: nothing to cast against.
+            if (!c->object_ && f.candidates.empty()) continue;
+            // A collider at the body's own origin (every shell) moves exactly as the body does.
+            const bool atOrigin = c->localPosition_ == glm::vec3(0.0f) && c->localRotation_ == glm::quat(1, 0, 0, 0);
+            const btTransform local = atOrigin ? btTransform::getIdentity() : toBullet(c->localPosition_, c->localRotation_);
+            const btTransform from = atOrigin ? start : start * local, to = atOrigin ? end : end * local;
             SweepCollector collector(*c);
             if (c->object_) {
                 // A trigger riding on a solid body has no widened box of its own: search the world.
