@@ -547,12 +547,21 @@ bool passesFilter(const Collider& c, std::uint32_t layerMask, QueryTriggers trig
     return (Physics::layerBit(c.gameObject().layer()) & layerMask) != 0;
 }
 
+// The broad phase's test: whether any collider of the object could pass the filter. An object
+// that cannot is never tested exactly, which is where a query's time goes.
+bool mayPassFilter(const btBroadphaseProxy* proxy, std::uint32_t layerMask, QueryTriggers triggers) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const btCollisionShape* shape = object->getCollisionShape();
+    const int members = shape->isCompound() ? static_cast<const btCompoundShape*>(shape)->getNumChildShapes() : 1;
+    for (int i = 0; i < members; ++i)
+        if (const Collider* c = PhysicsWorld::colliderOf(object, i); c && passesFilter(*c, layerMask, triggers)) return true;
+    return false;
+}
+
 class OverlapCollector : public btCollisionWorld::ContactResultCallback {
 public:
     OverlapCollector(std::uint32_t mask, QueryTriggers triggers) : mask_(mask), triggers_(triggers) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return sideOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)).valid;
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return mayPassFilter(proxy, mask_, triggers_); }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
         if (cp.getDistance() > 0.0f) return 0;
@@ -575,9 +584,7 @@ private:
 class NearestRayHit : public btCollisionWorld::RayResultCallback {
 public:
     NearestRayHit(std::uint32_t mask, QueryTriggers triggers) : mask_(mask), triggers_(triggers) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return sideOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)).valid;
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return mayPassFilter(proxy, mask_, triggers_); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = PhysicsWorld::colliderOf(r.m_collisionObject, child);
@@ -687,6 +694,7 @@ void PhysicsWorld::addCollider(Collider& c) {
     if (c.serial_ == 0) c.serial_ = nextSerial_++;
     c.builtScale_ = c.transform().lossyScale();
     remakeShape(c);
+    c.registration_ = nextRegistration_++;
     colliders_.push_back(&c);
     if (Rigidbody* body = findBodyFor(c)) attachToBody(c, *body);
     else makeStaticObject(c);
@@ -805,9 +813,16 @@ void PhysicsWorld::addBody(Rigidbody& b) {
     b.lastRotation_ = t.rotation();
     bodies_.push_back(&b);
 
-    // Claim the colliders below this body that were static or belonged to a body higher up.
+    // Claim the colliders below this body that were static or belonged to a body higher up. Only
+    // the body's own object and those below it can hold them; they are taken in the order they
+    // joined the world, as a walk over every collider would meet them.
+    std::vector<Collider*> below;
+    b.gameObject().getComponentsInChildren<Collider>(below, /*includeInactive=*/true);
+    std::erase_if(below, [&](const Collider* c) { return c->world_ != this; });
+    std::sort(below.begin(), below.end(),
+              [](const Collider* x, const Collider* y) { return x->registration_ < y->registration_; });
     std::vector<Rigidbody*> losers;
-    for (Collider* c : colliders_) {
+    for (Collider* c : below) {
         if (findBodyFor(*c) != &b) continue;
         if (c->body_) {
             std::erase(c->body_->colliders_, c);

@@ -89,6 +89,7 @@ private:
     std::vector<Collider*> colliders_;  // registration order
     std::vector<Rigidbody*> bodies_;
     std::uint32_t nextSerial_ = 1;
+    std::uint64_t nextRegistration_ = 1;  // colliders_ is in this order
     bool aabbsStale_ = false;  // bodies moved by the step; queries refresh the broadphase first
     ContactTracker contacts_;
     struct FastBody {
