@@ -2,6 +2,7 @@
 // goes through the game's own readers, as a file in a data folder, on every test run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +25,19 @@ std::vector<std::filesystem::path> inputsOf(const char* reader) {
     return files;
 }
 
+// Runs `check` on a data folder of its own holding each input of `reader` as the file `name`.
+template <class Check>
+void forEachInputAs(const char* reader, const char* name, Check check) {
+    const auto inputs = inputsOf(reader);
+    ASSERT_GE(inputs.size(), 4u);
+    for (const auto& input : inputs) {
+        SCOPED_TRACE(input.filename().string());
+        TempFolder dir;
+        std::filesystem::copy_file(input, dir.path() / name);
+        check(dir);
+    }
+}
+
 size_t filesSetAside(const TempFolder& dir) {
     size_t n = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))
@@ -32,12 +46,7 @@ size_t filesSetAside(const TempFolder& dir) {
 }
 
 TEST(FuzzInputs, ProgressReaderTakesEachAndLeavesAFileThatReadsClean) {
-    const auto inputs = inputsOf("progress");
-    ASSERT_GE(inputs.size(), 4u);
-    for (const auto& input : inputs) {
-        SCOPED_TRACE(input.filename().string());
-        TempFolder dir;
-        std::filesystem::copy_file(input, dir.path() / ProgressFile::kFileName);
+    forEachInputAs("progress", ProgressFile::kFileName, [](const TempFolder& dir) {
         const ProgressFile file(dir.path());
         gameInfor game;
         ASSERT_TRUE(file.read(game));
@@ -54,16 +63,11 @@ TEST(FuzzInputs, ProgressReaderTakesEachAndLeavesAFileThatReadsClean) {
         gameInfor again;
         ASSERT_TRUE(file.read(again));
         EXPECT_EQ(filesSetAside(dir), aside);
-    }
+    });
 }
 
 TEST(FuzzInputs, PreferencesReaderTakesEachAndLeavesAFileThatReadsClean) {
-    const auto inputs = inputsOf("preferences");
-    ASSERT_GE(inputs.size(), 4u);
-    for (const auto& input : inputs) {
-        SCOPED_TRACE(input.filename().string());
-        TempFolder dir;
-        std::filesystem::copy_file(input, dir.path() / Preferences::kFileName);
+    forEachInputAs("preferences", Preferences::kFileName, [](const TempFolder& dir) {
         std::string saved;
         {
             Preferences prefs(dir.path());
@@ -79,7 +83,7 @@ TEST(FuzzInputs, PreferencesReaderTakesEachAndLeavesAFileThatReadsClean) {
         EXPECT_EQ(again.getInt("touched"), 1);
         EXPECT_EQ(again.text(), saved);
         EXPECT_EQ(filesSetAside(dir), aside);
-    }
+    });
 }
 
 } // namespace
