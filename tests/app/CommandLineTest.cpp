@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"sim", "--mode", "deathmatch", "--skills", "0,2"}, 2},
                       Case{{"sim", "--mode", "deathmatch", "--skills", "0,2,3,4"}, 2},
                       Case{{"sim", "--mode", "deathmatch", "--skills", "0,2,20"}, 2},
-                      Case{{"sim", "--mode", "deathmatch", "--skills", "5,5,2"}, 2}),
+                      Case{{"sim", "--mode", "deathmatch", "--skills", "5,5,2"}, 2},
                       Case{{"--seed", "18446744073709551615", "sim", "--scene", "TestRange"}, -1},
                       Case{{"--seed", "0", "play"}, -1}, Case{{"sim", "--scene", "TestRange", "--seconds", "0"}, -1},
                       Case{{"--seed", "-1", "play"}, 2}, Case{{"--seed", "18446744073709551616", "play"}, 2},
