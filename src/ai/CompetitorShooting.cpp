@@ -1,12 +1,16 @@
 #include "ai/CompetitorShooting.h"
 
+#include "ai/CompetitorHealth.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "player/CannonRoutines.h"
+#include "player/LastingSkillRules.h"
 #include "player/PlayerShell.h"
+#include "player/PlayerSkills.h"
 #include "player/TankShooting.h"
 #include "projectiles/BulletDamage.h"
 #include "state/BattleSeam.h"
+#include "state/GeneralScript.h"
 #include "state/SoundRule.h"
 
 namespace ta {
@@ -17,6 +21,93 @@ Prefab bulletTemplate(int type) {
     TankShooting* cannon = TankShooting::Instance();
     if (!cannon || type < 0 || type >= static_cast<int>(cannon->bullet.size())) return {};
     return cannon->bullet[static_cast<size_t>(type)];
+}
+
+constexpr int kSkillCount = PlayerSkills::kSkillCount;
+constexpr int kRainSkill = 11;
+constexpr float kShotFactor = 1.8f;
+constexpr float kBreakerFactor = 2.0f;
+constexpr float kLongRangeInterval = 1.0f;
+constexpr int kLongRangeShots = 3;
+constexpr float kRocketGap = 0.5f;
+constexpr float kBounceHold = 1.0f;
+constexpr float kSplit3x9Distance = 6.0f;
+constexpr float kPlaneSpeed = 15.0f;
+constexpr float kLightBeamCharge = 2.0f;
+
+// The skill fire-point groups of the shots, by skill id.
+enum SkillGroup {
+    kBreakerGroup = 0,
+    kParallelGroup = 1,
+    k3x9Group = 2,
+    kLongRangeGroup = 3,
+    kRocketGroup = 4,
+    kTeleportGroup = 5,
+    kBounceGroup = 6,
+    kPlaneGroup = 7,
+    kFireCrackerGroup = 8,
+    kBombSmallGroup = 9,
+    kPushGroup = 10,
+    kBloodGroup = 11,
+    kLightGroup = 12,
+};
+
+struct NamedTemplate {
+    const char* name;
+    const Prefab* prefab;
+};
+
+// The player's templates that skill id `index` creates; empty entries where the owner is absent.
+std::vector<NamedTemplate> templatesOfSkill(int index) {
+    const PlayerSkills* s = PlayerSkills::Instance();
+    const TankShooting* c = TankShooting::Instance();
+    auto of = [](const auto* owner, const char* name, auto member) {
+        return NamedTemplate{name, owner ? &(owner->*member) : nullptr};
+    };
+    switch (index) {
+    case 0: return {of(s, "prefabShield1", &PlayerSkills::prefabShield1)};
+    case 1: return {of(s, "prefabShield2", &PlayerSkills::prefabShield2)};
+    case 2: return {of(s, "prefabBustSpeed", &PlayerSkills::prefabBustSpeed),
+                    of(s, "prefabBustSpeedTrail", &PlayerSkills::prefabBustSpeedTrail)};
+    case 3: return {of(c, "prefabLatencies", &TankShooting::prefabLatencies)};
+    case 4: return {of(s, "prefabZoomInTank", &PlayerSkills::prefabZoomInTank),
+                    of(s, "prefabZoomOutTank", &PlayerSkills::prefabZoomOutTank)};
+    case 5: return {of(c, "prefabBrokenTerrainBullet", &TankShooting::prefabBrokenTerrainBullet)};
+    case 6: return {of(c, "prefabParallelBullet", &TankShooting::prefabParallelBullet)};
+    case 7: return {of(c, "prefab3x9Bullet", &TankShooting::prefab3x9Bullet)};
+    case 8: return {of(c, "prefabHighRangeBullet", &TankShooting::prefabHighRangeBullet)};
+    case 9: return {of(c, "prefabBombChasing", &TankShooting::prefabBombChasing)};
+    case 10: return {of(c, "prefabTeleBullet", &TankShooting::prefabTeleBullet),
+                     of(c, "prefabEffStartTele", &TankShooting::prefabEffStartTele)};
+    case 11: return {of(s, "prefabBulletRain", &PlayerSkills::prefabBulletRain),
+                     of(s, "prefabTargetBulletRain", &PlayerSkills::prefabTargetBulletRain)};
+    case 12: return {of(c, "prefabBounceBomb", &TankShooting::prefabBounceBomb)};
+    case 13: return {of(c, "prefabPlane", &TankShooting::prefabPlane)};
+    case 14: return {of(c, "prefabFireCracker", &TankShooting::prefabFireCracker)};
+    case 15: return {of(c, "prefabBombSmall", &TankShooting::prefabBombSmall)};
+    case 16: return {of(c, "prefabPushBullet", &TankShooting::prefabPushBullet)};
+    case 17: return {of(c, "prefabBloodBullet", &TankShooting::prefabBloodBullet)};
+    case 18: return {of(c, "prefabFxSkLightBullet", &TankShooting::prefabFxSkLightBullet),
+                     of(c, "prefabLightBullet", &TankShooting::prefabLightBullet)};
+    default: return {};  // invisibility changes the tank's own look only
+    }
+}
+
+// A template of the player's cannon, or none without that cannon.
+const Prefab& shotTemplate(Prefab TankShooting::*member) {
+    static const Prefab kNone;
+    const TankShooting* cannon = TankShooting::Instance();
+    return cannon ? cannon->*member : kNone;
+}
+
+const Prefab& skillTemplate(Prefab PlayerSkills::*member) {
+    static const Prefab kNone;
+    const PlayerSkills* skills = PlayerSkills::Instance();
+    return skills ? skills->*member : kNone;
+}
+
+void destroyNow(GameObject* object) {
+    if (object && !object->destroyPending()) object->engine().destroy(object);
 }
 } // namespace
 
@@ -47,9 +138,15 @@ void CompetitorShooting::update() {
     // A template made before the player's cannon existed picks its bullet up once it does.
     if (!currentBullet && BulletTable::row(pickBullet)) currentBullet = bulletTemplate(pickBullet);
 
-    latenciesCpt = checkLatenciesCpt ? m_CurrentWaittime * 0.5f : m_CurrentWaittime;
+    stepSkillPeriod();
+    stepTimedShield();
+    stepSpeedBoost();
+    stepQuickReload();
+    stepEnlarge();
     // A pending skill shot holds the cannon, and its wait does not count towards the next shot.
-    if (!isPerCptSkill) {
+    if (isPerCptSkill) {
+        stepPendingSkill();
+    } else {
         time += dt;
         if (time > latenciesCpt) {
             time = 0;
@@ -59,6 +156,7 @@ void CompetitorShooting::update() {
     CannonRoutines::followBeam(*this);
     CannonRoutines::checkSplit(*this);
     CannonRoutines::steerHomingShell(*this);
+    stepSkillProjectiles();
 }
 
 void CompetitorShooting::RotateTowards(Transform& target, Transform& itMe, float speeds) {
@@ -84,6 +182,387 @@ void CompetitorShooting::Fire6(float speed) { CannonRoutines::fire6(*this, speed
 void CompetitorShooting::Fire7(float speed) { CannonRoutines::fire7(*this, speed); }
 void CompetitorShooting::Fire8(float speed) { CannonRoutines::fire8(*this, speed); }
 void CompetitorShooting::Fire9() { CannonRoutines::fire9(*this); }
+
+// ---------------------------------------------------------------------------------------------
+// Skill use
+// ---------------------------------------------------------------------------------------------
+void CompetitorShooting::stepSkillPeriod() {
+    if (skillCompetitorAllMode == -1 || timeCondition == 0) return;
+    timeSkCptAllMode += Time::deltaTime();
+    if (timeSkCptAllMode < timeCondition) return;
+    timeSkCptAllMode = 0;
+    SwitchCompetitorSkill(skillCompetitorAllMode, 0);
+}
+
+void CompetitorShooting::SwitchCompetitorSkill(int index, int type) {
+    using Operation = void (CompetitorShooting::*)(int);
+    static constexpr std::array<Operation, kSkillCount> kOperations{
+        &CompetitorShooting::Skill1,  &CompetitorShooting::Skill2,  &CompetitorShooting::Skill3,
+        &CompetitorShooting::Skill4,  &CompetitorShooting::Skill5,  &CompetitorShooting::Skill6,
+        &CompetitorShooting::Skill7,  &CompetitorShooting::Skill8,  &CompetitorShooting::Skill9,
+        &CompetitorShooting::Skill10, &CompetitorShooting::Skill11, nullptr,
+        &CompetitorShooting::Skill13, &CompetitorShooting::Skill14, &CompetitorShooting::Skill15,
+        &CompetitorShooting::Skill16, &CompetitorShooting::Skill17, &CompetitorShooting::Skill18,
+        &CompetitorShooting::Skill19, &CompetitorShooting::Skill20};
+    if (index < 0 || index >= kSkillCount || !skillTemplatesPresent(index)) return;
+    ++GeneralScript::competitorSkillUses;
+    if (index == kRainSkill) {
+        // The rain is the one shared by every tank; started by a competitor, it is a competitor's.
+        if (PlayerSkills* skills = PlayerSkills::Instance()) skills->startBulletRain(PlayerSkills::RainOwner::Competitor);
+        return;
+    }
+    (this->*kOperations[static_cast<size_t>(index)])(type);
+}
+
+bool CompetitorShooting::skillTemplatesPresent(int index) {
+    for (const NamedTemplate& t : templatesOfSkill(index)) {
+        if (t.prefab && *t.prefab) continue;
+        if (!missingTemplateReported_)
+            Log::warn("ai", "competitor skill {} has no template {}; its uses are skipped", index, t.name);
+        missingTemplateReported_ = true;
+        return false;
+    }
+    return true;
+}
+
+CompetitorHealth* CompetitorShooting::health() const {
+    return itTank ? itTank->gameObject().getComponent<CompetitorHealth>() : nullptr;
+}
+
+// Shields: one of each kind at most; a use while one is up only restarts the period.
+void CompetitorShooting::Skill1(int) {
+    if (!shield && itTank) shield = LastingSkillRules::placeShield(skillTemplate(&PlayerSkills::prefabShield1), *itTank);
+}
+
+void CompetitorShooting::Skill2(int) {
+    if (!shield2 && itTank) shield2 = LastingSkillRules::placeShield(skillTemplate(&PlayerSkills::prefabShield2), *itTank);
+}
+
+// The boost only shows: the competitor drives at its one speed.
+void CompetitorShooting::Skill3(int) {
+    speedCompetitor = true;
+    if (itTank)
+        LastingSkillRules::placeSpeedEffects(skillTemplate(&PlayerSkills::prefabBustSpeed),
+                                             skillTemplate(&PlayerSkills::prefabBustSpeedTrail), *itTank);
+}
+
+void CompetitorShooting::Skill4(int) {
+    checkLatenciesCpt = true;
+    SkillLatencies();
+}
+
+void CompetitorShooting::Skill5(int) { checkZoomCpt = true; }
+
+// Shot skills: the pending step fires them, holding the cannon meanwhile.
+void CompetitorShooting::Skill6(int) { isPerCptSkill = checkBrokenStoneCpt = true; }
+void CompetitorShooting::Skill7(int) { isPerCptSkill = checkParallelBulletCpt = true; }
+void CompetitorShooting::Skill8(int) { isPerCptSkill = checkBullet3x9cpt = true; }
+void CompetitorShooting::Skill9(int) { isPerCptSkill = checkHightRangeBulletCpt = true; }
+void CompetitorShooting::Skill10(int) { isPerCptSkill = checkTwoChasingBulletCpt = true; }
+void CompetitorShooting::Skill11(int) { isPerCptSkill = checkTeleportBulletCpt = true; }
+void CompetitorShooting::Skill13(int) { isPerCptSkill = checkBounceBulletCpt = true; }
+// The plane leaves without holding the cannon.
+void CompetitorShooting::Skill14(int) { checkBomberPlaneCpt = true; }
+void CompetitorShooting::Skill15(int) { isPerCptSkill = checkFireCracker = true; }
+void CompetitorShooting::Skill16(int) { isPerCptSkill = checkBombSmall = true; }
+void CompetitorShooting::Skill17(int) { isPerCptSkill = checkPushBullet = true; }
+void CompetitorShooting::Skill18(int) { isPerCptSkill = checkBloodBullet = true; }
+void CompetitorShooting::Skill19(int) { isPerCptSkill = checkLightBullet = true; }
+
+void CompetitorShooting::Skill20(int) {
+    if (CompetitorHealth* h = health()) h->invisibleTank = true;
+}
+
+void CompetitorShooting::SkillLatencies() {
+    LastingSkillRules::placeQuickReloadEffect(shotTemplate(&TankShooting::prefabLatencies), skillShootTransform,
+                                              transform());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lasting states
+// ---------------------------------------------------------------------------------------------
+void CompetitorShooting::stepTimedShield() {
+    if (!shield2) return;
+    timeShield2 += Time::deltaTime();
+    if (timeShield2 < PlayerSkills::kTimedShieldSeconds) return;
+    timeShield2 = 0;
+    destroyNow(shield2.get());
+    shield2 = nullptr;
+}
+
+void CompetitorShooting::stepSpeedBoost() {
+    LastingSkillRules::timeOut(speedCompetitor, timeSpeed, PlayerSkills::kSpeedSeconds);
+}
+
+void CompetitorShooting::stepQuickReload() {
+    latenciesCpt = checkLatenciesCpt ? m_CurrentWaittime * 0.5f : m_CurrentWaittime;
+    LastingSkillRules::timeOut(checkLatenciesCpt, timeLatencies, PlayerSkills::kQuickReloadSeconds);
+}
+
+// The tank grows alone: the turret is part of it. A boss comes back at the normal scale too.
+void CompetitorShooting::stepEnlarge() {
+    LastingSkillRules::stepEnlarge({checkZoomCpt, timeZoom, checkZoomIn, checkZoomOut, zoomIn, zoomOut}, itTank.get(),
+                                   nullptr, skillTemplate(&PlayerSkills::prefabZoomInTank),
+                                   skillTemplate(&PlayerSkills::prefabZoomOutTank));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The pending skill shot
+// ---------------------------------------------------------------------------------------------
+void CompetitorShooting::stepPendingSkill() {
+    if (checkBrokenStoneCpt) {
+        playSound("SBrokenTerrainBullet");
+        launchSkillShot(shotTemplate(&TankShooting::prefabBrokenTerrainBullet), kBreakerGroup, 0,
+                        launchFTSkill[kBreakerGroup] * kBreakerFactor);
+        endPending(checkBrokenStoneCpt);
+    }
+    if (checkParallelBulletCpt) {
+        playSound("SParallelBullet");
+        for (int muzzle : {0, 1})
+            launchSkillShot(shotTemplate(&TankShooting::prefabParallelBullet), kParallelGroup, muzzle,
+                            launchFTSkill[kParallelGroup] * kShotFactor);
+        endPending(checkParallelBulletCpt);
+    }
+    if (checkBullet3x9cpt) {
+        // The flag stays up for the split.
+        SkillBullet3x9(kShotFactor);
+        isPerCptSkill = false;
+    }
+    if (checkHightRangeBulletCpt) stepLongRangeTriple();
+    if (checkTwoChasingBulletCpt) stepRocketPair();
+    if (checkTeleportBulletCpt) {
+        fireTeleportShot();
+        endPending(checkTeleportBulletCpt);
+    }
+    if (checkBounceBulletCpt) stepBouncingBomb();
+    if (checkFireCracker) {
+        SkillFireCracker(kShotFactor);
+        endPending(checkFireCracker);
+    }
+    if (checkBombSmall) {
+        SkillBombSmall(kShotFactor);
+        endPending(checkBombSmall);
+    }
+    if (checkPushBullet) {
+        SkillPushBullet(kShotFactor);
+        endPending(checkPushBullet);
+    }
+    if (checkBloodBullet) {
+        SkillBloodBullet(kShotFactor);
+        endPending(checkBloodBullet);
+    }
+    if (checkLightBullet) {
+        SkillLightBullet();
+        endPending(checkLightBullet);
+    }
+}
+
+void CompetitorShooting::endPending(bool& flag) {
+    isPerCptSkill = false;
+    flag = false;
+}
+
+// Three shells, one each time a further second of pending has passed; the flag stays up.
+void CompetitorShooting::stepLongRangeTriple() {
+    timeHRB += Time::deltaTime();
+    if (timeHRB >= kLongRangeInterval) {
+        SkillHightRangeBullet(kShotFactor);
+        timeHRB = 0;
+    }
+    if (checkTimesHRB < kLongRangeShots) return;
+    isPerCptSkill = false;
+    checkTimesHRB = 0;
+}
+
+void CompetitorShooting::stepRocketPair() {
+    if (timeBombChasing == 0) SkillTwoChasingBullet();
+    timeBombChasing += Time::deltaTime();
+    if (timeBombChasing < kRocketGap) return;
+    timeBombChasing = 0;
+    SkillTwoChasingBullet();
+    endPending(checkTwoChasingBulletCpt);
+}
+
+// The bomb leaves at once; the cannon waits a second. The flag stays up.
+void CompetitorShooting::stepBouncingBomb() {
+    if (!checkBounce) {
+        SkillBounceBullet();
+        checkBounce = true;
+    }
+    timeBounceBullet += Time::deltaTime();
+    if (timeBounceBullet < kBounceHold) return;
+    timeBounceBullet = 0;
+    checkBounce = false;
+    isPerCptSkill = false;
+}
+
+void CompetitorShooting::fireTeleportShot() {
+    playSound("STelePort");
+    launchSkillShot(shotTemplate(&TankShooting::prefabTeleBullet), kTeleportGroup, 0, launchFTSkill[kTeleportGroup]);
+    const Prefab& start = shotTemplate(&TankShooting::prefabEffStartTele);
+    if (Transform* m = skillMuzzle(kTeleportGroup, 0); m && start) engine().instantiate(start, m->position(), m->rotation());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The skill shots
+// ---------------------------------------------------------------------------------------------
+void CompetitorShooting::SkillBullet3x9(float speed) {
+    if (!checkBullet3x9cpt) return;
+    const Prefab& shell = shotTemplate(&TankShooting::prefab3x9Bullet);
+    const float launch = launchFTSkill[k3x9Group];
+    if (!checkShoot3x9) {
+        playSound("S3x9Bullet");
+        Ref<Rigidbody>* firsts[] = {&shellSkill3x91, &shellSkill3x92, &shellSkill3x93};
+        for (int i = 0; i < 3; ++i) {
+            GameObject* made = launchSkillShot(shell, k3x9Group, i, launch);
+            *firsts[i] = made ? made->getComponent<Rigidbody>() : nullptr;
+        }
+        return;
+    }
+    checkShoot3x9 = false;
+    for (Ref<Rigidbody>* first : {&shellSkill3x91, &shellSkill3x92, &shellSkill3x93}) {
+        Rigidbody* body = first->get();
+        *first = nullptr;
+        if (!body) continue;
+        GameObject& old = body->gameObject();
+        ParticleSystem* particles = PlayerShell::explosionParticles(old);
+        if (particles && &particles->gameObject() != &old) BurstEffects::releaseParticles(particles, nullptr);
+        destroyNow(&old);
+    }
+    for (int i = 3; i < 12; ++i) launchSkillShot(shell, k3x9Group, i, launch * speed);
+    checkBullet3x9cpt = false;
+}
+
+void CompetitorShooting::SkillHightRangeBullet(float speed) {
+    ++checkTimesHRB;
+    playSound("SBombHRange");
+    launchSkillShot(shotTemplate(&TankShooting::prefabHighRangeBullet), kLongRangeGroup, 0,
+                    launchFTSkill[kLongRangeGroup] * speed);
+}
+
+void CompetitorShooting::SkillTwoChasingBullet() {
+    if (!checkTwoChasingBulletCpt) return;
+    playSound("SRocketChasing");
+    const TargetChoice choice =
+        itTank ? TargetChoice::nearest(BattleSeam::currentTargetList(), itTank->position(), itTank.get()) : TargetChoice{};
+    tankNearTCBSkill = choice.target;
+    distaceTargetSkill = choice.distance;
+    GameObject* rocket = launchSkillShot(shotTemplate(&TankShooting::prefabBombChasing), kRocketGroup, 0, 0);
+    (checkBomdChasing ? shellTCBSkill2 : shellTCBSkill1) = rocket;
+    checkBomdChasing = !checkBomdChasing;
+}
+
+void CompetitorShooting::SkillBounceBullet() {
+    playSound("SBigBomb");
+    launchSkillShot(shotTemplate(&TankShooting::prefabBounceBomb), kBounceGroup, 0, launchFTSkill[kBounceGroup]);
+}
+
+void CompetitorShooting::SkillBombPlane() {
+    positionSetDistance = {2.41f, 1.4f, launchFTSkill[kPlaneGroup]};
+    Transform* m = skillMuzzle(kPlaneGroup, 0);
+    const Prefab& plane = shotTemplate(&TankShooting::prefabPlane);
+    if (!m || !plane) return;
+    m->setLocalPosition(positionSetDistance);
+    GameObject* made = engine().instantiate(plane, m->position(), m->rotation());
+    if (assetsNT) made->transform().setParent(&assetsNT->transform());
+    bombPlanexxx = &made->transform();
+}
+
+void CompetitorShooting::SkillFireCracker(float speed) {
+    playSound("SFireCracker");
+    launchSkillShot(shotTemplate(&TankShooting::prefabFireCracker), kFireCrackerGroup, 0,
+                    launchFTSkill[kFireCrackerGroup] * speed);
+}
+
+void CompetitorShooting::SkillBombSmall(float speed) {
+    playSound("SBombSmall");
+    launchSkillShot(shotTemplate(&TankShooting::prefabBombSmall), kBombSmallGroup, 0,
+                    launchFTSkill[kBombSmallGroup] * speed);
+}
+
+void CompetitorShooting::SkillPushBullet(float speed) {
+    playSound("SPushBullet");
+    launchSkillShot(shotTemplate(&TankShooting::prefabPushBullet), kPushGroup, 0, launchFTSkill[kPushGroup] * speed);
+}
+
+void CompetitorShooting::SkillBloodBullet(float speed) {
+    playSound("SBloodBullet");
+    launchSkillShot(shotTemplate(&TankShooting::prefabBloodBullet), kBloodGroup, 0, launchFTSkill[kBloodGroup] * speed);
+}
+
+// The charge, on the turret; the beam follows it two seconds later.
+void CompetitorShooting::SkillLightBullet() {
+    playSound("SLightBullet");
+    GameObject* charge = launchSkillShot(shotTemplate(&TankShooting::prefabFxSkLightBullet), kLightGroup, 0, 0, &transform());
+    fxLightBullet = charge ? &charge->transform() : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Skill shots in flight
+// ---------------------------------------------------------------------------------------------
+void CompetitorShooting::stepSkillProjectiles() {
+    checkSplit3x9();
+    steerRockets();
+    if (checkBomberPlaneCpt) {
+        SkillBombPlane();
+        checkBomberPlaneCpt = false;
+    }
+    flyPlane();
+    stepLightBeamCharge();
+}
+
+void CompetitorShooting::checkSplit3x9() {
+    if (!shellSkill3x91 || !shellSkill3x92 || !shellSkill3x93) return;
+    if (glm::distance(shellSkill3x91->transform().position(), transform().position()) < kSplit3x9Distance) return;
+    checkShoot3x9 = true;
+    SkillBullet3x9(kShotFactor);
+}
+
+void CompetitorShooting::steerRockets() {
+    for (const Ref<GameObject>& rocket : {shellTCBSkill1, shellTCBSkill2}) {
+        GameObject* shell = rocket.get();
+        Rigidbody* body = shell ? shell->getComponent<Rigidbody>() : nullptr;
+        if (!body || !itTank) continue;
+        if (glm::distance(itTank->position(), shell->transform().position()) < CannonRoutines::kHomingFreeFlight) {
+            body->setVelocity(transform().forward() * speedBullet);
+        } else if (Transform* target = tankNearTCBSkill.get()) {
+            RotateTowards(*target, shell->transform(), CannonRoutines::kHomingTurnRate);
+            body->setVelocity(shell->transform().forward() * speedBullet);
+        }
+    }
+}
+
+void CompetitorShooting::flyPlane() {
+    if (Transform* plane = bombPlanexxx.get())
+        plane->setPosition(plane->position() + plane->forward() * Time::deltaTime() * kPlaneSpeed);
+}
+
+void CompetitorShooting::stepLightBeamCharge() {
+    if (!fxLightBullet) return;
+    timeLightBullet += Time::deltaTime();
+    if (timeLightBullet < kLightBeamCharge) return;
+    fxLightBullet = nullptr;
+    timeLightBullet = 0;
+    playSound("SLightBullet2");
+    launchSkillShot(shotTemplate(&TankShooting::prefabLightBullet), kLightGroup, 0, 0, &transform());
+}
+
+Transform* CompetitorShooting::skillMuzzle(int group, int index) const {
+    const auto g = static_cast<size_t>(group);
+    GameObject* points = g < skillShootTransform.size() ? skillShootTransform[g].get() : nullptr;
+    return points ? points->transform().child(index) : nullptr;
+}
+
+GameObject* CompetitorShooting::launchSkillShot(const Prefab& prefab, int group, int index, float speed, Transform* parent) {
+    Transform* m = skillMuzzle(group, index);
+    if (!m || !prefab) return nullptr;
+    GameObject* shot = engine().instantiate(prefab, m->position(), m->rotation());
+    if (!parent && assetsNT) parent = &assetsNT->transform();
+    if (parent) shot->transform().setParent(parent);
+    if (speed != 0)
+        if (Rigidbody* body = shot->getComponent<Rigidbody>()) body->setVelocity(m->forward() * speed);
+    return shot;
+}
 
 // A missing sound is a template fault and goes unreported.
 void CompetitorShooting::playSound(const std::string& name) { SoundRule::playTankSound(itTank.get(), name); }

@@ -1,7 +1,9 @@
 // The cannon of a computer-driven tank, on its turret: fires the tank's bullet type on a fixed
 // cadence wherever the turret points, and steers the shells that need it after launch (the split
 // shell, the homing shell, the laser). The fire routines and the tables are the player's cannon's
-// (CannonRoutines, BulletTable). The skill fields are declared for the competitor skills.
+// (CannonRoutines, BulletTable). It also runs the competitor's one skill at the skill's period: the
+// lasting states on its own tank (shields, speed, quick reload, enlarging, invisibility), the
+// bullet rain, and the skill shots, which hold the cannon while they are pending.
 #pragma once
 #include <array>
 #include <string>
@@ -16,6 +18,7 @@
 
 namespace ta {
 
+class CompetitorHealth;
 class GameObject;
 class Rigidbody;
 class Transform;
@@ -52,7 +55,7 @@ public:
     Ref<Transform> tankNear;
     float m_MaxChargeTime = 0.75f;
 
-    // --- skills: declared here, used by the competitor skills ---
+    // --- skills: state, in declared order ---
     std::vector<Ref<GameObject>> skillShootTransform;
     Ref<GameObject> shield, shield2;
     int skillCompetitorAllMode = -1;
@@ -101,6 +104,44 @@ public:
     // Turns `itMe` about the vertical towards `target`, by frame time x `speeds` of the angle left.
     void RotateTowards(Transform& target, Transform& itMe, float speeds);
 
+    // Carries out skill id `index` (0 to 19) on this tank; `type` is not read. Another index does
+    // nothing; so does a skill whose templates are missing (logged once per tank).
+    void SwitchCompetitorSkill(int index, int type);
+    // One per skill id (SkillN is id N - 1); the argument is not read. Id 11, the bullet rain, has
+    // no operation of its own: it starts the shared rain.
+    void Skill1(int index);
+    void Skill2(int index);
+    void Skill3(int index);
+    void Skill4(int index);
+    void Skill5(int index);
+    void Skill6(int index);
+    void Skill7(int index);
+    void Skill8(int index);
+    void Skill9(int index);
+    void Skill10(int index);
+    void Skill11(int index);
+    void Skill13(int index);
+    void Skill14(int index);
+    void Skill15(int index);
+    void Skill16(int index);
+    void Skill17(int index);
+    void Skill18(int index);
+    void Skill19(int index);
+    void Skill20(int type);
+    // The skill shots, from the skill fire-point groups with the player's shot templates.
+    void SkillBullet3x9(float speed);
+    void SkillHightRangeBullet(float speed);
+    void SkillTwoChasingBullet();
+    void SkillBounceBullet();
+    void SkillBombPlane();
+    void SkillFireCracker(float speed);
+    void SkillBombSmall(float speed);
+    void SkillPushBullet(float speed);
+    void SkillBloodBullet(float speed);
+    void SkillLightBullet();
+    // The quick-reload effect on the turret.
+    void SkillLatencies();
+
     void awake() override;
     void onEnable() override;
     void start() override;
@@ -109,9 +150,39 @@ public:
 private:
     friend class CannonRoutines;
 
+    // --- skills, every frame, before the cannon's cadence ---
+    void stepSkillPeriod();
+    void stepTimedShield();
+    void stepSpeedBoost();
+    void stepQuickReload();
+    void stepEnlarge();
+    // In place of the cadence while a skill shot is pending: each pending shot in turn.
+    void stepPendingSkill();
+    void stepLongRangeTriple();
+    void stepRocketPair();
+    void stepBouncingBomb();
+    void fireTeleportShot();
+    // The follow-ups of the skill shots in flight, after the homing shell's step.
+    void stepSkillProjectiles();
+    void checkSplit3x9();
+    void steerRockets();
+    void flyPlane();
+    void stepLightBeamCharge();
+    // Ends a one-frame pending shot: the cannon fires again and the skill's flag is down.
+    void endPending(bool& flag);
+    bool skillTemplatesPresent(int index);
+    Transform* skillMuzzle(int group, int index) const;
+    // A copy of `prefab` at muzzle `index` of skill group `group`, under `parent` (the effects
+    // container when null), launched along the muzzle at `speed` (no velocity for 0); it keeps
+    // its template's tag, never the player's. Null without the muzzle or the template.
+    GameObject* launchSkillShot(const Prefab& prefab, int group, int index, float speed, Transform* parent = nullptr);
+    CompetitorHealth* health() const;
+
     void playSound(const std::string& name);
     // The bullet keeps its template's tag; its effect learns this tank's type and boss flag.
     void markShell(GameObject& shell) const;
+
+    bool missingTemplateReported_ = false;
 };
 
 } // namespace ta

@@ -14,7 +14,8 @@ void SimSkills::choose(const LaunchOptions& options) {
 std::string SimSkills::resultFields() {
     return ",\"skills\":[" + std::to_string(GeneralScript::chooseSkill1) + "," + std::to_string(GeneralScript::chooseSkill2) +
            "," + std::to_string(GeneralScript::chooseSkill3) + "],\"skills_used\":" +
-           std::to_string(GeneralScript::timesUseSkills);
+           std::to_string(GeneralScript::timesUseSkills) +
+           ",\"competitor_skills_used\":" + std::to_string(GeneralScript::competitorSkillUses);
 }
 
 } // namespace ta

@@ -12,8 +12,8 @@ public:
     // Puts `--skills` into the three slots, so the battle starts without waiting; without it the
     // slots stay empty and the battle's automatic choice fills them after its wait.
     static void choose(const LaunchOptions& options);
-    // The result line's fields `,"skills":[a,b,c],"skills_used":N`: the slots and the player's
-    // skill uses in the battle.
+    // The result line's fields `,"skills":[a,b,c],"skills_used":N,"competitor_skills_used":M`:
+    // the slots, the player's skill uses and all the competitors' skill uses in the battle.
     static std::string resultFields();
 };
 

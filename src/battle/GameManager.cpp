@@ -28,6 +28,7 @@ void GameManager::awake() {
     GeneralScript::pointKills = 0;
     GeneralScript::pointAssits = 0;
     GeneralScript::timesUseSkills = 0;
+    GeneralScript::competitorSkillUses = 0;
     GeneralScript::killInARow = 0;
     GeneralScript::clearSkillEffects();
     m_NumRoundsToWin = 5;

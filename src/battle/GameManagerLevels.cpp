@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ui/Text.h"
+#include "player/PlayerSkills.h"
 #include "services/KIVBridge.h"
 #include "state/GeneralScript.h"
 #include "state/Tags.h"
@@ -75,6 +76,7 @@ void GameManagerLevels::start() {
     GeneralScript::pointKills = 0;
     GeneralScript::pointAssits = 0;
     GeneralScript::timesUseSkills = 0;
+    GeneralScript::competitorSkillUses = 0;
     GeneralScript::killInARow = 0;
     GeneralScript::pointStarLevels = 0;
     if (mainGame) mainGame->setActive(true);
@@ -241,9 +243,11 @@ void GameManagerLevels::CreateCompetitor(bool boss) {
     if (!boss) Log::debug("battle", "level ****************** {}", level);
     if (Transform* p = spawnPoint(spawnP1)) {
         placeArrivalEffect(*p);
-        spawnCompetitor(*p, t, Tags::kCompetitorMode2, [&](GameObject& tank) {
-            if (boss) makeBoss(tank);
+        GameObject* tank = spawnCompetitor(*p, t, Tags::kCompetitorMode2, [&](GameObject& made) {
+            if (boss) makeBoss(made);
         });
+        // The skills were drawn for the first wave; a newcomer draws its own, the others keep theirs.
+        if (PlayerSkills* skills = PlayerSkills::Instance(); skills && tank) skills->pickSkillFor(tank->transform());
     } else {
         Log::error("battle", "arena kind {} has no spawn point {}", GeneralScript::chooseMaps, spawnP1);
     }

@@ -112,18 +112,23 @@ void PlayerSkills::openSlot(Skill& slot, int id) {
 void PlayerSkills::PickAutoSkillCpt() {
     BattleSeam* battle = BattleSeam::current();
     Transform* container = battle ? battle->competitorContainer() : nullptr;
+    if (!container) return;
+    for (Transform* competitor : container->children()) pickSkillFor(*competitor);
+}
+
+bool PlayerSkills::pickSkillFor(Transform& competitor) {
     const char* tag = competitorTagOfMode();
-    if (!container || !tag) return;
-    for (Transform* competitor : container->children()) {
-        if (!competitor->gameObject().compareTag(tag)) continue;
-        CompetitorShooting* cannon = cannonOf(*competitor);
-        if (!cannon) continue;
-        int id = 0;
-        do id = Random::range(0, kSkillCount);
-        while (id == kInvisibility);
-        cannon->skillCompetitorAllMode = id;
-        cannon->timeCondition = static_cast<float>(arrTimeSkills[static_cast<size_t>(id)]);
-    }
+    if (!tag || !competitor.gameObject().compareTag(tag)) return false;
+    CompetitorShooting* cannon = cannonOf(competitor);
+    if (!cannon) return false;
+    int id = 0;
+    do id = Random::range(0, kSkillCount);
+    while (id == kInvisibility);
+    cannon->skillCompetitorAllMode = id;
+    cannon->timeCondition = static_cast<float>(arrTimeSkills[static_cast<size_t>(id)]);
+    // The first use comes one period after the choice.
+    cannon->timeSkCptAllMode = 0;
+    return true;
 }
 
 void PlayerSkills::Skill1Click() { clickSlot(0); }
@@ -161,7 +166,7 @@ void PlayerSkills::Skill1() {
     GeneralScript::shield1 = true;
     // A shield already up stays the one a hit removes; a second object would be left behind.
     if (shield) return;
-    GameObject* made = placeShield(prefabShield1, *tank);
+    GameObject* made = LastingSkillRules::placeShield(prefabShield1, *tank);
     shield = made;
     if (made) playByRule(made->getComponent<AudioSource>());
 }
@@ -170,19 +175,7 @@ void PlayerSkills::Skill2() { GeneralScript::shield2 = true; }
 
 void PlayerSkills::Skill3() {
     GeneralScript::doubleSpeed = true;
-    Transform* tank = playerTank();
-    if (!tank) return;
-    for (const char* side : {"DustTrailLeft", "DustTrailRight"}) {
-        Transform* mark = tank->find(side);
-        if (!mark || !prefabBustSpeed) continue;
-        GameObject* dust = engine().instantiate(prefabBustSpeed, tank);
-        dust->transform().setLocalPosition(mark->localPosition());
-        dust->transform().setLocalRotation(mark->localRotation());
-    }
-    if (!prefabBustSpeedTrail) return;
-    GameObject* trail = engine().instantiate(prefabBustSpeedTrail, tank->position(), glm::quat(1, 0, 0, 0));
-    trail->transform().setParent(tank);
-    trail->transform().setLocalScale(glm::vec3(kSpeedTrailScale));
+    if (Transform* tank = playerTank()) LastingSkillRules::placeSpeedEffects(prefabBustSpeed, prefabBustSpeedTrail, *tank);
 }
 
 void PlayerSkills::Skill4() {
@@ -267,64 +260,25 @@ void PlayerSkills::refillSlots() {
 // round gets the shield object back.
 void PlayerSkills::keepOneHitShield() {
     if (!GeneralScript::shield1 || shield) return;
-    if (Transform* tank = playerTankInPlay()) shield = placeShield(prefabShield1, *tank);
+    if (Transform* tank = playerTankInPlay()) shield = LastingSkillRules::placeShield(prefabShield1, *tank);
 }
 
 void PlayerSkills::stepTimedShield() {
     if (!GeneralScript::shield2) return;
     if (!shield2)
-        if (Transform* tank = playerTank()) shield2 = placeShield(prefabShield2, *tank);
-    if (timeOut(GeneralScript::shield2, timeSkill2, kTimedShieldSeconds)) destroyObject(shield2);
+        if (Transform* tank = playerTank()) shield2 = LastingSkillRules::placeShield(prefabShield2, *tank);
+    if (LastingSkillRules::timeOut(GeneralScript::shield2, timeSkill2, kTimedShieldSeconds)) destroyObject(shield2);
 }
 
-void PlayerSkills::stepSpeed() { timeOut(GeneralScript::doubleSpeed, timeSkill3, kSpeedSeconds); }
+void PlayerSkills::stepSpeed() { LastingSkillRules::timeOut(GeneralScript::doubleSpeed, timeSkill3, kSpeedSeconds); }
 
-void PlayerSkills::stepQuickReload() { timeOut(GeneralScript::latencies, timeSkill4, kQuickReloadSeconds); }
-
-bool PlayerSkills::timeOut(bool& flag, float& timer, float seconds) {
-    if (!flag) return false;
-    timer += Time::deltaTime();
-    if (timer < seconds) return false;
-    timer = 0;
-    flag = false;
-    return true;
-}
+void PlayerSkills::stepQuickReload() { LastingSkillRules::timeOut(GeneralScript::latencies, timeSkill4, kQuickReloadSeconds); }
 
 void PlayerSkills::stepEnlarge() {
     // The menu battle has no player's tank to grow.
-    if (!GeneralScript::zoomTank || GeneralScript::isMode(BattleMode::Demo)) return;
-    Transform* tank = playerTank();
-    Transform* turret = playerTurret();
-    timeSkill5 += Time::deltaTime();
-    setScale(tank, kEnlargedScale);
-    setScale(turret, kEnlargedScale);
-    if (tank && !checkZoomIn) {
-        GameObject* effect = placeOnTank(prefabZoomInTank, *tank, kZoomInScale);
-        zoomIn = effect ? &effect->transform() : nullptr;
-        checkZoomIn = true;
-    }
-    if (tank && timeSkill5 >= kZoomOutAt && !checkZoomOut) {
-        GameObject* effect = placeOnTank(prefabZoomOutTank, *tank, kZoomOutScale);
-        zoomOut = effect ? &effect->transform() : nullptr;
-        checkZoomOut = true;
-    }
-    if (timeSkill5 >= kEnlargeSeconds) endEnlarge(tank, turret);
-}
-
-void PlayerSkills::endEnlarge(Transform* tank, Transform* turret) {
-    // The tank may be a fresh one of a new round, without the effects: look before destroying.
-    if (checkZoomIn) {
-        destroyChild(tank, Tags::kZoomInCopy);
-        checkZoomIn = false;
-    }
-    if (checkZoomOut) {
-        destroyChild(tank, Tags::kZoomOutCopy);
-        checkZoomOut = false;
-    }
-    timeSkill5 = 0;
-    GeneralScript::zoomTank = false;
-    setScale(tank, kNormalScale);
-    setScale(turret, kNormalScale);
+    if (GeneralScript::isMode(BattleMode::Demo)) return;
+    LastingSkillRules::stepEnlarge({GeneralScript::zoomTank, timeSkill5, checkZoomIn, checkZoomOut, zoomIn, zoomOut},
+                                   playerTank(), playerTurret(), prefabZoomInTank, prefabZoomOutTank);
 }
 
 // Volleys fall 2, 4 and 6 s after the rain starts; it ends at 8 s.
@@ -371,35 +325,6 @@ void PlayerSkills::fireRainVolley() {
         marker->transform().setPosition({static_cast<float>(x), kRainMarkerHeight, static_cast<float>(z)});
         targetBulletRainx = marker;
     }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Helpers
-// ---------------------------------------------------------------------------------------------
-GameObject* PlayerSkills::placeShield(const Prefab& prefab, Transform& tank) {
-    if (!prefab) return nullptr;
-    GameObject* made = engine().instantiate(prefab, &tank);
-    Transform& t = made->transform();
-    t.setLocalPosition({0, kShieldHeight, 0});
-    t.setLocalRotation(glm::quat(1, 0, 0, 0));
-    t.setLocalScale(glm::vec3(kShieldScale));
-    return made;
-}
-
-GameObject* PlayerSkills::placeOnTank(const Prefab& prefab, Transform& tank, float localScale) {
-    if (!prefab) return nullptr;
-    GameObject* made = engine().instantiate(prefab, tank.position(), tank.rotation(), &tank);
-    made->transform().setLocalScale(glm::vec3(localScale));
-    return made;
-}
-
-void PlayerSkills::setScale(Transform* t, float scale) {
-    if (t) t->setLocalScale(glm::vec3(scale));
-}
-
-void PlayerSkills::destroyChild(Transform* tank, const char* name) {
-    Transform* child = tank ? tank->find(name) : nullptr;
-    if (child && !child->gameObject().destroyPending()) child->gameObject().engine().destroy(&child->gameObject());
 }
 
 } // namespace ta

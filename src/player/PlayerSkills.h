@@ -9,6 +9,7 @@
 #include "platform/Prefab.h"
 #include "platform/Ref.h"
 #include "platform/ui/Sprite.h"
+#include "player/LastingSkillRules.h"
 #include "player/Skill.h"
 
 namespace ta {
@@ -28,8 +29,6 @@ public:
     static constexpr float kTimedShieldSeconds = 3.0f;
     static constexpr float kSpeedSeconds = 5.0f;
     static constexpr float kQuickReloadSeconds = 3.0f;
-    static constexpr float kEnlargeSeconds = 5.0f;
-    static constexpr float kZoomOutAt = 3.9f;
     static constexpr float kRainVolleySeconds = 2.0f;
     static constexpr int kRainVolleys = 3;
     static constexpr int kRainShellsPerVolley = 8;
@@ -38,17 +37,7 @@ public:
     static constexpr int kRainMin = -25, kRainMaxExclusive = 25;
     static constexpr int kRainLowest = 15, kRainHighestExclusive = 19;
     static constexpr float kRainMarkerHeight = 0.1f;
-
-    // Tank roots are built at scale kNormalScale; the enlarge skill grows tank and turret to
-    // kEnlargedScale and puts them back to kNormalScale (not to whatever they had).
-    static constexpr float kNormalScale = 6.0f;
-    static constexpr float kEnlargedScale = 7.0f;
-    // Effects placed on the tank, at these local scales of the tank.
-    static constexpr float kShieldScale = 0.6f;
-    static constexpr float kShieldHeight = 0.1f;
-    static constexpr float kSpeedTrailScale = 0.3f;
-    static constexpr float kZoomInScale = 0.2f;
-    static constexpr float kZoomOutScale = 0.25f;
+    static constexpr float kNormalScale = LastingSkillRules::kNormalScale;
 
     // Who set the shared rain flag: the player's rain counts as the player's damage.
     enum class RainOwner { None, Player, Competitor };
@@ -85,6 +74,9 @@ public:
     void Open();
     // Gives each competitor of the current battle a random skill, never invisibility.
     void PickAutoSkillCpt();
+    // The same draw for one competitor alone (a newcomer of a later wave): false when it is not
+    // one of the running battle's competitors.
+    bool pickSkillFor(Transform& competitor);
     void Skill1Click();
     void Skill2Click();
     void Skill3Click();
@@ -132,16 +124,8 @@ private:
     void stepSpeed();
     void stepQuickReload();
     void stepEnlarge();
-    // Counts a lasting skill's time while its flag is up; at `seconds` lowers the flag, restarts
-    // the timer and says so.
-    static bool timeOut(bool& flag, float& timer, float seconds);
     void stepBulletRain();
     void fireRainVolley();
-    void endEnlarge(Transform* tank, Transform* turret);
-    GameObject* placeShield(const Prefab& prefab, Transform& tank);
-    GameObject* placeOnTank(const Prefab& prefab, Transform& tank, float localScale);
-    static void setScale(Transform* t, float scale);
-    static void destroyChild(Transform* tank, const char* name);
 
     std::array<bool, kSlots> controllerHeld_{};
 };

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "player/CannonRoutines.h"
 #include "player/InvisibleLook.h"
+#include "player/LastingSkillRules.h"
 #include "player/PlayerShell.h"
 #include "player/TankTurrentMovement.h"
 #include "state/BattleSeam.h"
@@ -102,13 +103,7 @@ void TankShooting::RotateTowards(Transform& randomTank, Transform& itMe, float s
 }
 
 void TankShooting::SkillLatencies() {
-    if (!prefabLatencies) return;
-    const auto group = static_cast<size_t>(kLatenciesGroup);
-    GameObject* points = group < skillShootTransform.size() ? skillShootTransform[group].get() : nullptr;
-    Transform* at = points && points->transform().childCount() > 0 ? points->transform().child(0) : &transform();
-    GameObject* effect = engine().instantiate(prefabLatencies, at->position(), at->rotation());
-    effect->transform().setParent(&transform());
-    effect->transform().setLocalScale(glm::vec3(kLatenciesScale));
+    LastingSkillRules::placeQuickReloadEffect(prefabLatencies, skillShootTransform, transform());
 }
 
 void TankShooting::playSound(const std::string& name) {

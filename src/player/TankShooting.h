@@ -26,8 +26,6 @@ public:
     static constexpr int kBulletTypes = BulletTable::kBulletTypes;
     // The player's homing shells fly faster than the competitors': speedBullet times this.
     static constexpr float kHomingFactor = 1.8f;
-    static constexpr int kLatenciesGroup = 13;
-    static constexpr float kLatenciesScale = 0.3f;
 
     inline static Ref<TankShooting> instance;
     static TankShooting* Instance() { return instance.get(); }

@@ -33,6 +33,7 @@ void GeneralScript::restoreInitialValues() {
     completeInTime = 0;
     killInARow = 0;
     pointStarLevels = 0;
+    competitorSkillUses = 0;
 
     conditionAI = 0;
     conditionMSeconds = 0;

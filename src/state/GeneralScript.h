@@ -56,6 +56,8 @@ public:
     inline static int completeInTime = 0;
     inline static int killInARow = 0;
     inline static int pointStarLevels = 0;
+    // Skill uses by all the competitors of the running battle (the headless result reports it).
+    inline static int competitorSkillUses = 0;
 
     // The selected campaign level's missions, roster and reward.
     inline static int conditionAI = 0;

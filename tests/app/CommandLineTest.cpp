@@ -314,6 +314,9 @@ TEST(GameApp, DeathmatchResultReportsTheSkillsAndTheirUses) {
         const size_t used = line.find("\"skills_used\":");
         ASSERT_NE(used, std::string::npos) << line;
         EXPECT_GT(std::stoi(line.substr(used + 14)), 0) << "the autopilot uses its skills: " << line;
+        const size_t theirs = line.find("\"competitor_skills_used\":");
+        ASSERT_NE(theirs, std::string::npos) << line;
+        EXPECT_GT(std::stoi(line.substr(theirs + 25)), 0) << "the competitors use theirs: " << line;
     }
 }
 

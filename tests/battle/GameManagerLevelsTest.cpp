@@ -17,6 +17,7 @@
 #include "platform/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "player/PlayerSkills.h"
 #include "player/TankHealth.h"
 #include "state/BattleSeam.h"
 #include "state/GeneralScript.h"
@@ -187,6 +188,45 @@ TEST_F(LevelFixture, ABossArrivesOnlyOnAnEmptyArenaScaledAndMarked) {
     EXPECT_TRUE(cannon->isBoss);
     EXPECT_NE(boss.transform().child(0)->child(0)->find("BossMark(Clone)"), nullptr);
     EXPECT_TRUE(boss.compareTag(Tags::kCompetitorMode2));
+}
+
+// The skill draw at the end of the choice gave the first wave its skills; each later arrival,
+// regular or boss, draws its own, and the others keep theirs and their time towards the next use.
+TEST_F(LevelFixture, EveryLaterArrivalDrawsASkillOfItsOwnAndTheOthersKeepTheirs) {
+    select(4);
+    roster(3, 1, 2);
+    open();
+    startPlaying();
+    auto cannon = [&](int i) {
+        return competitors().child(i)->child(0)->child(1)->gameObject().getComponent<CompetitorShooting>();
+    };
+    ASSERT_EQ(competitors().childCount(), 2);
+    for (int i : {0, 1}) EXPECT_NE(cannon(i)->skillCompetitorAllMode, -1) << "first wave " << i;
+    auto expectNewcomerSkilled = [&](int newcomer) {
+        const int id = cannon(newcomer)->skillCompetitorAllMode;
+        EXPECT_GE(id, 0);
+        EXPECT_LT(id, 19);
+        EXPECT_FLOAT_EQ(cannon(newcomer)->timeCondition, static_cast<float>(PlayerSkills::kReloadSeconds[static_cast<size_t>(id)]));
+    };
+    const int survivorSkill = cannon(1)->skillCompetitorAllMode;
+    kill(0);
+    ASSERT_GE(framesUntil([&] { return gm().numTanksMode2 == 3; }), 0);
+    frames(1);
+    ASSERT_EQ(competitors().childCount(), 2);
+    expectNewcomerSkilled(1);
+    EXPECT_EQ(cannon(0)->skillCompetitorAllMode, survivorSkill) << "not drawn again";
+    const float survivorClock = cannon(0)->timeSkCptAllMode;
+    frames(1);
+    EXPECT_GT(cannon(0)->timeSkCptAllMode, survivorClock) << "its period runs on";
+    // The boss arrives on an empty arena.
+    kill(0);
+    kill(1);
+    ASSERT_GE(framesUntil([&] { return gm().numBossMode2 == 1; }), 0);
+    frames(1);
+    ASSERT_EQ(competitors().childCount(), 1);
+    expectNewcomerSkilled(0);
+    frames(60);
+    EXPECT_NEAR(cannon(0)->timeSkCptAllMode, 61.0f / 60, 0.02f) << "its period runs from its arrival";
 }
 
 // On an empty arena the frame's reinforcement step and the last-tank test both add to the one

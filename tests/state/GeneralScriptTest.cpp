@@ -39,6 +39,7 @@ void expectProcessStartValues() {
     EXPECT_EQ(GS::completeInTime, 0);
     EXPECT_EQ(GS::killInARow, 0);
     EXPECT_EQ(GS::pointStarLevels, 0);
+    EXPECT_EQ(GS::competitorSkillUses, 0);
     EXPECT_EQ(GS::conditionAI, 0);
     EXPECT_EQ(GS::conditionMSeconds, 0);
     EXPECT_EQ(GS::conditionMTimes, 0);
@@ -84,6 +85,7 @@ TEST_F(GeneralScriptTest, RestoreBringsBackEveryFieldAfterABattleChangedThemAll)
     GS::numSelectMaps = GS::coinR = 4;
     GS::pointKills = GS::pointAssits = GS::timesUseSkills = GS::completeInTime = GS::killInARow = 3;
     GS::pointStarLevels = 2;
+    GS::competitorSkillUses = 4;
     GS::conditionAI = GS::conditionMSeconds = GS::conditionMTimes = GS::conditionMKIAR = 5;
     GS::conditionMHealth = GS::moneyPerLevel = GS::numAppearFirstTime = 6;
     GS::isSkill = GS::isCptSkill = true;

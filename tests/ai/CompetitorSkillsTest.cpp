@@ -1,0 +1,348 @@
+// A competitor's one skill: the draw, the period, the lasting states on its own tank, the shared
+// rain, and the skill shots that hold its cannon while they are pending. The battle is the skill
+// stage's (the game's skill templates, the player's tank of the game's template); the competitor
+// is the game's competitor template standing still, with probe shots where the cannon's skill
+// templates would be.
+#include <algorithm>
+#include <map>
+
+#include "../player/SkillStage.h"
+#include "ai/CompetitorHealth.h"
+#include "ai/CompetitorMovement.h"
+#include "ai/CompetitorShooting.h"
+#include "platform/Log.h"
+#include "platform/physics/SphereCollider.h"
+#include "player/TankShooting.h"
+#include "projectiles/ShieldRules.h"
+
+#include <spdlog/sinks/ostream_sink.h>
+
+namespace ta::skilltest {
+namespace {
+
+constexpr int kTripleSkill = 8;
+constexpr int kRainSkill = 11;
+
+Prefab probeShot(const std::string& name) {
+    return Prefab(name, [](GameObject& root) {
+        Rigidbody* body = root.addComponent<Rigidbody>();
+        body->setUseGravity(false);
+        root.addComponent<SphereCollider>()->setIsTrigger(true);
+    });
+}
+
+class CompetitorSkillsTest : public SkillStage {
+protected:
+    void SetUp() override {
+        SkillStage::SetUp();
+        spawnTank({0, 0, -40});
+        playerCannon = TankShooting::Instance();
+        giveProbeShots(*playerCannon);
+    }
+
+    // Every shot template of the player's cannon, as a probe named after its field.
+    static void giveProbeShots(TankShooting& c) {
+        for (auto [field, name] : std::initializer_list<std::pair<Prefab TankShooting::*, const char*>>{
+                 {&TankShooting::prefabBrokenTerrainBullet, "Breaker"}, {&TankShooting::prefabParallelBullet, "Parallel"},
+                 {&TankShooting::prefab3x9Bullet, "Shell3x9"}, {&TankShooting::prefabHighRangeBullet, "LongRange"},
+                 {&TankShooting::prefabBombChasing, "Rocket"}, {&TankShooting::prefabTeleBullet, "Teleport"},
+                 {&TankShooting::prefabEffStartTele, "TeleportStart"}, {&TankShooting::prefabBounceBomb, "Bounce"},
+                 {&TankShooting::prefabPlane, "Plane"}, {&TankShooting::prefabFireCracker, "FireCracker"},
+                 {&TankShooting::prefabBombSmall, "BombSmall"}, {&TankShooting::prefabPushBullet, "Push"},
+                 {&TankShooting::prefabBloodBullet, "Blood"}, {&TankShooting::prefabLightBullet, "LightBeam"},
+                 {&TankShooting::prefabFxSkLightBullet, "LightCharge"}})
+            if (!(c.*field)) c.*field = probeShot(name);
+    }
+
+    // A competitor of the game's template, type `type`, standing at `at` and facing +z; its
+    // turret gets the fourteen skill fire-point groups (twelve muzzles each) when it has none.
+    GameObject* competitor(int type, const glm::vec3& at = {0, 0, 0}, const char* tag = Tags::kCompetitorMode1) {
+        GameObject* root = nullptr;
+        engine.build([&] {
+            root = engine.instantiate(TankCatalog::competitorTank(type), at, glm::quat(1, 0, 0, 0),
+                                      &battle->competitorNT->transform());
+            root->setTag(tag);
+            root->transform().setLocalScale(glm::vec3(kRootScale));
+        });
+        root->getComponent<CompetitorMovement>()->setEnabled(false);
+        CompetitorShooting& c = cannonOf(*root);
+        if (c.skillShootTransform.empty())
+            for (int g = 0; g < 14; ++g) {
+                GameObject* group = engine.createObject("SkillPoints" + std::to_string(g), &c.transform());
+                for (int m = 0; m < 12; ++m) {
+                    GameObject* muzzle = engine.createObject("Muzzle" + std::to_string(m), &group->transform());
+                    muzzle->transform().setLocalPosition({0.05f * static_cast<float>(m - 6), 0.2f, 0.5f});
+                }
+                c.skillShootTransform.emplace_back(group);
+            }
+        battle->targetTank.emplace_back(&root->transform());
+        return root;
+    }
+    static CompetitorShooting& cannonOf(GameObject& competitor) {
+        return *competitor.transform().child(0)->child(1)->gameObject().getComponent<CompetitorShooting>();
+    }
+    // A competitor that owns skill `id`, drawn as the game draws it (the draw is repeated until it
+    // gives that id).
+    void drawSkill(GameObject& c, int id) {
+        for (int i = 0; i < 10000 && cannonOf(c).skillCompetitorAllMode != id; ++i) skills->pickSkillFor(c.transform());
+        ASSERT_EQ(cannonOf(c).skillCompetitorAllMode, id);
+    }
+    static int copiesOnTankOf(GameObject& t, const std::string& name) {
+        int n = 0;
+        for (Transform* c : t.transform().children())
+            if (c->gameObject().name() == name && !c->gameObject().destroyPending()) ++n;
+        return n;
+    }
+    // Shells under the effects container whose name starts with `name`, not on their way out.
+    int shellsNamed(const std::string& name) const {
+        int n = 0;
+        for (Transform* s : battle->assetsNT->transform().children())
+            if (s->gameObject().name().rfind(name, 0) == 0 && !s->gameObject().destroyPending()) ++n;
+        return n;
+    }
+    // The frames (from now) in which the count grew, over `frames` frames.
+    template <class Count>
+    std::vector<int> framesOfGrowth(Count count, int frames) {
+        std::vector<int> at;
+        int seen = count();
+        for (int f = 1; f <= frames; ++f) {
+            engine.frame(kFrame);
+            if (count() > seen) at.push_back(f);
+            seen = count();
+        }
+        return at;
+    }
+
+    TankShooting* playerCannon = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The draw and the period
+// ---------------------------------------------------------------------------------------------
+TEST_F(CompetitorSkillsTest, SkillsAreDrawnUniformlyOverTheNineteenIds) {
+    GameObject* c = competitor(0);
+    constexpr int kDraws = 19000;
+    std::map<int, int> counts;
+    for (int i = 0; i < kDraws; ++i) {
+        ASSERT_TRUE(skills->pickSkillFor(c->transform()));
+        ++counts[cannonOf(*c).skillCompetitorAllMode];
+    }
+    EXPECT_EQ(counts.size(), 19u);
+    EXPECT_EQ(counts.count(PlayerSkills::kInvisibility), 0u) << "invisibility is never given";
+    // 1000 expected per id, a standard deviation of about 31: 150 either way is five of them.
+    for (auto [id, n] : counts) EXPECT_NEAR(n, kDraws / 19, 150) << "skill " << id;
+}
+
+TEST_F(CompetitorSkillsTest, OnlyTheRunningBattlesCompetitorsDrawAndTheOthersNeverUseASkill) {
+    GameObject* menuTank = competitor(0, {10, 0, 0}, Tags::kCompetitorMode0);
+    EXPECT_FALSE(skills->pickSkillFor(menuTank->transform()));
+    EXPECT_EQ(cannonOf(*menuTank).skillCompetitorAllMode, -1);
+    frames(20 * 60);
+    EXPECT_EQ(GeneralScript::competitorSkillUses, 0) << "a competitor without a skill uses none";
+}
+
+struct PeriodCase {
+    int id;
+    float period;
+};
+
+TEST_F(CompetitorSkillsTest, TheFirstUseComesOnePeriodAfterTheChoiceAndThenEveryPeriod) {
+    const PeriodCase cases[] = {{0, 7}, {5, 5}, {10, 5}, {kRainSkill, 12}, {12, 10}, {13, 10}, {17, 7}};
+    for (const PeriodCase& pc : cases) {
+        GameObject* c = competitor(0, {0, 0, 10});
+        frames(90);  // time before the choice does not count
+        drawSkill(*c, pc.id);
+        GeneralScript::competitorSkillUses = 0;
+        const int first = framesUntil([] { return GeneralScript::competitorSkillUses == 1; });
+        EXPECT_NEAR(first, pc.period * 60, 1) << "skill " << pc.id;
+        const int second = framesUntil([] { return GeneralScript::competitorSkillUses == 2; });
+        EXPECT_NEAR(second, pc.period * 60, 1) << "skill " << pc.id;
+        engine.destroy(c);
+        frames(1);
+        GeneralScript::clearSkillEffects();
+    }
+}
+
+TEST_F(CompetitorSkillsTest, ASkillWhoseTemplateIsMissingIsSkippedAndLoggedOnce) {
+    std::ostringstream logged;
+    auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(logged);
+    Log::addSink(sink);
+    playerCannon->prefabHighRangeBullet = Prefab{};
+    GameObject* c = competitor(0, {0, 0, 10});
+    CompetitorShooting& cannon = cannonOf(*c);
+    cannon.SwitchCompetitorSkill(kTripleSkill, 0);
+    cannon.SwitchCompetitorSkill(kTripleSkill, 0);
+    Log::removeSink(sink);
+    EXPECT_FALSE(cannon.isPerCptSkill) << "no shot is pending";
+    EXPECT_EQ(GeneralScript::competitorSkillUses, 0);
+    const std::string text = logged.str();
+    const size_t at = text.find("prefabHighRangeBullet");
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(text.find("prefabHighRangeBullet", at + 1), std::string::npos) << "once per tank: " << text;
+    cannon.SwitchCompetitorSkill(0, 0);
+    EXPECT_TRUE(cannon.shield) << "a skill with its templates still runs";
+}
+
+TEST_F(CompetitorSkillsTest, IndicesOutsideTheSkillsDoNothing) {
+    GameObject* c = competitor(0, {0, 0, 10});
+    for (int index : {-1, 20, 99}) cannonOf(*c).SwitchCompetitorSkill(index, 0);
+    EXPECT_EQ(GeneralScript::competitorSkillUses, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lasting states
+// ---------------------------------------------------------------------------------------------
+TEST_F(CompetitorSkillsTest, TheTimedShieldGoesAfterThreeSecondsAndComesBackAtTheNextPeriod) {
+    GameObject* c = competitor(0, {0, 0, 10});
+    CompetitorShooting& cannon = cannonOf(*c);
+    drawSkill(*c, 1);
+    EXPECT_NEAR(framesUntil([&] { return bool(cannon.shield2); }), 7 * 60, 1);
+    EXPECT_EQ(cannon.shield2->transform().parent(), &c->transform());
+    EXPECT_NEAR(framesUntil([&] { return !cannon.shield2; }), 3 * 60, 1);
+    EXPECT_NEAR(framesUntil([&] { return bool(cannon.shield2); }), 4 * 60, 1) << "renewed at the next period";
+    // While it is up every hit does nothing.
+    CompetitorHealth& health = *c->getComponent<CompetitorHealth>();
+    const int before = health.m_CurrentHealth;
+    ShieldRules::hitCompetitor(health, 30, &tank->transform());
+    ShieldRules::hitCompetitor(health, 30, &tank->transform());
+    EXPECT_EQ(health.m_CurrentHealth, before);
+    EXPECT_TRUE(cannon.shield2);
+}
+
+TEST_F(CompetitorSkillsTest, TheOneHitShieldLastsUntilABlastUsesItAndIsNotRenewedWhileUp) {
+    GameObject* c = competitor(0, {0, 0, 10});
+    CompetitorShooting& cannon = cannonOf(*c);
+    drawSkill(*c, 0);
+    ASSERT_GE(framesUntil([&] { return bool(cannon.shield); }), 0);
+    const Ref<GameObject> first = cannon.shield;
+    EXPECT_EQ(first->transform().localScale(), glm::vec3(LastingSkillRules::kShieldScale));
+    GeneralScript::competitorSkillUses = 0;
+    EXPECT_NEAR(framesUntil([] { return GeneralScript::competitorSkillUses == 1; }), 7 * 60, 1);
+    EXPECT_EQ(cannon.shield.get(), first.get()) << "a shield that is up is not made again";
+    int shields = 0;
+    for (Transform* child : c->transform().children()) shields += child->gameObject().name() == "Shield1(Clone)";
+    EXPECT_EQ(shields, 1);
+
+    CompetitorHealth& health = *c->getComponent<CompetitorHealth>();
+    const int before = health.m_CurrentHealth;
+    ShieldRules::hitCompetitor(health, 30, &tank->transform());
+    frames(1);
+    EXPECT_EQ(health.m_CurrentHealth, before) << "the hit it took";
+    EXPECT_FALSE(cannon.shield);
+    ShieldRules::hitCompetitor(health, 30, &tank->transform());
+    EXPECT_EQ(health.m_CurrentHealth, before - 30) << "the next one lands";
+    ASSERT_GE(framesUntil([&] { return bool(cannon.shield); }), 0) << "the next period gives a new one";
+}
+
+TEST_F(CompetitorSkillsTest, AnEnlargedBossIsAtSevenWithDamageHalvedThenShrinksToSix) {
+    GameObject* c = competitor(0, {0, 0, 10});
+    CompetitorHealth& health = *c->getComponent<CompetitorHealth>();
+    health.isBoss = true;
+    c->transform().setLocalScale(glm::vec3(6.2f));
+    frames(1);
+    CompetitorShooting& cannon = cannonOf(*c);
+    cannon.SwitchCompetitorSkill(4, 0);
+    frames(1);
+    EXPECT_EQ(c->transform().localScale(), glm::vec3(7.0f));
+    EXPECT_EQ(copiesOnTankOf(*c, Tags::kZoomInCopy), 1);
+    int before = health.m_CurrentHealth;
+    health.TakeDamage(25, &tank->transform());
+    EXPECT_EQ(before - health.m_CurrentHealth, 12) << "halved, rounded towards zero";
+    EXPECT_NEAR(framesUntil([&] { return copiesOnTankOf(*c, Tags::kZoomOutCopy) == 1; }), (3.9 - 1.0 / 60) * 60, 1);
+    EXPECT_EQ(c->transform().localScale(), glm::vec3(7.0f));
+    EXPECT_NEAR(framesUntil([&] { return !cannon.checkZoomCpt; }), 1.1 * 60, 1);
+    frames(1);
+    EXPECT_EQ(c->transform().localScale(), glm::vec3(6.0f)) << "the normal scale, not the boss's 6.2";
+    EXPECT_EQ(copiesOnTankOf(*c, Tags::kZoomInCopy) + copiesOnTankOf(*c, Tags::kZoomOutCopy), 0);
+    before = health.m_CurrentHealth;
+    health.TakeDamage(25, &tank->transform());
+    EXPECT_EQ(before - health.m_CurrentHealth, 25);
+}
+
+TEST_F(CompetitorSkillsTest, QuickReloadHalvesTheCadenceForThreeSecondsWithItsEffectOnTheTurret) {
+    GameObject* c = competitor(0, {0, 0, 10});
+    CompetitorShooting& cannon = cannonOf(*c);
+    frames(1);
+    const std::string bullet = playerCannon->bullet[0].name();
+    cannon.time = 0;
+    cannon.SwitchCompetitorSkill(3, 0);
+    EXPECT_NE(cannon.transform().find("Latencies(Clone)"), nullptr);
+    const std::vector<int> shots = framesOfGrowth([&] { return shellsNamed(bullet); }, 5 * 60);
+    std::vector<int> gaps;
+    for (size_t i = 1; i < shots.size(); ++i) gaps.push_back(shots[i] - shots[i - 1]);
+    ASSERT_GE(gaps.size(), 12u);
+    for (size_t i = 0; i + 1 < gaps.size() && shots[i + 1] < 3 * 60; ++i) EXPECT_NEAR(gaps[i], 15.5, 0.5) << i;
+    EXPECT_NEAR(gaps.back(), 30.5, 0.5) << "back to the base interval after 3 s";
+    EXPECT_FALSE(cannon.checkLatenciesCpt);
+}
+
+TEST_F(CompetitorSkillsTest, TheSpeedBoostShowsForFiveSecondsAndTheInvisibilityForFive) {
+    GameObject* c = competitor(0, {0, 0, 10});
+    CompetitorShooting& cannon = cannonOf(*c);
+    frames(1);
+    cannon.SwitchCompetitorSkill(2, 0);
+    EXPECT_EQ(copiesOnTankOf(*c, "BustSpeed(Clone)"), 2);
+    EXPECT_EQ(copiesOnTankOf(*c, "BustSpeedTrail(Clone)"), 1);
+    EXPECT_NEAR(framesUntil([&] { return !cannon.speedCompetitor; }), 5 * 60, 1);
+    CompetitorHealth& health = *c->getComponent<CompetitorHealth>();
+    cannon.SwitchCompetitorSkill(PlayerSkills::kInvisibility, 0);
+    EXPECT_TRUE(health.invisibleTank);
+    EXPECT_NEAR(framesUntil([&] { return !health.invisibleTank; }), 5 * 60, 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The shared rain
+// ---------------------------------------------------------------------------------------------
+TEST_F(CompetitorSkillsTest, ACompetitorsRainIsTheCompetitorsAndItsShellsAreNeverThePlayers) {
+    GameObject* c = competitor(0, {0, 0, 10});
+    cannonOf(*c).SwitchCompetitorSkill(kRainSkill, 0);
+    EXPECT_TRUE(GeneralScript::bulletRain);
+    frames(1);
+    EXPECT_EQ(skills->rainOwner, PlayerSkills::RainOwner::Competitor);
+    int shells = 0;
+    // Three volleys two seconds apart, then the end: a frame of slack for each of the four waits.
+    const int took = framesUntil([&] {
+        for (GameObject* s : rootObjects("BulletRain(Clone)")) {
+            EXPECT_NE(s->tag(), Tags::kShellPlayer);
+            ++shells;
+        }
+        return !GeneralScript::bulletRain;
+    });
+    EXPECT_NEAR(took, 8 * 60, 4);
+    EXPECT_GT(shells, 0);
+
+    // A rain the player started stays the player's.
+    skills->SwitchSkills(kRainSkill);
+    cannonOf(*c).SwitchCompetitorSkill(kRainSkill, 0);
+    frames(1);
+    EXPECT_EQ(skills->rainOwner, PlayerSkills::RainOwner::Player);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Skill shots
+// ---------------------------------------------------------------------------------------------
+TEST_F(CompetitorSkillsTest, TheLongRangeTripleFiresAtOneTwoAndThreeSecondsWithNoCannonShotBetween) {
+    GameObject* c = competitor(0, {0, 0, 10});
+    CompetitorShooting& cannon = cannonOf(*c);
+    frames(1);
+    const std::string bullet = playerCannon->bullet[0].name();
+    cannon.SwitchCompetitorSkill(kTripleSkill, 0);
+    std::vector<int> triple, cannonShots;
+    int seenTriple = shellsNamed("LongRange"), seenCannon = shellsNamed(bullet);
+    for (int f = 1; f <= 4 * 60; ++f) {
+        frames(1);
+        if (shellsNamed("LongRange") > seenTriple) triple.push_back(f);
+        if (shellsNamed(bullet) > seenCannon) cannonShots.push_back(f);
+        seenTriple = shellsNamed("LongRange");
+        seenCannon = shellsNamed(bullet);
+    }
+    // Each second of pending is a sum of frame times: a frame of slack each.
+    ASSERT_EQ(triple.size(), 3u);
+    for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(triple[k] - (k ? triple[k - 1] : 0), 60, 1) << "shot " << k;
+    ASSERT_FALSE(cannonShots.empty()) << "the cannon fires again afterwards";
+    EXPECT_GT(cannonShots.front(), triple.back()) << "no cannon shot while the triple is pending";
+    EXPECT_FALSE(cannon.isPerCptSkill);
+}
+
+} // namespace
+} // namespace ta::skilltest
