@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/CampaignResultFields.h"
 #include "app/HeadlessBattle.h"
 #include "battle/GameManagerLevels.h"
 #include "content/CampaignScene.h"
@@ -11,9 +12,12 @@
 
 namespace ta {
 
-int CampaignSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out) {
+int CampaignSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out, const std::function<void()>& beforeLoad) {
     const int index = o.level - 1;
-    auto selectLevel = [index] { LevelTable::selectLevel(index); };
+    auto selectLevel = [index, &beforeLoad] {
+        LevelTable::selectLevel(index);
+        if (beforeLoad) beforeLoad();
+    };
     const HeadlessBattle::Outcome outcome = HeadlessBattle::play(engine, o, CampaignScene::kName, selectLevel, [] {
         GameManagerLevels* gm = GameManagerLevels::Instance();
         if (!gm) return HeadlessBattle::After::Left;
@@ -25,7 +29,7 @@ int CampaignSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out) 
         << "\",\"kills\":" << GeneralScript::pointKills << ",\"regulars\":" << (gm ? gm->numTanksMode2 : 0)
         << ",\"bosses\":" << (gm ? gm->numBossMode2 : 0)
         << ",\"seconds\":" << HeadlessBattle::seconds(gm ? gm->timeGame : 0)
-        << ",\"kills_in_a_row\":" << GeneralScript::killInARow << ",\"frames\":" << engine.time().frameCount
+        << ",\"kills_in_a_row\":" << GeneralScript::killInARow << CampaignResultFields::json(gm) << ",\"frames\":" << engine.time().frameCount
         << ",\"sim_seconds\":" << HeadlessBattle::seconds(engine.time().unscaledTime)
         << ",\"wall_seconds\":" << HeadlessBattle::seconds(outcome.wallSeconds) << "}\n";
     out.flush();

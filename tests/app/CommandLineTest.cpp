@@ -39,7 +39,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"sim", "--mode", "campaign", "--level", "0"}, 2},
                       Case{{"sim", "--mode", "campaign", "--level", "71"}, 2},
                       Case{{"sim", "--mode", "campaign"}, 2}, Case{{"sim", "--mode", "deathmatch", "--level", "3"}, 2},
-                      Case{{"play", "--level", "12"}, -1}, Case{{"play", "--level", "99"}, 2}),
+                      Case{{"play", "--level", "12"}, -1}, Case{{"play", "--level", "99"}, 2},
+                      Case{{"sim", "--mode", "campaign", "--level", "3", "--through", "70"}, -1},
+                      Case{{"sim", "--mode", "campaign", "--level", "3", "--through", "3"}, -1},
+                      Case{{"sim", "--mode", "campaign", "--level", "3", "--through", "2"}, 2},
+                      Case{{"sim", "--mode", "campaign", "--level", "3", "--through", "71"}, 2},
+                      Case{{"sim", "--mode", "campaign", "--through", "5"}, 2},
+                      Case{{"sim", "--mode", "deathmatch", "--through", "5"}, 2}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = "args";
         for (const auto& a : info.param.args)
