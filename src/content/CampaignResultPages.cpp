@@ -33,6 +33,10 @@ constexpr float kButtonsY = -420;
 constexpr glm::vec4 kWonRow{0.36f, 0.28f, 0.08f, 0.95f};
 constexpr glm::vec4 kLostRow{0.20f, 0.21f, 0.26f, 0.95f};
 constexpr glm::vec4 kVideoButton{0.20f, 0.55f, 0.30f, 1.0f};
+// Nearly opaque: the battle's end message must not show through the rows.
+constexpr glm::vec4 kResultPanel{0.08f, 0.10f, 0.16f, 0.97f};
+// Over the coins line, for the moment it shows.
+constexpr glm::vec2 kNoVideoCentre{0, -310};
 
 Prefab rowTemplate() {
     return Prefab("ResultMission", [](GameObject& root) {
@@ -126,7 +130,7 @@ void CampaignResultPages::build(Engine& engine, Transform& root, GameManagerLeve
     ResultLooks::registerSprites();
     GameObject* canvas = UiFactory::canvas(engine, "ShowResultGame", &root, 20);
     GameObject* panel =
-        UiFactory::panel(engine, "Panel", canvas->transform(), {0.5f, 0.5f}, {0, 0}, kPanelSize, UiFactory::kPanel);
+        UiFactory::panel(engine, "Panel", canvas->transform(), {0.5f, 0.5f}, {0, 0}, kPanelSize, kResultPanel);
     const Page won = resultPage(engine, panel->transform(), "Winner", "LEVEL COMPLETE", gm);
     pageButton(engine, won, "btnNext", "NEXT LEVEL", [](GameManagerLevels& g) { g.NextLevelGame(); }, gm);
     const Page lost = resultPage(engine, panel->transform(), "Loser", "LEVEL FAILED", gm);
@@ -146,8 +150,8 @@ void CampaignResultPages::build(Engine& engine, Transform& root, GameManagerLeve
     GameObject* source = engine.createObject("PointStarGold", &panel->transform());
     rectTransformOf(*source).setAnchoredPosition(kStarSource);
     gm.pointStarGold = &source->transform();
-    GameObject* note = UiFactory::panel(engine, "NoVideo", canvas->transform(), {0.5f, 0.5f}, {0, -230}, {760, 100},
-                                        {0, 0, 0, 0.85f});
+    GameObject* note = UiFactory::panel(engine, "NoVideo", canvas->transform(), {0.5f, 0.5f}, kNoVideoCentre, {760, 100},
+                                        {0.02f, 0.02f, 0.04f, 1.0f});
     UiFactory::label(engine, "Text", note->transform(), {0.5f, 0.5f}, {0, 0}, {760, 100}, "No video available", 44);
     note->setActive(false);
     gm.noVideoMessage = note;

@@ -272,28 +272,32 @@ TEST_F(ResultFixture, StarsShowAndStartByTheTimetableAndTheNextButtonComesLast) 
     }
 }
 
+// The start menu takes the request (checkNextLevel) when it opens and offers that level.
 TEST_F(ResultFixture, NextLevelAndPlayAgainAskTheStartMenuAndKeepTheSkillsBackEmptiesThem) {
     struct Case {
         const char* what;
         bool won;
         void (GameManagerLevels::*press)();
-        int checkNextLevel;
+        const char* offered;
         bool slotsKept;
     };
     const Case cases[] = {
-        {"next level", true, &GameManagerLevels::NextLevelGame, 1, true},
-        {"play again", false, &GameManagerLevels::PlayAgainLevelGame, 2, true},
-        {"back", true, &GameManagerLevels::ClickBackStartGame, 0, false},
+        {"next level", true, &GameManagerLevels::NextLevelGame, "LEVEL 5", true},
+        {"play again", false, &GameManagerLevels::PlayAgainLevelGame, "LEVEL 4", true},
+        {"back", true, &GameManagerLevels::ClickBackStartGame, "LEVEL 1", false},
     };
     for (const Case& c : cases) {
-        select(0);
+        select(3);
         startPlaying();
         finish(c.won, 1);
         const int skill = GeneralScript::chooseSkill1;
         (gm().*c.press)();
         frames(1);
         EXPECT_EQ(engine->scenes().activeSceneName(), "StartScene") << c.what;
-        EXPECT_EQ(GeneralScript::checkNextLevel, c.checkNextLevel) << c.what;
+        GameObject* caption = engine->find("StartMenu/Menu/BtnCampaign/Caption");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getComponent<Text>()->text(), c.offered) << c.what;
+        EXPECT_EQ(GeneralScript::checkNextLevel, 0) << c.what << ": taken once";
         EXPECT_EQ(GeneralScript::chooseSkill1, c.slotsKept ? skill : -1) << c.what;
     }
 }
