@@ -1,6 +1,8 @@
 #include "app/CampaignRun.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <ostream>
 
 #include "app/CampaignSim.h"
@@ -27,16 +29,19 @@ std::array<int, 3> skillSlots() {
 int CampaignRun::run(Engine& engine, const LaunchOptions& o, std::ostream& out) {
     Totals totals;
     int code = 0;
-    std::array<int, 3> slots{-1, -1, -1};
+    std::optional<std::array<int, 3>> slots;  // the first level chooses as a single one does
     for (int level = o.level; level <= o.through; ++level) {
         LaunchOptions one = o;
         one.level = level;
         // The next-level button keeps the skills: the next level's choice is over at once.
-        code = CampaignSim::run(engine, one, out, [slots] {
-            GeneralScript::chooseSkill1 = slots[0];
-            GeneralScript::chooseSkill2 = slots[1];
-            GeneralScript::chooseSkill3 = slots[2];
-        });
+        std::function<void()> keepSkills;
+        if (slots)
+            keepSkills = [s = *slots] {
+                GeneralScript::chooseSkill1 = s[0];
+                GeneralScript::chooseSkill2 = s[1];
+                GeneralScript::chooseSkill3 = s[2];
+            };
+        code = CampaignSim::runPrepared(engine, one, out, keepSkills);
         ++totals.played;
         totals.reached = level;
         const GameManagerLevels* gm = GameManagerLevels::Instance();

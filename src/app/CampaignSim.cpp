@@ -4,6 +4,7 @@
 
 #include "app/CampaignResultFields.h"
 #include "app/HeadlessBattle.h"
+#include "app/SimSkills.h"
 #include "battle/GameManagerLevels.h"
 #include "content/CampaignScene.h"
 #include "content/LevelTable.h"
@@ -12,7 +13,12 @@
 
 namespace ta {
 
-int CampaignSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out, const std::function<void()>& beforeLoad) {
+int CampaignSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out, HeadlessBattle::Outcome* measured) {
+    return runPrepared(engine, o, out, {}, measured);
+}
+
+int CampaignSim::runPrepared(Engine& engine, const LaunchOptions& o, std::ostream& out,
+                             const std::function<void()>& beforeLoad, HeadlessBattle::Outcome* measured) {
     const int index = o.level - 1;
     auto selectLevel = [index, &beforeLoad] {
         LevelTable::selectLevel(index);
@@ -29,11 +35,9 @@ int CampaignSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out, 
         << "\",\"kills\":" << GeneralScript::pointKills << ",\"regulars\":" << (gm ? gm->numTanksMode2 : 0)
         << ",\"bosses\":" << (gm ? gm->numBossMode2 : 0)
         << ",\"seconds\":" << HeadlessBattle::seconds(gm ? gm->timeGame : 0)
-        << ",\"kills_in_a_row\":" << GeneralScript::killInARow << CampaignResultFields::json(gm) << ",\"frames\":" << engine.time().frameCount
-        << ",\"sim_seconds\":" << HeadlessBattle::seconds(engine.time().unscaledTime)
-        << ",\"wall_seconds\":" << HeadlessBattle::seconds(outcome.wallSeconds) << "}\n";
-    out.flush();
-    return outcome.finished ? 0 : HeadlessBattle::kTimeoutExitCode;
+        << ",\"kills_in_a_row\":" << GeneralScript::killInARow << SimSkills::resultFields()
+        << CampaignResultFields::json(gm);
+    return HeadlessBattle::endResultLine(out, engine, outcome, measured);
 }
 
 } // namespace ta

@@ -3,6 +3,7 @@
 #include <functional>
 #include <iosfwd>
 
+#include "app/HeadlessBattle.h"
 #include "app/LaunchOptions.h"
 
 namespace ta {
@@ -12,10 +13,13 @@ class Engine;
 class CampaignSim {
 public:
     // The engine must have the game's content registered; options.level is the shown number
-    // 1 to 70. `beforeLoad` runs once the level is selected, just before its scene loads.
-    // Returns the exit code.
+    // 1 to 70. Returns the exit code.
+    // `measured`, when given, receives the run's wall-clock times.
     static int run(Engine& engine, const LaunchOptions& options, std::ostream& out,
-                   const std::function<void()>& beforeLoad = {});
+                   HeadlessBattle::Outcome* measured = nullptr);
+    // The same with `beforeLoad` run once the level is selected, just before its scene loads.
+    static int runPrepared(Engine& engine, const LaunchOptions& options, std::ostream& out,
+                           const std::function<void()>& beforeLoad, HeadlessBattle::Outcome* measured = nullptr);
 };
 
 } // namespace ta

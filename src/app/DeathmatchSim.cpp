@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/HeadlessBattle.h"
+#include "app/SimSkills.h"
 #include "battle/GameManager.h"
 #include "content/DeathmatchScene.h"
 #include "platform/Engine.h"
@@ -10,7 +11,7 @@
 
 namespace ta {
 
-int DeathmatchSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out) {
+int DeathmatchSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out, HeadlessBattle::Outcome* measured) {
     size_t reported = 0;
     const HeadlessBattle::Outcome outcome = HeadlessBattle::play(engine, o, DeathmatchScene::kName, {}, [&] {
         GameManager* gm = GameManager::Instance();
@@ -28,11 +29,8 @@ int DeathmatchSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out
     if (!outcome.finished) out << ",\"result\":\"timeout\"";
     out << ",\"rounds_won\":" << won << ",\"kills\":" << GeneralScript::pointKills
         << ",\"assists\":" << GeneralScript::pointAssits << ",\"coins\":" << (gm ? gm->coinsPaid : 0)
-        << ",\"frames\":" << engine.time().frameCount
-        << ",\"sim_seconds\":" << HeadlessBattle::seconds(engine.time().unscaledTime)
-        << ",\"wall_seconds\":" << HeadlessBattle::seconds(outcome.wallSeconds) << "}\n";
-    out.flush();
-    return outcome.finished ? 0 : HeadlessBattle::kTimeoutExitCode;
+        << SimSkills::resultFields();
+    return HeadlessBattle::endResultLine(out, engine, outcome, measured);
 }
 
 } // namespace ta

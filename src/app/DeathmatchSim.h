@@ -2,6 +2,7 @@
 #pragma once
 #include <iosfwd>
 
+#include "app/HeadlessBattle.h"
 #include "app/LaunchOptions.h"
 
 namespace ta {
@@ -11,7 +12,9 @@ class Engine;
 class DeathmatchSim {
 public:
     // The engine must have the game's content registered. Returns the exit code.
-    static int run(Engine& engine, const LaunchOptions& options, std::ostream& out);
+    // `measured`, when given, receives the run's wall-clock times.
+    static int run(Engine& engine, const LaunchOptions& options, std::ostream& out,
+                   HeadlessBattle::Outcome* measured = nullptr);
 };
 
 } // namespace ta

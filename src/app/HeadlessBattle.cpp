@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <ostream>
 
 #include "app/Autopilot.h"
+#include "app/SimSkills.h"
 #include "platform/Engine.h"
 #include "state/GeneralScript.h"
 
@@ -16,6 +18,14 @@ std::string HeadlessBattle::seconds(double s) {
     return buf;
 }
 
+int HeadlessBattle::endResultLine(std::ostream& out, const Engine& engine, const Outcome& outcome, Outcome* measured) {
+    out << ",\"frames\":" << engine.time().frameCount << ",\"sim_seconds\":" << seconds(engine.time().unscaledTime)
+        << ",\"wall_seconds\":" << seconds(outcome.wallSeconds) << "}\n";
+    out.flush();
+    if (measured) *measured = outcome;
+    return outcome.finished ? 0 : kTimeoutExitCode;
+}
+
 HeadlessBattle::Outcome HeadlessBattle::play(Engine& engine, const LaunchOptions& o, const char* scene,
                                              const std::function<void()>& prepare,
                                              const std::function<After()>& afterFrame) {
@@ -23,8 +33,10 @@ HeadlessBattle::Outcome HeadlessBattle::play(Engine& engine, const LaunchOptions
     Outcome outcome;
     GeneralScript::restoreInitialValues();
     if (o.tank >= 0) GeneralScript::chooseTanks = o.tank;
+    SimSkills::choose(o);
     if (prepare) prepare();
     engine.scenes().loadNow(scene);
+    outcome.loadWallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     {
         // The autopilot drives the player's tank through the same inputs a person uses.
         std::unique_ptr<Autopilot> pilot = o.autopilot ? std::make_unique<Autopilot>(engine) : nullptr;

@@ -3,6 +3,7 @@
 // battle says it is over or the time runs out, and the way seconds are written.
 #pragma once
 #include <functional>
+#include <iosfwd>
 #include <string>
 
 #include "app/LaunchOptions.h"
@@ -20,6 +21,7 @@ public:
     struct Outcome {
         bool finished = false;  // the battle reached its result
         double wallSeconds = 0;
+        double loadWallSeconds = 0;  // of which building the scene, its arena's navigation mesh included
     };
 
     // The shared state is reset and the tank taken from the options before `prepare` runs;
@@ -28,6 +30,9 @@ public:
                         const std::function<void()>& prepare, const std::function<After()>& afterFrame);
     // Seconds with three decimals, as every output line writes them.
     static std::string seconds(double s);
+    // Ends a result line with the frames and the simulated and wall-clock seconds, hands the
+    // times to `measured` when given, and returns the exit code: 0, or the timeout code.
+    static int endResultLine(std::ostream& out, const Engine& engine, const Outcome& outcome, Outcome* measured);
 };
 
 } // namespace ta

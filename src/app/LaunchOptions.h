@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Log.h"
 
@@ -37,6 +38,7 @@ struct LaunchOptions {
     int level = 0;
     // sim: play on level after level up to this one (shown number); 0 = the one level only
     int through = 0;
+    std::vector<int> skills;        // three skill ids for the slots; empty: the automatic choice
 };
 
 } // namespace ta

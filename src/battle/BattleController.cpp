@@ -132,10 +132,10 @@ void BattleController::stepSkillChoice(float dt) {
     }
     if (checkAutoChooseSk) {
         AutoChooseSkill();
-        if (slotsFilled()) {
-            if (PlayerSkills* skills = PlayerSkills::Instance()) skills->Open();
-            checkAutoChooseSk = false;
-        }
+        // One draw fills every slot it can; with fewer than three owned skills the rest stay
+        // empty for good, and the slots open with those disabled.
+        if (PlayerSkills* skills = PlayerSkills::Instance()) skills->Open();
+        checkAutoChooseSk = false;
     }
 }
 
@@ -206,6 +206,19 @@ GameObject* BattleController::spawnPlayer(const Transform& at) {
                                 &tankPlayerNT->transform());
 }
 
+bool BattleController::spawnPlayerAtMarker(bool arrivalEffect, GameObject** player) {
+    Transform* at = spawnPoint(spawnPP);
+    if (!at) {
+        Log::error("battle", "arena kind {} has no spawn group of four points", GeneralScript::chooseMaps);
+        return false;
+    }
+    showSpawnMarker();
+    if (arrivalEffect) placeArrivalEffect(*at);
+    GameObject* tank = spawnPlayer(*at);
+    if (player) *player = tank;
+    return true;
+}
+
 GameObject* BattleController::spawnCompetitor(const Transform& at, int t, const char* tag,
                                               const std::function<void(GameObject& tank)>& prepare) {
     if (t < 0 || t >= static_cast<int>(m_TankPrefab.size()) || !competitorNT) {
@@ -225,6 +238,24 @@ GameObject* BattleController::spawnCompetitor(const Transform& at, int t, const 
     if (auto* agent = tank->getComponent<NavMeshAgent>()) agent->warp(at.position());
     return tank;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Rounds
+// ---------------------------------------------------------------------------------------------
+Sequence BattleController::GameLoop() {
+    co_await RoundStarting();
+    co_await RoundPlaying();
+    co_await RoundEnding();
+    if (m_RoundNumber < m_NumRoundsToWin) {
+        Log::debug("battle", "case 2 ");
+        startSequence(GameLoop());
+    } else {
+        Log::debug("battle", "case 1 ");
+        ShowResultGame();
+    }
+}
+
+std::string BattleController::EndMessage() const { return youWinOrLose ? "YOU WIN" : "YOU LOSE"; }
 
 // ---------------------------------------------------------------------------------------------
 // Tanks on and off, leaving
@@ -253,6 +284,7 @@ void BattleController::ClickBackStartGame() {
     }
     Log::debug("battle", "back start game scene ");
     engine().scenes().loadScene("StartScene");
+    GeneralScript::clearSkillEffects();
     GeneralScript::chooseSkill1 = -1;
     GeneralScript::chooseSkill2 = -1;
     GeneralScript::chooseSkill3 = -1;

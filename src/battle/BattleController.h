@@ -1,7 +1,7 @@
 // What the deathmatch and the campaign level controllers share: the arena with its camera and
 // hazard switch, the skill choice phase, the spawn draws and the spawn marker, the tank switch,
-// the back control, and the battle seam over their containers. Each controller derives from it
-// and keeps its own rounds, spawning rules and result.
+// the round loop, the back control, and the battle seam over their containers. Each controller
+// derives from it and keeps its own round steps, spawning rules and result.
 #pragma once
 #include <functional>
 #include <string>
@@ -10,6 +10,7 @@
 #include "platform/Component.h"
 #include "platform/Prefab.h"
 #include "platform/Ref.h"
+#include "platform/Sequence.h"
 #include "state/BattleSeam.h"
 #include "state/gameInfor.h"
 
@@ -25,12 +26,15 @@ public:
     static constexpr float kSpawnMarkerSeconds = 2.0f;
     static constexpr int kSpawnPoints = 4;
     static constexpr int kCompetitorTemplates = 10;
+    static constexpr double kRoundStartSeconds = 1.0;
+    static constexpr double kRoundEndSeconds = 2.0;
 
     // --- scene data ---
     gameInfor game;
     Ref<GameObject> mainGame, showResultGame, maps, chooseSkills, btnShoot;
     Ref<Camera> cam;
     Ref<GameObject> tankPlayerNT, competitorNT, assetsNT;
+    int m_NumRoundsToWin = 1;  // each controller sets its own on creation
     Ref<Text> m_MessageText;
     std::vector<Prefab> m_TankPrefabPlayer;
     std::vector<Prefab> m_TankPrefab;
@@ -39,6 +43,8 @@ public:
     Prefab prefabsTankAppear;
 
     // --- shared battle state ---
+    int m_RoundNumber = 0;
+    bool youWinOrLose = false;  // the result of the last finished round: true = the player won
     Ref<GameObject> mapGame;
     int spawnPP = -1, spawnP1 = -1, spawnP2 = -1, spawnP3 = -1;
     float timeStopTarget = 0;
@@ -51,6 +57,13 @@ public:
     // --- shared operations ---
     void ClickBackStartGame();
     virtual void StartGamePlay() = 0;
+    // Starting, playing and ending a round, then the next round or the result.
+    Sequence GameLoop();
+    virtual Sequence RoundStarting() = 0;
+    virtual Sequence RoundPlaying() = 0;
+    virtual Sequence RoundEnding() = 0;
+    virtual void ShowResultGame() = 0;
+    std::string EndMessage() const;
     void AutoChooseSkill();
     void EnableTankControl();
     void DisableTankControl();
@@ -85,6 +98,9 @@ protected:
     void showSpawnMarker();
     void placeArrivalEffect(const Transform& at);
     GameObject* spawnPlayer(const Transform& at);
+    // The player's tank at spawn point spawnPP with its marker shown, and the arrival effect
+    // when asked; false (logged) when the arena has no such point.
+    bool spawnPlayerAtMarker(bool arrivalEffect, GameObject** player = nullptr);
     // Competitor template t at the spawn point, tagged and set up by `prepare` before any of its
     // components wakes, then put straight onto the point (a warp, not a path).
     GameObject* spawnCompetitor(const Transform& at, int t, const char* tag,

@@ -29,6 +29,7 @@ void GameManager::awake() {
     GeneralScript::pointAssits = 0;
     GeneralScript::timesUseSkills = 0;
     GeneralScript::killInARow = 0;
+    GeneralScript::clearSkillEffects();
     m_NumRoundsToWin = 5;
     bindBackRequest();
     if (prefabMaps.empty() || !maps) {
@@ -115,14 +116,7 @@ GameObject* GameManager::spawnCompetitor(const Transform& at) {
 
 void GameManager::SpawnAllTanks() {
     drawSpawnIndices();
-    Transform* playerPoint = spawnPoint(spawnPP);
-    if (!playerPoint) {
-        Log::error("battle", "arena kind {} has no spawn group of four points", GeneralScript::chooseMaps);
-        return;
-    }
-    showSpawnMarker();
-    placeArrivalEffect(*playerPoint);
-    spawnPlayer(*playerPoint);
+    if (!spawnPlayerAtMarker(true)) return;
     const int points[] = {spawnP1, spawnP2, spawnP3};
     for (int i = 0; i < numCompetitor && i < 3; ++i) {
         Transform* p = spawnPoint(points[i]);
@@ -138,19 +132,6 @@ void GameManager::SpawnAllTanks() {
 // ---------------------------------------------------------------------------------------------
 // Rounds
 // ---------------------------------------------------------------------------------------------
-Sequence GameManager::GameLoop() {
-    co_await RoundStarting();
-    co_await RoundPlaying();
-    co_await RoundEnding();
-    if (m_RoundNumber < m_NumRoundsToWin) {
-        Log::debug("battle", "case 2 ");
-        startSequence(GameLoop());
-    } else {
-        Log::debug("battle", "case 1 ");
-        ShowResultGame();
-    }
-}
-
 Sequence GameManager::RoundStarting() {
     DisableTankControl();
     ++m_RoundNumber;
@@ -187,8 +168,6 @@ bool GameManager::OneTankLeft() {
     return true;
 }
 
-std::string GameManager::EndMessage() const { return youWinOrLose ? "YOU WIN" : "YOU LOSE"; }
-
 void GameManager::CreateMapGame(int) {
     clearChildren(maps);
     clearChildren(competitorNT);
@@ -198,13 +177,8 @@ void GameManager::CreateMapGame(int) {
     const int pick = Random::range(0, static_cast<int>(prefabMaps.size()));
     buildArena(prefabMaps[static_cast<size_t>(pick)], false);
     drawSpawnIndices();
-    Transform* playerPoint = spawnPoint(spawnPP);
-    if (!playerPoint) {
-        Log::error("battle", "arena kind {} has no spawn group of four points", GeneralScript::chooseMaps);
-        return;
-    }
-    showSpawnMarker();
-    GameObject* player = spawnPlayer(*playerPoint);
+    GameObject* player = nullptr;
+    if (!spawnPlayerAtMarker(false, &player)) return;
     const int points[] = {spawnP1, spawnP2, spawnP3};
     for (int i = 0; i < numCompetitor && i < 3; ++i) {
         Transform* p = spawnPoint(points[i]);

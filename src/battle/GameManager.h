@@ -16,8 +16,6 @@ class Transform;
 
 class GameManager : public BattleController {
 public:
-    static constexpr double kRoundStartSeconds = 1.0;
-    static constexpr double kRoundEndSeconds = 2.0;
     static constexpr int kCoinsPerAssist = 15;
     static constexpr int kCoinsPerKill = 30;
     static constexpr int kCoinsPerWonRound = 60;
@@ -27,13 +25,10 @@ public:
 
     // --- scene data (the rest is shared: BattleController) ---
     Ref<GameObject> chooseBullets;
-    int m_NumRoundsToWin = 5;
     Ref<GameObject> showKills, showAssits, showWinGame, showTotalCoin;
 
     // --- battle state ---
     std::array<Ref<Transform>, 4> targetTank;
-    int m_RoundNumber = 0;
-    bool youWinOrLose = false;
     int numCompetitor = 3;
     SequenceHandle gameLoopHandle;
     int winGamePlayer = 0;
@@ -53,13 +48,11 @@ public:
     void ShowChooseSkills();
     void StartGamePlay() override;
     void SpawnAllTanks();
-    Sequence GameLoop();
-    Sequence RoundStarting();
-    Sequence RoundPlaying();
-    Sequence RoundEnding();
+    Sequence RoundStarting() override;
+    Sequence RoundPlaying() override;
+    Sequence RoundEnding() override;
     bool OneTankLeft();
-    std::string EndMessage() const;
-    void ShowResultGame();
+    void ShowResultGame() override;
     void CreateMapGame(int index);
 
     static int totalCoins(int kills, int assists, int wonRounds);

@@ -60,6 +60,7 @@ void GameManagerLevels::awake() {
     instance = this;
     publish(*this);
     GeneralScript::setMode(BattleMode::Campaign);
+    GeneralScript::clearSkillEffects();
     m_NumRoundsToWin = 1;
     bindBackRequest();
     const int level = GeneralScript::numSelectedLevel;
@@ -214,14 +215,7 @@ void GameManagerLevels::SpawnAllTanks() {
     Transform* group = spawnGroup();
     Log::debug("battle", "Spawn : {}", group ? group->gameObject().name() : std::string("none"));
     spawnPP = Random::range(0, kSpawnPoints);
-    Transform* playerPoint = spawnPoint(spawnPP);
-    if (!playerPoint) {
-        Log::error("battle", "arena kind {} has no spawn group of four points", GeneralScript::chooseMaps);
-        return;
-    }
-    showSpawnMarker();
-    placeArrivalEffect(*playerPoint);
-    spawnPlayer(*playerPoint);
+    if (!spawnPlayerAtMarker(true)) return;
     numTanksMode2 = GeneralScript::numAppearFirstTime;
     // Each draws its own point away from the player's; two may share one.
     for (int k = 0; k < GeneralScript::numAppearFirstTime; ++k) {
@@ -282,20 +276,6 @@ void GameManagerLevels::refillTargets() {
 // ---------------------------------------------------------------------------------------------
 // The round
 // ---------------------------------------------------------------------------------------------
-Sequence GameManagerLevels::GameLoop() {
-    co_await RoundStarting();
-    co_await RoundPlaying();
-    co_await RoundEnding();
-    if (m_RoundNumber < m_NumRoundsToWin) {
-        Log::debug("battle", "case 2 ");
-        startSequence(GameLoop());
-    } else {
-        Log::debug("battle", "case 1 ");
-        ShowResultGame();
-        checkStartEnd = false;
-    }
-}
-
 Sequence GameManagerLevels::RoundStarting() {
     checkStartEnd = true;
     DisableTankControl();
@@ -352,13 +332,11 @@ bool GameManagerLevels::OneTankLeft() {
     return false;
 }
 
-std::string GameManagerLevels::EndMessage() const { return youWinOrLose ? "YOU WIN" : "YOU LOSE"; }
-
 // ---------------------------------------------------------------------------------------------
 // The result
 // ---------------------------------------------------------------------------------------------
-// The page and the hazards; judging the missions, the stars and the coins come with the result
-// screen.
+// The page and the hazards, and the level clock stops; judging the missions, the stars and the
+// coins come with the result screen.
 void GameManagerLevels::ShowResultGame() {
     if (KIVBridge* bridge = KIVBridge::Instance()) bridge->ShowInterstitial([] {});
     Log::debug("battle", "you lose or win ///////////////////// ? {}", youWinOrLose);
@@ -377,6 +355,7 @@ void GameManagerLevels::ShowResultGame() {
     if (loser) loser->setActive(!youWinOrLose);
     showMissionResult();
     resultShown = true;
+    checkStartEnd = false;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -18,8 +18,6 @@ class Transform;
 class GameManagerLevels : public BattleController {
 public:
     static constexpr int kLevels = 70;
-    static constexpr double kRoundStartSeconds = 1.0;
-    static constexpr double kRoundEndSeconds = 2.0;
     static constexpr float kReinforcementSeconds = 2.0f;
     static constexpr float kKillsInARowWindowSeconds = 15.0f;
     // A boss is this tank template grown uniformly to this local scale.
@@ -34,7 +32,6 @@ public:
 
     // --- scene data (the rest is shared: BattleController) ---
     Ref<GameObject> shop;
-    int m_NumRoundsToWin = 1;
     Ref<GameObject> missionG;  // no operation uses it
     Ref<GameObject> contentMissions;
     Prefab prefabMission;      // a HUD mission row: a text label
@@ -54,8 +51,6 @@ public:
     // --- level state, in declared order ---
     // Entry 0 the player's tank, then one per competitor present, in container order.
     std::vector<Ref<Transform>> targetTank;
-    int m_RoundNumber = 0;
-    bool youWinOrLose = false;
     int numTanksMode2 = 0;
     int numBossMode2 = 0;
     float timeDelay = 0;
@@ -90,14 +85,12 @@ public:
     void StartGamePlay() override;
     void SpawnAllTanks();
     void CreateCompetitor(bool boss);
-    Sequence GameLoop();
-    Sequence RoundStarting();
-    Sequence RoundPlaying();
-    Sequence RoundEnding();
+    Sequence RoundStarting() override;
+    Sequence RoundPlaying() override;
+    Sequence RoundEnding() override;
     bool OneTankLeft();
-    std::string EndMessage() const;
     void txtMission();
-    void ShowResultGame();
+    void ShowResultGame() override;
     void NextLevelGame();
     void PlayAgainLevelGame();
     void ClickShop();

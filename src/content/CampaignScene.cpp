@@ -9,8 +9,8 @@
 #include "content/CampaignResultPages.h"
 #include "content/ChestShopPanel.h"
 #include "content/ControlsOverlay.h"
-#include "state/DefaultProgress.h"
 #include "content/LevelTable.h"
+#include "content/SkillTemplates.h"
 #include "content/TankCatalog.h"
 #include "content/UiFactory.h"
 #include "platform/Engine.h"
@@ -19,34 +19,37 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerSkills.h"
+#include "state/DefaultProgress.h"
 #include "state/GeneralScript.h"
 
 namespace ta {
 
 namespace {
 
-constexpr glm::vec2 kMissionRowSize{460, 58};
-constexpr int kMissionFontSize = 40;
+constexpr glm::vec2 kMissionRowSize{420, 46};
+constexpr int kMissionFontSize = 34;
+constexpr glm::vec2 kMissionRowsMargin{40, 30};
 
-// A HUD mission row: one left-aligned label.
+// A HUD mission row: one right-aligned label.
 Prefab missionRowTemplate() {
     return Prefab("MissionRow", [](GameObject& root) {
         rectTransformOf(root).setSize(kMissionRowSize);
         Text* t = root.addComponent<Text>();
         t->setFontSize(kMissionFontSize);
         t->setColor(UiFactory::kTextLight);
-        t->setAlignment(TextAnchor::MiddleLeft);
+        t->setAlignment(TextAnchor::MiddleRight);
         t->setRaycastTarget(false);
     });
 }
 
-// Under the back control, one row below the other.
+// In the top right corner, clear of the sticks, one row below the other.
 void buildMissionRows(Engine& engine, Transform& hud, GameManagerLevels& gm) {
     GameObject* rows = engine.createObject("ContentMissions", &hud);
     RectTransform& rt = rectTransformOf(*rows);
-    rt.setAnchors({0, 1}, {0, 1});
-    rt.setSize({kMissionRowSize.x, kMissionRowSize.y * 4});
-    rt.setAnchoredPosition({40 + kMissionRowSize.x * 0.5f, -160 - kMissionRowSize.y * 2});
+    rt.setAnchors({1, 1}, {1, 1});
+    rt.setSize({kMissionRowSize.x, kMissionRowSize.y * 3});
+    rt.setAnchoredPosition({-kMissionRowsMargin.x - kMissionRowSize.x * 0.5f,
+                            -kMissionRowsMargin.y - kMissionRowSize.y * 1.5f});
     auto* grid = rows->addComponent<GridLayoutGroup>();
     grid->setCellSize(kMissionRowSize);
     grid->setConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
@@ -65,7 +68,8 @@ void buildCampaign(Engine& engine) {
     GameObject* root = engine.createObject(CampaignScene::kName);
     Transform& r = root->transform();
     GameManagerLevels* gm = root->addComponent<GameManagerLevels>();
-    root->addComponent<PlayerSkills>();
+    PlayerSkills* skills = root->addComponent<PlayerSkills>();
+    SkillTemplates::equip(*skills);
     BattleSceneKit::containers(engine, r, *gm);
     gm->prefabMaps = CampaignScene::levelArenas();
     gm->m_TankPrefabPlayer = TankCatalog::allPlayerTanks();
@@ -74,7 +78,7 @@ void buildCampaign(Engine& engine) {
     gm->prefabsTankAppear = CampaignLooks::arrivalEffect();
     gm->prefabBossMark = CampaignLooks::bossMark();
     BattleSceneKit::spawnGroups(engine, r, *gm);
-    GameObject* hud = BattleSceneKit::hud(engine, r, *gm);
+    GameObject* hud = BattleSceneKit::hud(engine, r, *gm, *skills);
     UiFactory::label(engine, "LevelTitle", hud->transform(), {0.5f, 1}, {0, -60}, {900, 80}, levelTitle(), 48,
                      UiFactory::kTextGold);
     buildMissionRows(engine, hud->transform(), *gm);

@@ -110,6 +110,7 @@ void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
 void Transform::worldChanged() {
     if (!world_.valid) return;
     world_.valid = false;
+    world_.matrixValid = false;
     world_.inverseValid = false;
     for (Transform* c : children_) c->worldChanged();
 }
@@ -118,28 +119,36 @@ void Transform::worldChanged() {
 // matrix, rotation and scale by their own products), so kept values equal freshly derived ones.
 void Transform::deriveWorld() const {
     World& w = world_;
-    const glm::mat4 local = localMatrix();
     if (parent_) {
         const World& p = parent_->world();
-        w.matrix = p.matrix * local;
-        w.position = glm::vec3(p.matrix * glm::vec4(localPosition_, 1.0f));
+        w.position = glm::vec3(parent_->matrix() * glm::vec4(localPosition_, 1.0f));
         w.rotation = glm::normalize(p.rotation * localRotation_);
         w.scale = p.scale * localScale_;
     } else {
-        w.matrix = local;
         w.position = localPosition_;
         w.rotation = localRotation_;
         w.scale = localScale_;
     }
+    w.matrixValid = false;
     w.inverseValid = false;
     ++w.derivations;
     w.valid = true;
 }
 
+const glm::mat4& Transform::matrix() const {
+    World& w = world_;
+    if (!w.valid) deriveWorld();
+    if (!w.matrixValid) {
+        w.matrix = parent_ ? parent_->matrix() * localMatrix() : localMatrix();
+        w.matrixValid = true;
+    }
+    return w.matrix;
+}
+
 glm::mat4 Transform::worldToLocalMatrix() const {
-    const World& w = world();
-    if (!w.inverseValid) {
-        world_.inverse = glm::inverse(w.matrix);
+    const glm::mat4& m = matrix();
+    if (!world_.inverseValid) {
+        world_.inverse = glm::inverse(m);
         world_.inverseValid = true;
     }
     return world_.inverse;

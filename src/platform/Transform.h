@@ -51,7 +51,7 @@ public:
     glm::vec3 up() const;
 
     glm::mat4 localMatrix() const;
-    glm::mat4 localToWorldMatrix() const { return world().matrix; }
+    glm::mat4 localToWorldMatrix() const { return matrix(); }
     glm::mat4 worldToLocalMatrix() const;
     glm::vec3 transformPoint(const glm::vec3& p) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& p) const;
@@ -94,8 +94,9 @@ private:
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 scale{1.0f};
         std::uint64_t derivations = 0;
-        bool valid = false;
-        bool inverseValid = false;
+        bool valid = false;         // position, rotation and scale
+        bool matrixValid = false;   // only ever with valid
+        bool inverseValid = false;  // only ever with matrixValid
     };
     void detachFromParent();
     const World& world() const {
@@ -103,6 +104,8 @@ private:
         return world_;
     }
     void deriveWorld() const;
+    // The matrix on its own: a body's pose needs none, a child's position needs its parent's.
+    const glm::mat4& matrix() const;
     // Marks this transform and everything below it for a new derivation. A stale transform has
     // stale descendants already, so the walk stops there.
     void worldChanged();

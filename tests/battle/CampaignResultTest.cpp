@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "../platform/TempFolder.h"
+#include "BattleSceneFixture.h"
 #include "battle/GameManagerLevels.h"
 #include "content/CampaignScene.h"
-#include "content/GameContent.h"
 #include "content/LevelTable.h"
 #include "menu/Shop.h"
 #include "platform/Engine.h"
@@ -29,18 +29,11 @@
 namespace ta {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFrame = testing::BattleSceneFixture::kFrame;
 
-struct ResultFixture : ::testing::Test {
+struct ResultFixture : testing::BattleSceneFixture {
     testing::TempFolder folder;
-    Preferences prefs;  // in memory
-    std::unique_ptr<Engine> engine;
 
-    void TearDown() override {
-        engine.reset();
-        Preferences::setCurrent(nullptr);
-        GeneralScript::restoreInitialValues();
-    }
     ProgressFile file() const { return ProgressFile(folder.path()); }
     gameInfor stored() const {
         gameInfor g;
@@ -49,39 +42,22 @@ struct ResultFixture : ::testing::Test {
     }
     // Level `index` selected with one competitor to beat, on a data folder holding `progress`.
     void select(int index, const gameInfor& progress = DefaultProgress::record()) {
-        engine.reset();
-        GeneralScript::restoreInitialValues();
-        Preferences::setCurrent(&prefs);
         file().write(progress);
-        EngineConfig cfg;
-        cfg.dataFolder = folder.path();
-        engine = std::make_unique<Engine>(cfg);
-        GameContent::registerAll(*engine);
+        freshEngine(1, folder.path());
         LevelTable::selectLevel(index);
         GeneralScript::totalTankMode2 = 1;
         GeneralScript::totalBossMode2 = 0;
         GeneralScript::numAppearFirstTime = 1;
     }
     GameManagerLevels& gm() { return *GameManagerLevels::Instance(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine->frame(kFrame);
-    }
-    template <class P>
-    int framesUntil(P pred, int max = 3000) {
-        for (int i = 0; i < max; ++i) {
-            if (pred()) return i;
-            engine->frame(kFrame);
-        }
-        return -1;
-    }
     GameObject* player() { return &gm().tankPlayerNT->transform().child(0)->gameObject(); }
-    // The scene loaded, skills picked, the round under way; the player's tank outlasts any fire.
+    // Skills already in the slots, as a next-level press leaves them, so the level starts at once;
+    // then the round under way, and a player's tank that outlasts any fire.
     void startPlaying() {
+        GeneralScript::chooseSkill1 = 0;
+        GeneralScript::chooseSkill2 = 1;
+        GeneralScript::chooseSkill3 = 2;
         ASSERT_TRUE(engine->scenes().loadNow(CampaignScene::kName));
-        frames(1);
-        GeneralScript::chooseSkill1 = gm().listSkillAccept.at(0);
-        GeneralScript::chooseSkill2 = gm().listSkillAccept.at(1);
-        GeneralScript::chooseSkill3 = gm().listSkillAccept.at(2);
         ASSERT_GE(framesUntil([&] { return gm().roundPlaying; }), 0);
         player()->getComponent<TankHealth>()->m_CurrentHealth = 1'000'000;
     }

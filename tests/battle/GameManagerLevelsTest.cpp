@@ -5,16 +5,17 @@
 #include <array>
 #include <vector>
 
+#include "BattleSceneFixture.h"
 #include "ai/CompetitorHealth.h"
 #include "ai/CompetitorShooting.h"
 #include "battle/CameraControl.h"
 #include "battle/GameManagerLevels.h"
 #include "content/CampaignScene.h"
-#include "content/GameContent.h"
 #include "content/LevelTable.h"
 #include "maps/MapTraps.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "player/TankHealth.h"
 #include "state/BattleSeam.h"
@@ -24,27 +25,13 @@
 namespace ta {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFrame = testing::BattleSceneFixture::kFrame;
 constexpr int kTwoSeconds = 120;
 
-struct LevelFixture : ::testing::Test {
-    Preferences prefs;  // in memory
-    std::unique_ptr<Engine> engine;
-
-    void TearDown() override {
-        engine.reset();
-        Preferences::setCurrent(nullptr);
-        GeneralScript::restoreInitialValues();
-    }
+struct LevelFixture : testing::BattleSceneFixture {
     // A fresh engine with level `index` of the table selected, the scene not loaded yet.
     void select(int index, std::uint64_t seed = 1) {
-        engine.reset();
-        GeneralScript::restoreInitialValues();
-        Preferences::setCurrent(&prefs);
-        EngineConfig cfg;
-        cfg.seed = seed;
-        engine = std::make_unique<Engine>(cfg);
-        GameContent::registerAll(*engine);
+        freshEngine(seed);
         LevelTable::selectLevel(index);
     }
     void roster(int regulars, int bosses, int firstWave) {
@@ -55,17 +42,6 @@ struct LevelFixture : ::testing::Test {
     void open() { ASSERT_TRUE(engine->scenes().loadNow(CampaignScene::kName)); }
     GameManagerLevels& gm() { return *GameManagerLevels::Instance(); }
     std::string message() { return gm().m_MessageText->text(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine->frame(kFrame);
-    }
-    template <class P>
-    int framesUntil(P pred, int max = 3000) {
-        for (int i = 0; i < max; ++i) {
-            if (pred()) return i;
-            engine->frame(kFrame);
-        }
-        return -1;
-    }
     GameObject* player() { return &gm().tankPlayerNT->transform().child(0)->gameObject(); }
     Transform& competitors() { return gm().competitorNT->transform(); }
     // Skills picked, the start message over; the player's tank outlasts any fire.
@@ -121,6 +97,27 @@ TEST_F(LevelFixture, ALevelOutsideTheCampaignGoesBackToTheStartScene) {
         frames(2);
         EXPECT_EQ(engine->scenes().activeSceneName(), "StartScene") << level;
     }
+    // Also when the level scene comes in by a background load, as the menu loads it.
+    select(0);
+    GeneralScript::numSelectedLevel = 70;
+    engine->scenes().loadSceneAsync(CampaignScene::kBuildIndex);
+    EXPECT_GE(framesUntil([&] { return GameManagerLevels::Instance() != nullptr; }, 60), 0);
+    EXPECT_GE(framesUntil([&] { return engine->scenes().activeSceneName() == "StartScene"; }, 60), 0);
+}
+
+TEST_F(LevelFixture, TheStartScenesLevelButtonOpensTheFirstLevel) {
+    select(30);
+    ASSERT_TRUE(engine->scenes().loadNow("StartScene"));
+    GameObject* button = engine->find("StartMenu/Menu/BtnCampaign");
+    ASSERT_NE(button, nullptr);
+    button->getComponent<Button>()->click();
+    ASSERT_GE(framesUntil([&] { return engine->scenes().activeSceneName() == CampaignScene::kName; }, 60), 0);
+    EXPECT_EQ(GeneralScript::numSelectedLevel, 0);
+    EXPECT_EQ(GeneralScript::totalTankMode2, 2);
+    EXPECT_EQ(GeneralScript::moneyPerLevel, 150);
+    EXPECT_EQ(GeneralScript::chooseMaps, 3);
+    frames(1);
+    EXPECT_EQ(gm().totalAIInMap, 2) << "started with the level's roster";
 }
 
 TEST_F(LevelFixture, TheLevelIsTheRunningBattleAndItsTargetListHoldsEveryTankPresent) {

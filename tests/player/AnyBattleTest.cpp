@@ -22,7 +22,7 @@ struct AnyBattle : PlayerArena {
 
     void SetUp() override {
         PlayerArena::SetUp();
-        // A campaign level, whose own controller the game does not have yet.
+        // A campaign level's rules, under a controller that is not the campaign's own.
         GeneralScript::setMode(BattleMode::Campaign);
     }
     void TearDown() override {

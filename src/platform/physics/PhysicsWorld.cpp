@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -67,6 +68,14 @@ bool isIdentity(const glm::vec3& p, const glm::quat& q) {
 
 bool finitePose(const glm::vec3& p, const glm::quat& q) {
     return isFinite(p) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+// Bullet's gyroscopic term is exactly zero for a body that does not spin, yet costs a matrix solve
+// per body and step; shells and tanks with frozen rotation never spin.
+void skipGyroscopeWhenStill(btRigidBody& rb) {
+    const int flags = rb.getFlags();
+    const bool still = rb.getAngularVelocity().isZero();
+    rb.setFlags(still ? flags & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY : flags | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
 }
 } // namespace
 
@@ -204,6 +213,7 @@ void PhysicsWorld::transformsToBodies(float dt) {
             rb.setLinearVelocity(rb.getLinearVelocity() * rb.getLinearFactor() * (1.0f / (1.0f + b.drag_ * dt)));
             rb.setAngularVelocity(rb.getAngularVelocity() * rb.getAngularFactor() *
                                   (1.0f / (1.0f + b.angularDrag_ * dt)));
+            skipGyroscopeWhenStill(rb);
         }
         stepStarts_.push_back(rb.getWorldTransform());
         moveFollowers(b);
@@ -218,34 +228,47 @@ namespace {
 constexpr float kDriveSkin = 0.002f;
 // After meeting a surface the rest of the move slides along it, meeting at most this many more.
 constexpr int kDriveSlides = 3;
-constexpr int kDriveSweeps = 8;
+constexpr int kDriveSweeps = 8;  // slides and the casts again past surfaces met only in passing
 // How far past the stop the contact that gives a surface's normal is looked for.
 constexpr float kNormalProbe = 0.01f;
 constexpr float kShortestDrive = 1e-5f;
 // A surface the move runs along or away from does not stop it (a tank on the ground, leaving a wall).
 constexpr float kGrazingCosine = 1e-3f;
-// Turns smaller than this (|dot| of the rotations) cannot swing a tank-sized corner a millimetre.
+// Turns smaller than this (|dot| of the rotations) swing a tank-sized corner about a millimetre at most.
 constexpr float kUnturnedDot = 1.0f - 1e-7f;
 constexpr int kPushOutPasses = 3;
+
+// An object wholly to one side of a shape's box, on an axis along which the shape does not move
+// towards it, can neither be met nor overlapped deeper than `slack`: the ground under a tank.
+bool outOfReach(const btCollisionObject& object, const btVector3& lo, const btVector3& hi, const btVector3& move,
+                btScalar slack) {
+    btVector3 otherLo, otherHi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), otherLo, otherHi);
+    for (int axis = 0; axis < 3; ++axis) {
+        if (otherLo[axis] >= hi[axis] - slack && move[axis] <= 0) return true;
+        if (otherHi[axis] <= lo[axis] + slack && move[axis] >= 0) return true;
+    }
+    return false;
+}
+
+// The solids a driven body's shape may meet or overlap: not itself, its triggers or other triggers.
+bool mayBlock(const btCollisionObject* object, const Rigidbody& self) {
+    const Side s = sideOf(object);
+    return s.valid && !s.trigger && s.body != &self;
+}
 
 // The first solid a shape meets on its way. The cast's own normal is only a hint: near a corner
 // it can point straight back along the move.
 class DriveSweep : public btCollisionWorld::ConvexResultCallback {
 public:
-    DriveSweep(const Rigidbody& self, const btVector3& direction, const std::vector<const btCollisionObject*>& passed)
-        : self_(self), direction_(direction), passed_(passed) {}
+    explicit DriveSweep(const btVector3& move) : move_(move) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const Side s = sideOf(object);
-        return s.valid && !s.trigger && s.body != &self_ &&
-               std::find(passed_.begin(), passed_.end(), object) == passed_.end();
-    }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const btVector3 n = normalInWorldSpace
                                 ? r.m_hitNormalLocal
                                 : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        if (n.dot(direction_) >= -kGrazingCosine || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        if (n.dot(move_) >= -kGrazingCosine * move_.length() || r.m_hitFraction >= m_closestHitFraction)
+            return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         normal = n;
         hit = r.m_hitCollisionObject;
@@ -255,9 +278,22 @@ public:
     const btCollisionObject* hit = nullptr;
 
 private:
+    btVector3 move_;
+};
+
+// Every solid whose box meets a box, for a driven body's sweeps.
+class SolidsInBox : public btBroadphaseAabbCallback {
+public:
+    SolidsInBox(const Rigidbody& self, std::vector<btCollisionObject*>& found) : self_(self), found_(found) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (mayBlock(object, self_)) found_.push_back(object);
+        return true;
+    }
+
+private:
     const Rigidbody& self_;
-    btVector3 direction_;
-    const std::vector<const btCollisionObject*>& passed_;
+    std::vector<btCollisionObject*>& found_;
 };
 
 // The deepest contact between a body and one object, its normal pointing towards the body.
@@ -283,11 +319,13 @@ private:
 // How far a body must move, and which way, to leave each solid it overlaps.
 class OverlapDepths : public btCollisionWorld::ContactResultCallback {
 public:
-    OverlapDepths(const Rigidbody& self, const btCollisionObject& object) : self_(self), object_(object) {}
+    OverlapDepths(const Rigidbody& self, const btCollisionObject& object) : self_(self), object_(object) {
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), lo_, hi_);
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const Side s = sideOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return s.valid && !s.trigger && s.body != &self_;
+        const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return mayBlock(other, self_) && !outOfReach(*other, lo_, hi_, btVector3(0, 0, 0), kDriveSkin);
     }
     btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
@@ -302,6 +340,7 @@ public:
 private:
     const Rigidbody& self_;
     const btCollisionObject& object_;
+    btVector3 lo_, hi_;
 };
 } // namespace
 
@@ -357,11 +396,23 @@ void PhysicsWorld::pushOutOfSolids(Rigidbody& b) {
     }
 }
 
+// Everything the body could meet on a move of `reach` in any direction: slides only shorten it.
+void PhysicsWorld::collectDriveCandidates(Rigidbody& b, const btTransform& start, btScalar reach) {
+    driveCandidates_.clear();
+    btVector3 lo, hi;
+    b.body_->getCollisionShape()->getAabb(start, lo, hi);
+    const btVector3 grow(reach + kDriveSkin, reach + kDriveSkin, reach + kDriveSkin);
+    SolidsInBox collect(b, driveCandidates_);
+    broadphase_->aabbTest(lo - grow, hi + grow, collect);
+}
+
 btVector3 PhysicsWorld::reachableOrigin(Rigidbody& b, const btTransform& start, const btVector3& target) {
     btRigidBody& rb = *b.body_;
     const btVector3 free = rb.getLinearFactor();
     btVector3 at = start.getOrigin();
     btVector3 left = target - at;
+    collectDriveCandidates(b, start, left.length());
+    if (driveCandidates_.empty()) return target;
     std::vector<const btCollisionObject*> passed;  // met only in passing: the move runs along them
     for (int sweep = 0, slides = 0; sweep < kDriveSweeps && slides <= kDriveSlides && left.length() > kShortestDrive;
          ++sweep) {
@@ -369,29 +420,27 @@ btVector3 PhysicsWorld::reachableOrigin(Rigidbody& b, const btTransform& start, 
         const btVector3 direction = left / length;
         const btTransform from(start.getBasis(), at);
         const btTransform to(start.getBasis(), at + left);
-        btScalar fraction = 1;
-        const btCollisionObject* hit = nullptr;
-        btVector3 normal(0, 0, 0);
+        DriveSweep cast(left);
         for (Collider* c : b.shapeMembers_) {
             const btTransform local = toBullet(c->localPosition_, c->localRotation_);
-            DriveSweep cast(b, direction, passed);
-            cast.m_closestHitFraction = fraction;
-            world_->convexSweepTest(c->shape_.get(), from * local, to * local, cast);
-            if (cast.hit && cast.m_closestHitFraction < fraction) {
-                fraction = cast.m_closestHitFraction;
-                hit = cast.hit;
-                normal = cast.normal;
+            btVector3 lo, hi;
+            c->shape_->getAabb(from * local, lo, hi);
+            for (btCollisionObject* o : driveCandidates_) {
+                if (outOfReach(*o, lo, hi, left, kDriveSkin) || std::find(passed.begin(), passed.end(), o) != passed.end())
+                    continue;
+                btCollisionWorld::objectQuerySingle(c->shape_.get(), from * local, to * local, o, o->getCollisionShape(),
+                                                    o->getWorldTransform(), cast, 0.0f);
             }
         }
-        if (!hit) return at + left;
-        const btScalar travel = btMax(btScalar(0), fraction * length - kDriveSkin);
+        if (!cast.hit) return at + left;
+        const btScalar travel = btMax(btScalar(0), cast.m_closestHitFraction * length - kDriveSkin);
         // The true normal: the contact a hair past the stop, where the shapes just overlap.
         rb.setWorldTransform(btTransform(start.getBasis(), at + direction * (travel + kDriveSkin + kNormalProbe)));
         DeepestContact contact(rb);
-        world_->contactPairTest(&rb, const_cast<btCollisionObject*>(hit), contact);
-        if (contact.found) normal = contact.normal;
+        world_->contactPairTest(&rb, const_cast<btCollisionObject*>(cast.hit), contact);
+        const btVector3 normal = contact.found ? contact.normal : cast.normal;
         if (normal.dot(direction) >= -kGrazingCosine) {
-            passed.push_back(hit);
+            passed.push_back(cast.hit);
             continue;
         }
         at += direction * travel;
@@ -590,10 +639,6 @@ static btScalar segmentBoxDistance2(const btVector3& a, const btVector3& b, cons
 static void sweptSphereTouches(Collider& self, const btVector3& a, const btVector3& b, btScalar radius,
                                const btCollisionObject& object, SweepCollector& collector) {
     const btVector3 along = b - a;
-    const btScalar length = along.length();
-    btCapsuleShape capsule(radius, length);
-    btTransform pose(btQuaternion::getIdentity(), (a + b) * 0.5f);
-    if (length > SIMD_EPSILON) pose.setRotation(shortestArcQuat(btVector3(0, 1, 0), along / length));
     auto touch = [&](const btConvexShape& shape, const btTransform& shapePose, int child) {
         if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
             // Boxes, the common case, have an exact answer without GJK.
@@ -624,6 +669,11 @@ static void sweptSphereTouches(Collider& self, const btVector3& a, const btVecto
             collector.addHit(other, toGlm(centre + normal * (reach - radius)), toGlm(normal));
             return;
         }
+        // Other shapes: the swept capsule against them with GJK.
+        const btScalar length = along.length();
+        btCapsuleShape capsule(radius, length);
+        btTransform pose(btQuaternion::getIdentity(), (a + b) * 0.5f);
+        if (length > SIMD_EPSILON) pose.setRotation(shortestArcQuat(btVector3(0, 1, 0), along / length));
         btGjkPairDetector::ClosestPointInput input;
         input.m_transformA = pose;
         input.m_transformB = shapePose;
@@ -654,7 +704,8 @@ static void sweptSphereTouches(Collider& self, const btVector3& a, const btVecto
 // Bullet widens a moving body's broadphase box over its whole step, so the body's pairs already
 // name everything it could have passed through: cast the shape against those only.
 void PhysicsWorld::sweepFastColliders() {
-    fastBodies_.clear();
+    // The entries stay allocated from step to step: only their candidate lists are emptied.
+    size_t fastCount = 0;
     for (size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody* b = bodies_[i];
         b->body_->setUserIndex2(0);
@@ -664,34 +715,44 @@ void PhysicsWorld::sweepFastColliders() {
         bool fast = false;
         for (const Collider* c : b->colliders_) fast = fast || travelled > c->minRadius_;
         if (!fast) continue;
-        fastBodies_.push_back({b, i, travelled, {}});
-        b->body_->setUserIndex2(static_cast<int>(fastBodies_.size()));
+        if (fastCount == fastBodies_.size()) fastBodies_.emplace_back();
+        FastBody& f = fastBodies_[fastCount++];
+        f.body = b;
+        f.index = i;
+        f.travelled = travelled;
+        f.candidates.clear();
+        b->body_->setUserIndex2(static_cast<int>(fastCount));
     }
-    if (fastBodies_.empty()) return;
+    if (fastCount == 0) return;
+    const std::span<FastBody> fastBodies(fastBodies_.data(), fastCount);
 
     const btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
         auto* o0 = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
         auto* o1 = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
         if (o0->getUserIndex() == kBodyObject && o0->getUserIndex2() > 0)
-            fastBodies_[static_cast<size_t>(o0->getUserIndex2() - 1)].candidates.push_back(o1);
+            fastBodies[static_cast<size_t>(o0->getUserIndex2() - 1)].candidates.push_back(o1);
         if (o1->getUserIndex() == kBodyObject && o1->getUserIndex2() > 0)
-            fastBodies_[static_cast<size_t>(o1->getUserIndex2() - 1)].candidates.push_back(o0);
+            fastBodies[static_cast<size_t>(o1->getUserIndex2() - 1)].candidates.push_back(o0);
     }
     // Pair order follows Bullet's hash table; sort so that hits come in a stable order.
-    for (FastBody& f : fastBodies_)
+    for (FastBody& f : fastBodies)
         std::sort(f.candidates.begin(), f.candidates.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
             return a->getWorldArrayIndex() < b->getWorldArrayIndex();
         });
 
-    for (FastBody& f : fastBodies_) {
+    for (FastBody& f : fastBodies) {
         Rigidbody& b = *f.body;
         const btTransform& end = b.body_->getWorldTransform();
         const btTransform& start = stepStarts_[f.index];
         for (Collider* c : b.colliders_) {
             if (f.travelled <= c->minRadius_) continue;
-            const btTransform local = toBullet(c->localPosition_, c->localRotation_);
-            const btTransform from = start * local, to = end * local;
+            // In open air a shell has no pairs at all: nothing to cast against.
+            if (!c->object_ && f.candidates.empty()) continue;
+            // A collider at the body's own origin (every shell) moves exactly as the body does.
+            const bool atOrigin = c->localPosition_ == glm::vec3(0.0f) && c->localRotation_ == glm::quat(1, 0, 0, 0);
+            const btTransform local = atOrigin ? btTransform::getIdentity() : toBullet(c->localPosition_, c->localRotation_);
+            const btTransform from = atOrigin ? start : start * local, to = atOrigin ? end : end * local;
             SweepCollector collector(*c);
             if (c->object_) {
                 // A trigger riding on a solid body has no widened box of its own: search the world.
@@ -726,12 +787,21 @@ bool passesFilter(const Collider& c, std::uint32_t layerMask, QueryTriggers trig
     return (Physics::layerBit(c.gameObject().layer()) & layerMask) != 0;
 }
 
+// The broad phase's test: whether any collider of the object could pass the filter. An object
+// that cannot is never tested exactly, which is where a query's time goes.
+bool mayPassFilter(const btBroadphaseProxy* proxy, std::uint32_t layerMask, QueryTriggers triggers) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const btCollisionShape* shape = object->getCollisionShape();
+    const int members = shape->isCompound() ? static_cast<const btCompoundShape*>(shape)->getNumChildShapes() : 1;
+    for (int i = 0; i < members; ++i)
+        if (const Collider* c = PhysicsWorld::colliderOf(object, i); c && passesFilter(*c, layerMask, triggers)) return true;
+    return false;
+}
+
 class OverlapCollector : public btCollisionWorld::ContactResultCallback {
 public:
     OverlapCollector(std::uint32_t mask, QueryTriggers triggers) : mask_(mask), triggers_(triggers) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return sideOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)).valid;
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return mayPassFilter(proxy, mask_, triggers_); }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
         if (cp.getDistance() > 0.0f) return 0;
@@ -754,9 +824,7 @@ private:
 class NearestRayHit : public btCollisionWorld::RayResultCallback {
 public:
     NearestRayHit(std::uint32_t mask, QueryTriggers triggers) : mask_(mask), triggers_(triggers) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return sideOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)).valid;
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return mayPassFilter(proxy, mask_, triggers_); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = PhysicsWorld::colliderOf(r.m_collisionObject, child);
@@ -866,6 +934,7 @@ void PhysicsWorld::addCollider(Collider& c) {
     if (c.serial_ == 0) c.serial_ = nextSerial_++;
     c.builtScale_ = c.transform().lossyScale();
     remakeShape(c);
+    c.registration_ = nextRegistration_++;
     colliders_.push_back(&c);
     if (Rigidbody* body = findBodyFor(c)) attachToBody(c, *body);
     else makeStaticObject(c);
@@ -984,9 +1053,16 @@ void PhysicsWorld::addBody(Rigidbody& b) {
     b.lastRotation_ = t.rotation();
     bodies_.push_back(&b);
 
-    // Claim the colliders below this body that were static or belonged to a body higher up.
+    // Claim the colliders below this body that were static or belonged to a body higher up. Only
+    // the body's own object and those below it can hold them; they are taken in the order they
+    // joined the world, as a walk over every collider would meet them.
+    std::vector<Collider*> below;
+    b.gameObject().getComponentsInChildren<Collider>(below, /*includeInactive=*/true);
+    std::erase_if(below, [&](const Collider* c) { return c->world_ != this; });
+    std::sort(below.begin(), below.end(),
+              [](const Collider* x, const Collider* y) { return x->registration_ < y->registration_; });
     std::vector<Rigidbody*> losers;
-    for (Collider* c : colliders_) {
+    for (Collider* c : below) {
         if (findBodyFor(*c) != &b) continue;
         if (c->body_) {
             std::erase(c->body_->colliders_, c);

@@ -72,6 +72,7 @@ private:
     bool drivesRatherThanPlaces(const Rigidbody& body, const glm::vec3& position) const;
     void driveBody(Rigidbody& body, const glm::vec3& position, const glm::quat& rotation);
     btVector3 reachableOrigin(Rigidbody& body, const btTransform& start, const btVector3& target);
+    void collectDriveCandidates(Rigidbody& body, const btTransform& start, btScalar reach);
     void pushOutOfSolids(Rigidbody& body);
     void moveFollowers(Rigidbody& body);
     void moveStaticColliders();
@@ -93,16 +94,18 @@ private:
     std::vector<Collider*> colliders_;  // registration order
     std::vector<Rigidbody*> bodies_;
     std::uint32_t nextSerial_ = 1;
+    std::uint64_t nextRegistration_ = 1;  // colliders_ is in this order
     bool aabbsStale_ = false;  // bodies moved by the step; queries refresh the broadphase first
     ContactTracker contacts_;
     struct FastBody {
-        Rigidbody* body;
-        size_t index;  // in bodies_ and stepStarts_
-        float travelled;
+        Rigidbody* body = nullptr;
+        size_t index = 0;  // in bodies_ and stepStarts_
+        float travelled = 0;
         std::vector<btCollisionObject*> candidates;
     };
-    std::vector<FastBody> fastBodies_;  // kept between steps to reuse its memory
+    std::vector<FastBody> fastBodies_;  // never shrinks: entries and their lists keep their memory
     std::vector<btTransform> stepStarts_;  // each body's pose before the step, by index in bodies_
+    std::vector<btCollisionObject*> driveCandidates_;  // kept to reuse its memory
 };
 
 } // namespace ta

@@ -90,18 +90,19 @@ TEST(PhysicsDrivenBody, SlidesAlongAWallItIsDrivenInto) {
     }
 }
 
-TEST(PhysicsDrivenBody, SlidingOffASlopeNeverMovesAlongAFrozenAxis) {
+TEST(PhysicsDrivenBody, ASlopeNeverLiftsABodyFrozenInHeight) {
     Engine engine;
     staticBox(engine, "floor", {0, -0.5f, 0}, {40, 1, 40});
-    GameObject* ramp = staticBox(engine, "ramp", {4, 0, 0}, {2, 2, 6});
-    ramp->transform().setRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 0, 1)));  // leans over the crate
+    // A box tilted 30 degrees whose top face rises out of the floor at x = 2.
+    GameObject* ramp = staticBox(engine, "ramp", {1.4f, -1.5f, 0}, {6, 2, 6});
+    ramp->transform().setRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 0, 1)));
     Rigidbody* body = crate(engine, "crate", {0, 0.5f, 0});
     for (int i = 0; i < 100; ++i) {
         body->movePosition(body->position() + glm::vec3(0.1f, 0, 0));
         engine.frame(kStep);
     }
-    EXPECT_NEAR(body->transform().position().y, 0.5f, 1e-5f);
-    EXPECT_LT(body->transform().position().x, 3.0f) << "stopped by the ramp";
+    EXPECT_NEAR(body->transform().position().y, 0.5f, 1e-5f) << "sliding up the slope is not allowed";
+    EXPECT_NEAR(body->transform().position().x, 1.5f, 0.01f) << "its lower front edge rests on the slope's foot";
 }
 
 TEST(PhysicsDrivenBody, OpenGroundKeepsTheFullMoveAndNoDriftAfterwards) {
@@ -136,6 +137,23 @@ TEST(PhysicsDrivenBody, StopsAtAnotherBodyWithoutCarryingIt) {
         }
         EXPECT_NEAR(driven->transform().position().x, -1.6f, 0.01f) << "pressed against the other";
         EXPECT_NEAR(still->transform().position().x, 0.0f, 0.01f);
+    }
+}
+
+TEST(PhysicsDrivenBody, BodiesDrivenAtEachOtherInTheSameStepNeverOverlap) {
+    // The second one driven in a step must meet the first where it has just been driven to.
+    for (const Path path : {Path::MovePosition, Path::Transform}) {
+        SCOPED_TRACE(describe(path));
+        Engine engine;
+        staticBox(engine, "floor", {0, -0.5f, 0}, {40, 1, 40});
+        Rigidbody* left = crate(engine, "left", {-2, 0.5f, 0});
+        Rigidbody* right = crate(engine, "right", {2, 0.5f, 0});
+        for (int i = 0; i < 10; ++i) {
+            moveBy(*left, path, {0.9f, 0, 0});
+            moveBy(*right, path, {-0.9f, 0, 0});
+            engine.frame(kStep);
+            ASSERT_GE(right->transform().position().x - left->transform().position().x, 1.0f - 1e-3f) << "step " << i;
+        }
     }
 }
 
