@@ -441,9 +441,9 @@ void GameManagerLevels::createResultStar(GameObject& row) {
 }
 
 // The achieved rows' stars fly in one after the other (MissionResult::starTimes), then the page's
-// button shows. Only the rows that exist are read.
+// button shows, stars or not. Only the rows that exist are read.
 void GameManagerLevels::stepStarAnimation(float dt) {
-    if (resultStars.empty()) return;
+    if (!resultShown) return;
     timeFlyStarGold += dt;
     const float t = timeFlyStarGold;
     const std::array<bool, MissionResult::kStarRows> achieved{missionResult.rowAchieved(0), missionResult.rowAchieved(1),
