@@ -376,7 +376,7 @@ void setChildActive(GameObject& parent, const char* child, bool on) {
 }
 } // namespace
 
-// Steps 5 to 10 of the result, after the page is shown: the rows, the stars, the coins and the
+// What the result judges and pays, once the page is shown: the rows, the stars, the coins and the
 // progress. The progress is reread here, and the markers judged on what it holds now, so that
 // nothing another screen wrote since the level started is lost.
 void GameManagerLevels::showMissionResult() {
