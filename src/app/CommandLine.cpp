@@ -79,6 +79,8 @@ constexpr int kLastShownLevel = 70;
 std::string campaignProblem(const LaunchOptions& o) {
     if (o.mode == "campaign" && o.level == 0) return "sim --mode campaign needs --level K (1 to 70)";
     if (o.mode != "campaign" && o.level != 0) return "--level goes with --mode campaign";
+    if (o.through != 0 && o.level == 0) return "--through goes with --mode campaign --level K";
+    if (o.through != 0 && o.through < o.level) return "--through M needs M at least the --level";
     return {};
 }
 
@@ -132,6 +134,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     // --- campaign levels ---
     const auto levelRange = CLI::Range(kFirstShownLevel, kLastShownLevel);
     sim->add_option("--level", o.level, "Campaign level to play, 1 to 70 (with --mode campaign)")->check(levelRange);
+    sim->add_option("--through", o.through, "Then play on level after level up to this one, 1 to 70")->check(levelRange);
     play->add_option("--level", o.level, "Open the window on this campaign level, 1 to 70")->check(levelRange);
     play->add_flag("--autopilot", o.autopilot, "Let the autopilot drive the player's tank, to watch a battle");
 

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <random>
 
+#include "app/CampaignRun.h"
 #include "app/CampaignSim.h"
 #include "app/DeathmatchSim.h"
 #include "app/WindowPlay.h"
@@ -132,7 +133,7 @@ int GameApp::runSim(const LaunchOptions& o, std::ostream& out, std::ostream& err
         return 0;
     }
     ensureProgressFile();
-    if (o.mode == "campaign") return CampaignSim::run(engine, o, out);
+    if (o.mode == "campaign") return o.through ? CampaignRun::run(engine, o, out) : CampaignSim::run(engine, o, out);
     return DeathmatchSim::run(engine, o, out);
 }
 

@@ -87,6 +87,8 @@ glm::vec3 smoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec
     return target + (change + temp) * decay;
 }
 
+std::atomic<std::uint64_t> Transform::hierarchyVersion_{1};
+
 const std::shared_ptr<LifeToken>& Transform::lifeToken() const { return owner_.lifeToken(); }
 
 void Transform::setLocalPosition(const glm::vec3& p) {
@@ -261,6 +263,7 @@ void Transform::detachFromParent() {
     auto& sib = parent_->children_;
     sib.erase(std::find(sib.begin(), sib.end(), this));
     parent_ = nullptr;
+    hierarchyVersion_.fetch_add(1, std::memory_order_relaxed);
     worldChanged();
 }
 
@@ -274,6 +277,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     detachFromParent();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
+    hierarchyVersion_.fetch_add(1, std::memory_order_relaxed);
     worldChanged();
     if (worldPositionStays) {
         setPosition(p);

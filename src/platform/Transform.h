@@ -2,6 +2,7 @@
 // Axes: Y up, +Z forward, +X right; a positive yaw turns clockwise seen from above.
 // World values are kept and derived again only after this transform or an ancestor changed.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -83,6 +84,9 @@ public:
     // Goes up each time the world values are derived anew, which happens only after this
     // transform or an ancestor changed: equal counts mean an unchanged world pose and scale.
     std::uint64_t changeCount() const { return world().derivations; }
+    // Goes up whenever any transform of any engine changes parent or leaves its parent: equal
+    // values mean every parent link is as it was.
+    static std::uint64_t hierarchyVersion() { return hierarchyVersion_.load(std::memory_order_relaxed); }
 
 private:
     friend class GameObject;
@@ -117,6 +121,7 @@ private:
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     mutable World world_;
+    static std::atomic<std::uint64_t> hierarchyVersion_;
 };
 
 // Rotation helpers in degrees, with the engine's axis conventions.
