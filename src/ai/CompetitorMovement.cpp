@@ -166,6 +166,25 @@ void CompetitorMovement::keepAgentWithTank() {
     if (glm::length(lag) > agent_->radius) agent_->setNextPosition(here + kAgentCatchUp * lag);
 }
 
+bool CompetitorMovement::landAt(const glm::vec3& point) {
+    std::optional<NavMeshHit> hit;
+    {
+        NavigationStopwatch::Scope timed;
+        hit = NavMesh::samplePosition(point, kLandingSearch, kWalkableMask);
+    }
+    if (!hit) {
+        Log::warn("ai", "no navigation mesh near the landing point ({}, {}, {}); the tank stays", point.x, point.y,
+                  point.z);
+        return false;
+    }
+    Transform& t = transform();
+    t.setPosition({hit->position.x, t.position().y, hit->position.z});
+    if (NavMeshAgent* agent = agent_ ? agent_.get() : getComponent<NavMeshAgent>()) agent->warp(hit->position);
+    listPositionToMove.clear();
+    delayTimeTakeNewPosition = 0;
+    return true;
+}
+
 void CompetitorMovement::FaceTarget(const glm::vec3& destination) {
     Transform& t = transform();
     t.setRotation(turnedTowards(t.rotation(), destination - t.position(), kTurnFraction));

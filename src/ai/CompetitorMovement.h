@@ -22,6 +22,8 @@ public:
     static constexpr float kCornerReached = 1.5f;    // world units
     static constexpr float kAgentCatchUp = 0.9f;     // the agent keeps this share of its lag
     static constexpr std::uint32_t kWalkableMask = 1;
+    // A teleport looks this far round its landing point for the navigation mesh.
+    static constexpr float kLandingSearch = 20.0f;
 
     // --- scene data and state, in declared order ---
     Ref<Transform> player;
@@ -49,6 +51,10 @@ public:
     glm::vec3 RandomNavmeshLocation(const glm::vec3& center, float radius);
     void FaceTarget(const glm::vec3& destination);
     void AimTarget(const glm::vec3& target);
+    // A teleport's landing: the tank goes to the point of the navigation mesh nearest `point`
+    // (never into an obstacle or off the arena), its agent with it, and plans afresh from there.
+    // With no mesh near it stays where it is; false then.
+    bool landAt(const glm::vec3& point);
 
     void start() override;
     void fixedUpdate() override;

@@ -176,5 +176,53 @@ TEST_F(CompetitorMovementFixture, TheAgentStaysWithTheTankItPlansFor) {
     EXPECT_GT(glm::distance(me->transform().position(), glm::vec3(-20, 0, -20)), 20.0f) << "the tank itself moved";
 }
 
+// A teleport shot may end inside an obstacle or past the arena's edge; the tank lands on the
+// nearest point of the mesh, its agent with it, and plans its next path from there.
+TEST_F(CompetitorMovementFixture, ATeleportLandsOnTheNavigationMeshAndTheAgentGoesWithIt) {
+    engine.build([&] {
+        NavMeshSurface* s = engine.createObject("map2")->addComponent<NavMeshSurface>();
+        s->addWalkableBox({{0, -0.5f, 0}, {60, 1, 60}});
+        s->addObstacleBox({{10, 1, 0}, {8, 2, 8}});
+    });
+    CompetitorMovement* me = addCompetitor({-20, 0, -20});
+    NavMeshAgent* agent = me->getComponent<NavMeshAgent>();
+    steps(1);
+    auto onMesh = [](const glm::vec3& p) {
+        const auto hit = NavMesh::samplePosition(p, 0.5f, CompetitorMovement::kWalkableMask);
+        return hit && glm::distance(glm::vec2(hit->position.x, hit->position.z), glm::vec2(p.x, p.z)) < 0.1f;
+    };
+    struct Case {
+        const char* what;
+        glm::vec3 landing;
+        bool lands;
+    };
+    const Case cases[] = {
+        {"on open ground", {-5, 0, 12}, true},
+        {"inside the obstacle", {10, 0, 1}, true},
+        {"past the arena's edge", {36, 0, -5}, true},
+        {"far from any mesh", {200, 0, 200}, false},
+    };
+    for (const Case& c : cases) {
+        const glm::vec3 before = me->transform().position();
+        me->listPositionToMove = {{20, 0, 20}};
+        EXPECT_EQ(me->landAt(c.landing), c.lands) << c.what;
+        const glm::vec3 now = me->transform().position();
+        if (!c.lands) {
+            EXPECT_EQ(now, before) << c.what;
+            continue;
+        }
+        EXPECT_TRUE(onMesh(now)) << c.what;
+        EXPECT_FALSE(std::abs(now.x - 10) < 4 && std::abs(now.z) < 4) << "not inside the obstacle: " << c.what;
+        EXPECT_LE(std::abs(now.x), 30.0f) << c.what;
+        EXPECT_LT(glm::distance(now, c.landing), 8.0f) << "the nearest mesh point: " << c.what;
+        EXPECT_FLOAT_EQ(now.y, before.y) << "the tank keeps its height";
+        const glm::vec3 lag = agent->nextPosition() - now;
+        EXPECT_LT(glm::length(glm::vec2(lag.x, lag.z)), 0.1f) << c.what;
+        EXPECT_TRUE(me->listPositionToMove.empty()) << "the old path is dropped: " << c.what;
+        steps(1);
+        EXPECT_FALSE(me->listPositionToMove.empty()) << "a new path from the landing: " << c.what;
+    }
+}
+
 } // namespace
 } // namespace ta

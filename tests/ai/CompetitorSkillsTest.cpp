@@ -344,5 +344,139 @@ TEST_F(CompetitorSkillsTest, TheLongRangeTripleFiresAtOneTwoAndThreeSecondsWithN
     EXPECT_FALSE(cannon.isPerCptSkill);
 }
 
+struct OneFrameShot {
+    int id;
+    const char* probe;
+    int shells;
+    float speed;
+};
+
+// Each of these leaves in the frame after the use, from its own fire-point group; the cannon is
+// held for that frame only.
+TEST_F(CompetitorSkillsTest, OneFrameShotsLeaveAtTheirSpeedsUnderTheContainerAndNeverAsThePlayers) {
+    const OneFrameShot cases[] = {
+        {5, "Breaker", 1, 15 * 2},   {6, "Parallel", 2, 15 * 1.8f}, {10, "Teleport", 1, 10},
+        {14, "FireCracker", 1, 15 * 1.8f}, {15, "BombSmall", 1, 10 * 1.8f}, {16, "Push", 1, 15 * 1.8f},
+        {17, "Blood", 1, 10 * 1.8f},
+    };
+    GameObject* c = competitor(0, {0, 0, 10});
+    CompetitorShooting& cannon = cannonOf(*c);
+    frames(1);
+    for (const OneFrameShot& shot : cases) {
+        const int before = shellsNamed(shot.probe);
+        cannon.SwitchCompetitorSkill(shot.id, 0);
+        EXPECT_TRUE(cannon.isPerCptSkill) << shot.probe;
+        const float cadence = cannon.time;
+        frames(1);
+        EXPECT_FLOAT_EQ(cannon.time, cadence) << "the cannon held its time for the frame: " << shot.probe;
+        EXPECT_FALSE(cannon.isPerCptSkill) << shot.probe;
+        EXPECT_EQ(shellsNamed(shot.probe) - before, shot.shells) << shot.probe;
+        for (Transform* made : battle->assetsNT->transform().children()) {
+            if (made->gameObject().name().rfind(shot.probe, 0) != 0) continue;
+            EXPECT_NE(made->gameObject().tag(), Tags::kShellPlayer) << shot.probe;
+            EXPECT_NEAR(glm::length(made->gameObject().getComponent<Rigidbody>()->velocity()), shot.speed, 1e-3f)
+                << shot.probe;
+            engine.destroy(&made->gameObject());
+        }
+        frames(1);
+    }
+    EXPECT_EQ(rootObjects("TeleportStart(Clone)").size(), 1u) << "the teleport's start effect, at the scene root";
+}
+
+TEST_F(CompetitorSkillsTest, TheRocketPairLeavesHalfASecondApartInBothSlotsAndChasesTheNearestTank) {
+    GameObject* c = competitor(0, {0, 0, 10});
+    GameObject* other = competitor(0, {18, 0, 22});
+    CompetitorShooting& cannon = cannonOf(*c);
+    frames(1);
+    cannon.SwitchCompetitorSkill(9, 0);
+    const std::vector<int> launches = framesOfGrowth([&] { return shellsNamed("Rocket"); }, 45);
+    ASSERT_EQ(launches.size(), 2u);
+    EXPECT_EQ(launches[0], 1);
+    EXPECT_NEAR(launches[1] - launches[0], 30, 1);
+    EXPECT_TRUE(cannon.shellTCBSkill1);
+    EXPECT_TRUE(cannon.shellTCBSkill2);
+    EXPECT_FALSE(cannon.isPerCptSkill);
+    EXPECT_EQ(cannon.tankNearTCBSkill.get(), &other->transform()) << "nearer than the player's tank";
+    frames(20);
+    const Ref<GameObject> rocket = cannon.shellTCBSkill1;
+    ASSERT_TRUE(rocket);
+    const glm::vec3 v = rocket->getComponent<Rigidbody>()->velocity();
+    EXPECT_NEAR(glm::length(v), cannon.speedBullet, 1e-3f);
+    EXPECT_GT(v.x, 0.0f) << "it turned towards the other competitor";
+}
+
+TEST_F(CompetitorSkillsTest, TheBouncingBombHoldsTheCannonForASecond) {
+    GameObject* c = competitor(0, {0, 0, 10});
+    CompetitorShooting& cannon = cannonOf(*c);
+    frames(1);
+    const std::string bullet = playerCannon->bullet[0].name();
+    cannon.SwitchCompetitorSkill(12, 0);
+    frames(1);
+    EXPECT_EQ(shellsNamed("Bounce"), 1);
+    const int held = framesUntil([&] { return !cannon.isPerCptSkill; });
+    EXPECT_NEAR(held, 59, 1);
+    EXPECT_EQ(shellsNamed("Bounce"), 1) << "one bomb";
+}
+
+TEST_F(CompetitorSkillsTest, ThePlaneLeavesBesideAndBehindTheTurretWithoutHoldingTheCannon) {
+    GameObject* c = competitor(0, {0, 0, 10});
+    CompetitorShooting& cannon = cannonOf(*c);
+    frames(1);
+    cannon.SwitchCompetitorSkill(13, 0);
+    EXPECT_FALSE(cannon.isPerCptSkill);
+    frames(1);
+    ASSERT_TRUE(cannon.bombPlanexxx);
+    EXPECT_EQ(cannon.bombPlanexxx->parent(), &battle->assetsNT->transform());
+    Transform* muzzle = cannon.skillShootTransform[7]->transform().child(0);
+    EXPECT_EQ(muzzle->localPosition(), glm::vec3(2.41f, 1.4f, -1.64f));
+    const glm::vec3 start = cannon.bombPlanexxx->position();
+    frames(60);
+    EXPECT_NEAR(glm::distance(cannon.bombPlanexxx->position(), start), 15, 0.3f) << "15 units a second";
+}
+
+TEST_F(CompetitorSkillsTest, TheLightBeamFollowsItsChargeTwoSecondsLaterOnTheTurret) {
+    GameObject* c = competitor(0, {0, 0, 10});
+    CompetitorShooting& cannon = cannonOf(*c);
+    frames(1);
+    cannon.SwitchCompetitorSkill(18, 0);
+    frames(1);
+    ASSERT_TRUE(cannon.fxLightBullet);
+    EXPECT_EQ(cannon.fxLightBullet->parent(), &cannon.transform());
+    EXPECT_NEAR(framesUntil([&] { return cannon.transform().find("LightBeam(Clone)") != nullptr; }), 2 * 60, 1);
+    EXPECT_FALSE(cannon.fxLightBullet);
+}
+
+TEST_F(CompetitorSkillsTest, TheThreeNineShotSplitsSixUnitsOutUnlessOneOfTheThreeIsLost) {
+    for (bool loseOne : {false, true}) {
+        GameObject* c = competitor(0, {0, 0, 10});
+        CompetitorShooting& cannon = cannonOf(*c);
+        frames(1);
+        cannon.SwitchCompetitorSkill(7, 0);
+        frames(1);
+        ASSERT_EQ(shellsNamed("Shell3x9"), 3);
+        EXPECT_FALSE(cannon.isPerCptSkill);
+        EXPECT_NEAR(glm::length(cannon.shellSkill3x91->velocity()), 10, 1e-3f);
+        if (loseOne) engine.destroy(&cannon.shellSkill3x92->gameObject());
+        const float out = glm::distance(cannon.shellSkill3x91->transform().position(), cannon.transform().position());
+        const int split = framesUntil([&] { return shellsNamed("Shell3x9") == 9; }, 45);
+        if (loseOne) {
+            EXPECT_EQ(split, -1) << "never splits";
+            EXPECT_EQ(shellsNamed("Shell3x9"), 2);
+        } else {
+            EXPECT_NEAR(split, (6 - out) / 10 * 60, 2) << "6 units out at 10 units a second";
+            for (Transform* s : battle->assetsNT->transform().children()) {
+                if (s->gameObject().name().rfind("Shell3x9", 0) != 0 || s->gameObject().destroyPending()) continue;
+                EXPECT_NEAR(glm::length(s->gameObject().getComponent<Rigidbody>()->velocity()), 18, 1e-3f);
+                EXPECT_LT(glm::distance(s->position(), cannon.transform().position()), 4.5f) << "from the tank";
+            }
+            EXPECT_FALSE(cannon.checkBullet3x9cpt);
+        }
+        engine.destroy(c);
+        for (Transform* s : battle->assetsNT->transform().children())
+            if (s->gameObject().name().rfind("Shell3x9", 0) == 0) engine.destroy(&s->gameObject());
+        frames(1);
+    }
+}
+
 } // namespace
 } // namespace ta::skilltest
