@@ -40,8 +40,10 @@ HeadlessBattle::Outcome HeadlessBattle::play(Engine& engine, const LaunchOptions
     {
         // The autopilot drives the player's tank through the same inputs a person uses.
         std::unique_ptr<Autopilot> pilot = o.autopilot ? std::make_unique<Autopilot>(engine) : nullptr;
+        // Counted from this battle's first frame: one engine may play several battles in a row.
         const auto maxFrames = static_cast<unsigned long long>(o.maxSeconds / kFrameTime + 0.5);
-        while (engine.time().frameCount < maxFrames) {
+        const auto firstFrame = engine.time().frameCount;
+        while (engine.time().frameCount - firstFrame < maxFrames) {
             if (pilot) pilot->beforeFrame();
             engine.frame(kFrameTime);
             const After next = afterFrame();

@@ -6,6 +6,8 @@
 #include "content/ArenaCatalog.h"
 #include "content/BattleSceneKit.h"
 #include "content/CampaignLooks.h"
+#include "content/CampaignResultPages.h"
+#include "content/ChestShopPanel.h"
 #include "content/ControlsOverlay.h"
 #include "content/LevelTable.h"
 #include "content/SkillTemplates.h"
@@ -61,26 +63,6 @@ std::string levelTitle() {
     return "LEVEL " + std::to_string(level + 1) + "  " + LevelTable::mapOfLevel(level).name;
 }
 
-GameObject* resultPage(Engine& engine, Transform& panel, const char* name, const char* title, GameManagerLevels& gm) {
-    GameObject* page = UiFactory::fullPanel(engine, name, panel, {0, 0, 0, 0});
-    UiFactory::label(engine, "Title", page->transform(), {0.5f, 1}, {0, -120}, {1000, 140}, title, 80,
-                     UiFactory::kTextGold);
-    BattleSceneKit::backButton(engine, page->transform(), {0.5f, 0}, {0, 110}, {360, 110}, "CONTINUE",
-                                 UiFactory::kButton, gm);
-    page->setActive(false);
-    return page;
-}
-
-void buildResult(Engine& engine, Transform& root, GameManagerLevels& gm) {
-    GameObject* resultCanvas = UiFactory::canvas(engine, "ShowResultGame", &root, 20);
-    GameObject* panel = UiFactory::panel(engine, "Panel", resultCanvas->transform(), {0.5f, 0.5f}, {0, 0}, {1100, 700},
-                                         UiFactory::kPanel);
-    gm.winner = resultPage(engine, panel->transform(), "Winner", "LEVEL COMPLETE", gm);
-    gm.loser = resultPage(engine, panel->transform(), "Loser", "LEVEL FAILED", gm);
-    resultCanvas->setActive(false);
-    gm.showResultGame = resultCanvas;
-}
-
 void buildCampaign(Engine& engine) {
     engine.service<EventSystem>();
     GameObject* root = engine.createObject(CampaignScene::kName);
@@ -102,7 +84,8 @@ void buildCampaign(Engine& engine) {
     buildMissionRows(engine, hud->transform(), *gm);
     ControlsOverlay::build(engine);
     gm->chooseSkills = BattleSceneKit::skillChoice(engine, r);
-    buildResult(engine, r, *gm);
+    CampaignResultPages::build(engine, r, *gm);
+    ChestShopPanel::build(engine, r, *gm);
     BattleSceneKit::popupCanvas(engine);
 }
 

@@ -2,6 +2,7 @@
 // store in memory, driven frame by frame at 1/60 s.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -26,13 +27,15 @@ struct BattleSceneFixture : ::testing::Test {
         Preferences::setCurrent(nullptr);
         GeneralScript::restoreInitialValues();
     }
-    // The shared state back at its start values, then a new engine with this seed.
-    void freshEngine(std::uint64_t seed) {
+    // The shared state back at its start values, then a new engine with this seed (and this data
+    // folder; none: no storage).
+    void freshEngine(std::uint64_t seed, const std::filesystem::path& dataFolder = {}) {
         engine.reset();
         GeneralScript::restoreInitialValues();
         Preferences::setCurrent(&prefs);
         EngineConfig cfg;
         cfg.seed = seed;
+        cfg.dataFolder = dataFolder;
         engine = std::make_unique<Engine>(cfg);
         GameContent::registerAll(*engine);
     }
