@@ -291,5 +291,60 @@ TEST(PhysicsContacts, HooksTakingOthersOutDuringDeliveryLeaveNoStaleHooks) {
     EXPECT_EQ(engine.service<PhysicsWorld>().contactPairCount(), 1u);
 }
 
+// Trigger spheres against boxes take a cheaper exact test than solid contacts: it must agree
+// with the geometry everywhere a shell can meet a wall: inside, across faces, edges and corners,
+// with the sphere or the box being the trigger, and against a box inside a tank's body.
+TEST(PhysicsContacts, TriggerSpheresTouchBoxesExactlyWhereTheyOverlap) {
+    constexpr float kRadius = 0.25f;
+    const glm::quat turn = glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0));
+    struct Case {
+        const char* where;
+        glm::vec3 local;  // sphere centre in the box's frame; the box spans -1..1 on each axis
+        bool touches;
+    };
+    const std::vector<Case> cases = {
+        {"centre inside", {0, 0, 0}, true},
+        {"deep, near a face", {0.9f, 0.2f, -0.3f}, true},
+        {"across a face", {1.2f, 0.3f, 0.1f}, true},
+        {"clear of a face", {1.3f, 0.3f, 0.1f}, false},
+        {"across an edge", {1.15f, 1.15f, 0}, true},
+        {"clear of an edge", {1.2f, 1.2f, 0}, false},
+        {"across a corner", {1.12f, 1.12f, 1.12f}, true},
+        {"clear of a corner", {1.17f, 1.17f, 1.17f}, false},
+        {"far away", {5, 0, 0}, false},
+    };
+    enum class Trigger { Sphere, Box, SphereOnTank };
+    for (const Trigger trigger : {Trigger::Sphere, Trigger::Box, Trigger::SphereOnTank}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.where << (trigger == Trigger::Box ? ", box is the trigger"
+                                                             : trigger == Trigger::SphereOnTank ? ", box in a tank"
+                                                                                                : ""));
+            Engine engine;
+            GameObject* box = nullptr;
+            if (trigger == Trigger::SphereOnTank) {
+                GameObject* tank = engine.createObject("tank");
+                tank->addComponent<Rigidbody>()->setIsKinematic(true);
+                box = engine.createObject("wall", &tank->transform());
+                box->transform().setLocalPosition({0, 0, 0.5f});
+                box->transform().setRotation(turn);  // a body's shape is laid out as its parts stand
+                box->addComponent<BoxCollider>()->setSize({2, 2, 2});
+                engine.createObject("hull", &tank->transform())->addComponent<BoxCollider>()->setSize({0.5f, 0.5f, 0.5f});
+            } else {
+                box = staticBox(engine, "wall", {0, 0, 0.5f}, {2, 2, 2});
+                box->transform().setRotation(turn);
+                box->getComponent<BoxCollider>()->setIsTrigger(trigger == Trigger::Box);
+            }
+            const glm::vec3 at = box->transform().position() + turn * c.local;
+            GameObject* shell = ball(engine, "shell", at, kRadius, trigger != Trigger::Box);
+            Rigidbody* body = shell->getComponent<Rigidbody>();
+            body->setUseGravity(false);
+            if (trigger == Trigger::SphereOnTank) body->setIsKinematic(true);
+            auto* log = shell->addComponent<ContactLog>();
+            engine.runFor(0.1);
+            EXPECT_EQ(log->count("triggerEnter:wall"), c.touches ? 1 : 0);
+        }
+    }
+}
+
 } // namespace
 } // namespace ta
