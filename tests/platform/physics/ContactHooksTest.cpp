@@ -7,6 +7,8 @@ namespace ta {
 namespace {
 
 using testing::ball;
+using testing::floatingBall;
+using testing::triggerZone;
 using testing::ContactLog;
 using testing::kFrame;
 using testing::staticBox;
@@ -215,14 +217,12 @@ TEST(PhysicsContacts, AHookThatDeactivatesAnotherObjectIsSafe) {
 TEST(PhysicsContacts, HundredsOfPairsEachEnterAndExitOnceInCreationOrder) {
     constexpr int kBalls = 300;
     Engine engine;
-    GameObject* zone = staticBox(engine, "zone", {0, 0, 0}, {40, 2, 40});
-    zone->getComponent<BoxCollider>()->setIsTrigger(true);
+    GameObject* zone = triggerZone(engine, "zone", {0, 0, 0}, {40, 2, 40});
     auto* zoneLog = zone->addComponent<ContactLog>();
     std::vector<std::string> enters, exits;
     for (int i = 0; i < kBalls; ++i) {
         const std::string name = "b" + std::to_string(i);
-        GameObject* b = ball(engine, name, {(i % 20) * 1.5f - 15.0f, 0, (i / 20) * 1.5f - 12.0f}, 0.4f);
-        b->getComponent<Rigidbody>()->setUseGravity(false);
+        floatingBall(engine, name, {(i % 20) * 1.5f - 15.0f, 0, (i / 20) * 1.5f - 12.0f}, 0.4f);
         enters.push_back("triggerEnter:" + name);
         exits.push_back("triggerExit:" + name);
     }
@@ -240,13 +240,9 @@ TEST(PhysicsContacts, HundredsOfPairsEachEnterAndExitOnceInCreationOrder) {
 // A side that leaves and comes back between two steps ends its pair and starts a new one.
 TEST(PhysicsContacts, ASideThatLeavesAndComesBackBetweenStepsEntersAgain) {
     Engine engine;
-    GameObject* zone = staticBox(engine, "zone", {0, 0, 0}, {3, 3, 3});
-    zone->getComponent<BoxCollider>()->setIsTrigger(true);
-    auto* zoneLog = zone->addComponent<ContactLog>();
-    GameObject* tank = ball(engine, "tank", {0, 0, 0}, 0.5f);
-    tank->getComponent<Rigidbody>()->setUseGravity(false);
-    GameObject* other = ball(engine, "other", {0, 0, 1.2f}, 0.5f);
-    other->getComponent<Rigidbody>()->setUseGravity(false);
+    auto* zoneLog = triggerZone(engine, "zone", {0, 0, 0}, {3, 3, 3})->addComponent<ContactLog>();
+    GameObject* tank = floatingBall(engine, "tank", {0, 0, 0}, 0.5f);
+    floatingBall(engine, "other", {0, 0, 1.2f}, 0.5f);
     engine.runFor(0.1);
     for (int round = 0; round < 3; ++round) {
         tank->setActive(false);
@@ -261,7 +257,7 @@ TEST(PhysicsContacts, ASideThatLeavesAndComesBackBetweenStepsEntersAgain) {
 }
 
 // Hooks that take many colliders out of the world while the step's hooks are being delivered:
-// no hook reaches a side that left, and every owed exit arrives once.
+// no hook reaches a side that left, and the world keeps no pair of theirs.
 TEST(PhysicsContacts, HooksTakingOthersOutDuringDeliveryLeaveNoStaleHooks) {
     class Sweeper : public Component {
     public:
@@ -272,16 +268,11 @@ TEST(PhysicsContacts, HooksTakingOthersOutDuringDeliveryLeaveNoStaleHooks) {
         }
     };
     Engine engine;
-    GameObject* zone = staticBox(engine, "zone", {0, 0, 0}, {20, 2, 20});
-    zone->getComponent<BoxCollider>()->setIsTrigger(true);
-    auto* zoneLog = zone->addComponent<ContactLog>();
-    GameObject* first = ball(engine, "first", {0, 0, 0}, 0.5f);
-    first->getComponent<Rigidbody>()->setUseGravity(false);
-    auto* sweeper = first->addComponent<Sweeper>();
+    auto* zoneLog = triggerZone(engine, "zone", {0, 0, 0}, {20, 2, 20})->addComponent<ContactLog>();
+    auto* sweeper = floatingBall(engine, "first", {0, 0, 0}, 0.5f)->addComponent<Sweeper>();
     std::vector<ContactLog*> victimLogs;
     for (int i = 0; i < 40; ++i) {
-        GameObject* v = ball(engine, "v" + std::to_string(i), {(i % 8) * 2.0f - 8.0f, 0, (i / 8) * 2.0f + 2.0f}, 0.5f);
-        v->getComponent<Rigidbody>()->setUseGravity(false);
+        GameObject* v = floatingBall(engine, "v" + std::to_string(i), {(i % 8) * 2.0f - 8.0f, 0, (i / 8) * 2.0f + 2.0f}, 0.5f);
         victimLogs.push_back(v->addComponent<ContactLog>());
         sweeper->victims.emplace_back(v);
     }
