@@ -178,7 +178,7 @@ bool CompetitorMovement::landAt(const glm::vec3& point) {
         return false;
     }
     Transform& t = transform();
-    t.setPosition({hit->position.x, t.position().y, hit->position.z});
+    t.setPosition({hit->position.x, point.y, hit->position.z});
     if (NavMeshAgent* agent = agent_ ? agent_.get() : getComponent<NavMeshAgent>()) agent->warp(hit->position);
     listPositionToMove.clear();
     delayTimeTakeNewPosition = 0;

@@ -51,8 +51,9 @@ public:
     glm::vec3 RandomNavmeshLocation(const glm::vec3& center, float radius);
     void FaceTarget(const glm::vec3& destination);
     void AimTarget(const glm::vec3& target);
-    // A teleport's landing: the tank goes to the point of the navigation mesh nearest `point`
-    // (never into an obstacle or off the arena), its agent with it, and plans afresh from there.
+    // A teleport's landing: the tank goes to the point of the navigation mesh nearest `point`, at
+    // `point`'s height (never into an obstacle or off the arena), its agent with it, and plans
+    // afresh from there.
     // With no mesh near it stays where it is; false then.
     bool landAt(const glm::vec3& point);
 

@@ -7,6 +7,7 @@
 #include "player/LastingSkillRules.h"
 #include "player/PlayerShell.h"
 #include "player/PlayerSkills.h"
+#include "player/SkillShots.h"
 #include "player/TankShooting.h"
 #include "projectiles/BulletDamage.h"
 #include "state/BattleSeam.h"
@@ -25,32 +26,10 @@ Prefab bulletTemplate(int type) {
 
 constexpr int kSkillCount = PlayerSkills::kSkillCount;
 constexpr int kRainSkill = 11;
-constexpr float kShotFactor = 1.8f;
-constexpr float kBreakerFactor = 2.0f;
 constexpr float kLongRangeInterval = 1.0f;
 constexpr int kLongRangeShots = 3;
 constexpr float kRocketGap = 0.5f;
 constexpr float kBounceHold = 1.0f;
-constexpr float kSplit3x9Distance = 6.0f;
-constexpr float kPlaneSpeed = 15.0f;
-constexpr float kLightBeamCharge = 2.0f;
-
-// The skill fire-point groups of the shots, by skill id.
-enum SkillGroup {
-    kBreakerGroup = 0,
-    kParallelGroup = 1,
-    k3x9Group = 2,
-    kLongRangeGroup = 3,
-    kRocketGroup = 4,
-    kTeleportGroup = 5,
-    kBounceGroup = 6,
-    kPlaneGroup = 7,
-    kFireCrackerGroup = 8,
-    kBombSmallGroup = 9,
-    kPushGroup = 10,
-    kBloodGroup = 11,
-    kLightGroup = 12,
-};
 
 struct NamedTemplate {
     const char* name;
@@ -91,13 +70,6 @@ std::vector<NamedTemplate> templatesOfSkill(int index) {
                      of(c, "prefabLightBullet", &TankShooting::prefabLightBullet)};
     default: return {};  // invisibility changes the tank's own look only
     }
-}
-
-// A template of the player's cannon, or none without that cannon.
-const Prefab& shotTemplate(Prefab TankShooting::*member) {
-    static const Prefab kNone;
-    const TankShooting* cannon = TankShooting::Instance();
-    return cannon ? cannon->*member : kNone;
 }
 
 const Prefab& skillTemplate(Prefab PlayerSkills::*member) {
@@ -273,11 +245,6 @@ void CompetitorShooting::Skill20(int) {
     if (CompetitorHealth* h = health()) h->invisibleTank = true;
 }
 
-void CompetitorShooting::SkillLatencies() {
-    LastingSkillRules::placeQuickReloadEffect(shotTemplate(&TankShooting::prefabLatencies), skillShootTransform,
-                                              transform());
-}
-
 // ---------------------------------------------------------------------------------------------
 // Lasting states
 // ---------------------------------------------------------------------------------------------
@@ -311,44 +278,40 @@ void CompetitorShooting::stepEnlarge() {
 // ---------------------------------------------------------------------------------------------
 void CompetitorShooting::stepPendingSkill() {
     if (checkBrokenStoneCpt) {
-        playSound("SBrokenTerrainBullet");
-        launchSkillShot(shotTemplate(&TankShooting::prefabBrokenTerrainBullet), kBreakerGroup, 0,
-                        launchFTSkill[kBreakerGroup] * kBreakerFactor);
+        SkillShots::brokenTerrain(*this, SkillShots::kBrokenTerrainFactor);
         endPending(checkBrokenStoneCpt);
     }
     if (checkParallelBulletCpt) {
-        playSound("SParallelBullet");
-        for (int muzzle : {0, 1})
-            launchSkillShot(shotTemplate(&TankShooting::prefabParallelBullet), kParallelGroup, muzzle,
-                            launchFTSkill[kParallelGroup] * kShotFactor);
+        SkillShots::parallel(*this, SkillShots::kSkillFactor);
         endPending(checkParallelBulletCpt);
     }
     if (checkBullet3x9cpt) {
         // The flag stays up for the split.
-        SkillBullet3x9(kShotFactor);
+        SkillBullet3x9(SkillShots::kSkillFactor);
         isPerCptSkill = false;
     }
     if (checkHightRangeBulletCpt) stepLongRangeTriple();
     if (checkTwoChasingBulletCpt) stepRocketPair();
     if (checkTeleportBulletCpt) {
-        fireTeleportShot();
+        // At the group's own speed.
+        SkillShots::teleport(*this, 1.0f);
         endPending(checkTeleportBulletCpt);
     }
     if (checkBounceBulletCpt) stepBouncingBomb();
     if (checkFireCracker) {
-        SkillFireCracker(kShotFactor);
+        SkillFireCracker(SkillShots::kSkillFactor);
         endPending(checkFireCracker);
     }
     if (checkBombSmall) {
-        SkillBombSmall(kShotFactor);
+        SkillBombSmall(SkillShots::kSkillFactor);
         endPending(checkBombSmall);
     }
     if (checkPushBullet) {
-        SkillPushBullet(kShotFactor);
+        SkillPushBullet(SkillShots::kSkillFactor);
         endPending(checkPushBullet);
     }
     if (checkBloodBullet) {
-        SkillBloodBullet(kShotFactor);
+        SkillBloodBullet(SkillShots::kSkillFactor);
         endPending(checkBloodBullet);
     }
     if (checkLightBullet) {
@@ -366,7 +329,7 @@ void CompetitorShooting::endPending(bool& flag) {
 void CompetitorShooting::stepLongRangeTriple() {
     timeHRB += Time::deltaTime();
     if (timeHRB >= kLongRangeInterval) {
-        SkillHightRangeBullet(kShotFactor);
+        SkillHightRangeBullet(SkillShots::kSkillFactor);
         timeHRB = 0;
     }
     if (checkTimesHRB < kLongRangeShots) return;
@@ -396,172 +359,44 @@ void CompetitorShooting::stepBouncingBomb() {
     isPerCptSkill = false;
 }
 
-void CompetitorShooting::fireTeleportShot() {
-    playSound("STelePort");
-    launchSkillShot(shotTemplate(&TankShooting::prefabTeleBullet), kTeleportGroup, 0, launchFTSkill[kTeleportGroup]);
-    const Prefab& start = shotTemplate(&TankShooting::prefabEffStartTele);
-    if (Transform* m = skillMuzzle(kTeleportGroup, 0); m && start) engine().instantiate(start, m->position(), m->rotation());
-}
-
 // ---------------------------------------------------------------------------------------------
-// The skill shots
+// The skill shots: the player's, from this tank's skill fire points, keeping the templates' tags
 // ---------------------------------------------------------------------------------------------
 void CompetitorShooting::SkillBullet3x9(float speed) {
     if (!checkBullet3x9cpt) return;
-    const Prefab& shell = shotTemplate(&TankShooting::prefab3x9Bullet);
-    const float launch = launchFTSkill[k3x9Group];
-    if (!checkShoot3x9) {
-        playSound("S3x9Bullet");
-        Ref<Rigidbody>* firsts[] = {&shellSkill3x91, &shellSkill3x92, &shellSkill3x93};
-        for (int i = 0; i < 3; ++i) {
-            GameObject* made = launchSkillShot(shell, k3x9Group, i, launch);
-            *firsts[i] = made ? made->getComponent<Rigidbody>() : nullptr;
-        }
-        return;
-    }
-    checkShoot3x9 = false;
-    for (Ref<Rigidbody>* first : {&shellSkill3x91, &shellSkill3x92, &shellSkill3x93}) {
-        Rigidbody* body = first->get();
-        *first = nullptr;
-        if (!body) continue;
-        GameObject& old = body->gameObject();
-        ParticleSystem* particles = PlayerShell::explosionParticles(old);
-        if (particles && &particles->gameObject() != &old) BurstEffects::releaseParticles(particles, nullptr);
-        destroyNow(&old);
-    }
-    for (int i = 3; i < 12; ++i) launchSkillShot(shell, k3x9Group, i, launch * speed);
-    checkBullet3x9cpt = false;
+    const bool split = checkShoot3x9;
+    SkillShots::bullet3x9(*this, speed);
+    if (split) checkBullet3x9cpt = false;
 }
 
-void CompetitorShooting::SkillHightRangeBullet(float speed) {
-    ++checkTimesHRB;
-    playSound("SBombHRange");
-    launchSkillShot(shotTemplate(&TankShooting::prefabHighRangeBullet), kLongRangeGroup, 0,
-                    launchFTSkill[kLongRangeGroup] * speed);
-}
+void CompetitorShooting::SkillHightRangeBullet(float speed) { SkillShots::highRange(*this, speed); }
 
 void CompetitorShooting::SkillTwoChasingBullet() {
-    if (!checkTwoChasingBulletCpt) return;
-    playSound("SRocketChasing");
-    const TargetChoice choice =
-        itTank ? TargetChoice::nearest(BattleSeam::currentTargetList(), itTank->position(), itTank.get()) : TargetChoice{};
-    tankNearTCBSkill = choice.target;
-    distaceTargetSkill = choice.distance;
-    GameObject* rocket = launchSkillShot(shotTemplate(&TankShooting::prefabBombChasing), kRocketGroup, 0, 0);
-    (checkBomdChasing ? shellTCBSkill2 : shellTCBSkill1) = rocket;
-    checkBomdChasing = !checkBomdChasing;
+    if (checkTwoChasingBulletCpt) SkillShots::chasingRocket(*this);
 }
 
-void CompetitorShooting::SkillBounceBullet() {
-    playSound("SBigBomb");
-    launchSkillShot(shotTemplate(&TankShooting::prefabBounceBomb), kBounceGroup, 0, launchFTSkill[kBounceGroup]);
-}
+void CompetitorShooting::SkillBounceBullet() { SkillShots::bounce(*this); }
+void CompetitorShooting::SkillBombPlane() { SkillShots::bombPlane(*this); }
+void CompetitorShooting::SkillFireCracker(float speed) { SkillShots::fireCracker(*this, speed); }
+void CompetitorShooting::SkillBombSmall(float speed) { SkillShots::bombSmall(*this, speed); }
+void CompetitorShooting::SkillPushBullet(float speed) { SkillShots::push(*this, speed); }
+void CompetitorShooting::SkillBloodBullet(float speed) { SkillShots::blood(*this, speed); }
+void CompetitorShooting::SkillLightBullet() { SkillShots::lightCharge(*this); }
+void CompetitorShooting::SkillLatencies() { SkillShots::latencies(*this); }
 
-void CompetitorShooting::SkillBombPlane() {
-    positionSetDistance = {2.41f, 1.4f, launchFTSkill[kPlaneGroup]};
-    Transform* m = skillMuzzle(kPlaneGroup, 0);
-    const Prefab& plane = shotTemplate(&TankShooting::prefabPlane);
-    if (!m || !plane) return;
-    m->setLocalPosition(positionSetDistance);
-    GameObject* made = engine().instantiate(plane, m->position(), m->rotation());
-    if (assetsNT) made->transform().setParent(&assetsNT->transform());
-    bombPlanexxx = &made->transform();
-}
+const TankShooting* CompetitorShooting::skillKit() const { return TankShooting::Instance(); }
 
-void CompetitorShooting::SkillFireCracker(float speed) {
-    playSound("SFireCracker");
-    launchSkillShot(shotTemplate(&TankShooting::prefabFireCracker), kFireCrackerGroup, 0,
-                    launchFTSkill[kFireCrackerGroup] * speed);
-}
-
-void CompetitorShooting::SkillBombSmall(float speed) {
-    playSound("SBombSmall");
-    launchSkillShot(shotTemplate(&TankShooting::prefabBombSmall), kBombSmallGroup, 0,
-                    launchFTSkill[kBombSmallGroup] * speed);
-}
-
-void CompetitorShooting::SkillPushBullet(float speed) {
-    playSound("SPushBullet");
-    launchSkillShot(shotTemplate(&TankShooting::prefabPushBullet), kPushGroup, 0, launchFTSkill[kPushGroup] * speed);
-}
-
-void CompetitorShooting::SkillBloodBullet(float speed) {
-    playSound("SBloodBullet");
-    launchSkillShot(shotTemplate(&TankShooting::prefabBloodBullet), kBloodGroup, 0, launchFTSkill[kBloodGroup] * speed);
-}
-
-// The charge, on the turret; the beam follows it two seconds later.
-void CompetitorShooting::SkillLightBullet() {
-    playSound("SLightBullet");
-    GameObject* charge = launchSkillShot(shotTemplate(&TankShooting::prefabFxSkLightBullet), kLightGroup, 0, 0, &transform());
-    fxLightBullet = charge ? &charge->transform() : nullptr;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Skill shots in flight
-// ---------------------------------------------------------------------------------------------
+// The follow-ups of what is in flight, after the homing shell's step.
 void CompetitorShooting::stepSkillProjectiles() {
-    checkSplit3x9();
-    steerRockets();
+    // A first stage that lost a shell never splits: its flag goes down.
+    if (SkillShots::follow3x9(*this) == Stage3x9::Lost) checkBullet3x9cpt = false;
+    SkillShots::steerRockets(*this);
     if (checkBomberPlaneCpt) {
         SkillBombPlane();
         checkBomberPlaneCpt = false;
     }
-    flyPlane();
-    stepLightBeamCharge();
-}
-
-void CompetitorShooting::checkSplit3x9() {
-    if (!shellSkill3x91 || !shellSkill3x92 || !shellSkill3x93) return;
-    if (glm::distance(shellSkill3x91->transform().position(), transform().position()) < kSplit3x9Distance) return;
-    checkShoot3x9 = true;
-    SkillBullet3x9(kShotFactor);
-}
-
-void CompetitorShooting::steerRockets() {
-    for (const Ref<GameObject>& rocket : {shellTCBSkill1, shellTCBSkill2}) {
-        GameObject* shell = rocket.get();
-        Rigidbody* body = shell ? shell->getComponent<Rigidbody>() : nullptr;
-        if (!body || !itTank) continue;
-        if (glm::distance(itTank->position(), shell->transform().position()) < CannonRoutines::kHomingFreeFlight) {
-            body->setVelocity(transform().forward() * speedBullet);
-        } else if (Transform* target = tankNearTCBSkill.get()) {
-            RotateTowards(*target, shell->transform(), CannonRoutines::kHomingTurnRate);
-            body->setVelocity(shell->transform().forward() * speedBullet);
-        }
-    }
-}
-
-void CompetitorShooting::flyPlane() {
-    if (Transform* plane = bombPlanexxx.get())
-        plane->setPosition(plane->position() + plane->forward() * Time::deltaTime() * kPlaneSpeed);
-}
-
-void CompetitorShooting::stepLightBeamCharge() {
-    if (!fxLightBullet) return;
-    timeLightBullet += Time::deltaTime();
-    if (timeLightBullet < kLightBeamCharge) return;
-    fxLightBullet = nullptr;
-    timeLightBullet = 0;
-    playSound("SLightBullet2");
-    launchSkillShot(shotTemplate(&TankShooting::prefabLightBullet), kLightGroup, 0, 0, &transform());
-}
-
-Transform* CompetitorShooting::skillMuzzle(int group, int index) const {
-    const auto g = static_cast<size_t>(group);
-    GameObject* points = g < skillShootTransform.size() ? skillShootTransform[g].get() : nullptr;
-    return points ? points->transform().child(index) : nullptr;
-}
-
-GameObject* CompetitorShooting::launchSkillShot(const Prefab& prefab, int group, int index, float speed, Transform* parent) {
-    Transform* m = skillMuzzle(group, index);
-    if (!m || !prefab) return nullptr;
-    GameObject* shot = engine().instantiate(prefab, m->position(), m->rotation());
-    if (!parent && assetsNT) parent = &assetsNT->transform();
-    if (parent) shot->transform().setParent(parent);
-    if (speed != 0)
-        if (Rigidbody* body = shot->getComponent<Rigidbody>()) body->setVelocity(m->forward() * speed);
-    return shot;
+    SkillShots::flyPlane(*this);
+    SkillShots::chargeLightBeam(*this);
 }
 
 // A missing sound is a template fault and goes unreported.

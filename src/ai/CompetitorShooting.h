@@ -20,6 +20,7 @@ namespace ta {
 
 class CompetitorHealth;
 class GameObject;
+class TankShooting;
 class Rigidbody;
 class Transform;
 
@@ -27,6 +28,8 @@ class CompetitorShooting : public Component {
 public:
     // A competitor's homing shells fly at speedBullet itself.
     static constexpr float kHomingFactor = 1.0f;
+    // Its skill shells keep their templates' own tag: never the player's.
+    static constexpr const char* kShellTag = nullptr;
 
     inline static Ref<CompetitorShooting> instance;
     static CompetitorShooting* Instance() { return instance.get(); }
@@ -88,6 +91,8 @@ public:
     bool checkBomdChasing = false;
     Ref<Transform> fxLightBullet;
     float timeLightBullet = 0;
+    // The 3x9 shot's first stage is in flight, waiting for its split.
+    bool shot3x9InFlight = false;
 
     // --- operations ---
     void SwitchCompetitorFire(int index);
@@ -141,6 +146,8 @@ public:
     void SkillLightBullet();
     // The quick-reload effect on the turret.
     void SkillLatencies();
+    // The skill shot templates: the player's cannon's, which holds them for every tank.
+    const TankShooting* skillKit() const;
 
     void awake() override;
     void onEnable() override;
@@ -149,6 +156,7 @@ public:
 
 private:
     friend class CannonRoutines;
+    friend class SkillShots;
 
     // --- skills, every frame, before the cannon's cadence ---
     void stepSkillPeriod();
@@ -161,21 +169,11 @@ private:
     void stepLongRangeTriple();
     void stepRocketPair();
     void stepBouncingBomb();
-    void fireTeleportShot();
-    // The follow-ups of the skill shots in flight, after the homing shell's step.
     void stepSkillProjectiles();
-    void checkSplit3x9();
-    void steerRockets();
-    void flyPlane();
-    void stepLightBeamCharge();
     // Ends a one-frame pending shot: the cannon fires again and the skill's flag is down.
     void endPending(bool& flag);
     bool skillTemplatesPresent(int index);
-    Transform* skillMuzzle(int group, int index) const;
-    // A copy of `prefab` at muzzle `index` of skill group `group`, under `parent` (the effects
-    // container when null), launched along the muzzle at `speed` (no velocity for 0); it keeps
-    // its template's tag, never the player's. Null without the muzzle or the template.
-    GameObject* launchSkillShot(const Prefab& prefab, int group, int index, float speed, Transform* parent = nullptr);
+
     CompetitorHealth* health() const;
 
     void playSound(const std::string& name);

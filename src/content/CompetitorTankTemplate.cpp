@@ -7,6 +7,8 @@
 #include "ai/CompetitorMovement.h"
 #include "ai/CompetitorShooting.h"
 #include "content/PlayerTankTemplate.h"
+#include "content/SkillFirePoints.h"
+#include "content/SoundBank.h"
 #include "content/TankCatalog.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
@@ -84,6 +86,8 @@ void addCannon(GameObject& root, Transform& turret, int type) {
     cannon->itTank = &root.transform();
     cannon->fireTransform.resize(TankCatalog::kTypes);
     if (firePoints) cannon->fireTransform[static_cast<size_t>(type)] = firePoints;
+    // The skill shots leave from the same fire points as the player's.
+    cannon->skillShootTransform = SkillFirePoints::build(turret, type);
 }
 
 // A mast with a red pennant on the hull's back: no player's tank has one.
@@ -110,8 +114,11 @@ void CompetitorTankTemplate::equip(GameObject& root, int type) {
     addBody(root, type);
     addAgent(root);
     addHealth(root, type);
-    if (Transform* audios = root.transform().find("Audios"))
+    if (Transform* audios = root.transform().find("Audios")) {
         for (const char* name : kCannonSounds) engine.createObject(name, audios)->addComponent<AudioSource>(name);
+        for (const std::string& name : SoundBank::skillShotSounds())
+            engine.createObject(name, audios)->addComponent<AudioSource>(name);
+    }
     Transform* hull = root.transform().child(0);
     Transform* turret = hull ? hull->find("Turret") : nullptr;
     if (turret) addCannon(root, *turret, type);

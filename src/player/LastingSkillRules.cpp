@@ -31,18 +31,6 @@ void LastingSkillRules::placeSpeedEffects(const Prefab& dust, const Prefab& trai
     made->transform().setLocalScale(glm::vec3(kSpeedTrailScale));
 }
 
-GameObject* LastingSkillRules::placeQuickReloadEffect(const Prefab& prefab, const std::vector<Ref<GameObject>>& groups,
-                                                      Transform& cannon) {
-    if (!prefab) return nullptr;
-    const auto group = static_cast<size_t>(kLatenciesGroup);
-    GameObject* points = group < groups.size() ? groups[group].get() : nullptr;
-    Transform* at = points && points->transform().childCount() > 0 ? points->transform().child(0) : &cannon;
-    GameObject* effect = cannon.gameObject().engine().instantiate(prefab, at->position(), at->rotation());
-    effect->transform().setParent(&cannon);
-    effect->transform().setLocalScale(glm::vec3(kLatenciesScale));
-    return effect;
-}
-
 bool LastingSkillRules::timeOut(bool& flag, float& timer, float seconds) {
     if (!flag) return false;
     timer += Time::deltaTime();

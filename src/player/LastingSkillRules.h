@@ -1,10 +1,8 @@
 // The rules of the lasting skills that the player's skill slots and the competitors' cannons both
-// run on their own tanks: where the shields and the speed and quick-reload effects go, the timer
+// run on their own tanks: where the shields and the speed effects go, the timer
 // that ends a lasting skill, and the enlarge skill's growing, effects and shrinking. Each twin
 // keeps its own flags and timers and hands them in.
 #pragma once
-#include <vector>
-
 #include "platform/Prefab.h"
 #include "platform/Ref.h"
 
@@ -27,9 +25,6 @@ public:
     static constexpr float kSpeedTrailScale = 0.3f;
     static constexpr float kZoomInScale = 0.2f;
     static constexpr float kZoomOutScale = 0.25f;
-    // The quick-reload effect sits on the cannon at the last skill fire-point group.
-    static constexpr int kLatenciesGroup = 13;
-    static constexpr float kLatenciesScale = 0.3f;
 
     // The enlarge skill's state, the twin's own fields.
     struct Enlarge {
@@ -45,10 +40,6 @@ public:
     static GameObject* placeShield(const Prefab& prefab, Transform& tank);
     // Dust trails at the tank's "DustTrailLeft" and "DustTrailRight" and a trail round it.
     static void placeSpeedEffects(const Prefab& dust, const Prefab& trail, Transform& tank);
-    // The quick-reload effect under `cannon`, at the first muzzle of group kLatenciesGroup of
-    // `groups` (at the cannon itself when the group is missing); null without a template.
-    static GameObject* placeQuickReloadEffect(const Prefab& prefab, const std::vector<Ref<GameObject>>& groups,
-                                              Transform& cannon);
     // Counts a lasting skill's time while its flag is up; at `seconds` lowers the flag, restarts
     // the timer and says so.
     static bool timeOut(bool& flag, float& timer, float seconds);

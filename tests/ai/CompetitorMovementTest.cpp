@@ -197,7 +197,7 @@ TEST_F(CompetitorMovementFixture, ATeleportLandsOnTheNavigationMeshAndTheAgentGo
         bool lands;
     };
     const Case cases[] = {
-        {"on open ground", {-5, 0, 12}, true},
+        {"on open ground", {-5, -0.01f, 12}, true},
         {"inside the obstacle", {10, 0, 1}, true},
         {"past the arena's edge", {36, 0, -5}, true},
         {"far from any mesh", {200, 0, 200}, false},
@@ -215,7 +215,7 @@ TEST_F(CompetitorMovementFixture, ATeleportLandsOnTheNavigationMeshAndTheAgentGo
         EXPECT_FALSE(std::abs(now.x - 10) < 4 && std::abs(now.z) < 4) << "not inside the obstacle: " << c.what;
         EXPECT_LE(std::abs(now.x), 30.0f) << c.what;
         EXPECT_LT(glm::distance(now, c.landing), 8.0f) << "the nearest mesh point: " << c.what;
-        EXPECT_FLOAT_EQ(now.y, before.y) << "the tank keeps its height";
+        EXPECT_FLOAT_EQ(now.y, c.landing.y) << "at the landing's height";
         const glm::vec3 lag = agent->nextPosition() - now;
         EXPECT_LT(glm::length(glm::vec2(lag.x, lag.z)), 0.1f) << c.what;
         EXPECT_TRUE(me->listPositionToMove.empty()) << "the old path is dropped: " << c.what;

@@ -1,8 +1,8 @@
 // A competitor's one skill: the draw, the period, the lasting states on its own tank, the shared
 // rain, and the skill shots that hold its cannon while they are pending. The battle is the skill
 // stage's (the game's skill templates, the player's tank of the game's template); the competitor
-// is the game's competitor template standing still, with probe shots where the cannon's skill
-// templates would be.
+// is the game's competitor template standing still; the shots are probes in place of the cannon's
+// skill templates, except where a test says it uses the game's own.
 #include <algorithm>
 #include <map>
 
@@ -10,7 +10,10 @@
 #include "ai/CompetitorHealth.h"
 #include "ai/CompetitorMovement.h"
 #include "ai/CompetitorShooting.h"
+#include "content/SkillShotTemplates.h"
 #include "platform/Log.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshSurface.h"
 #include "platform/physics/SphereCollider.h"
 #include "player/TankShooting.h"
 #include "projectiles/ShieldRules.h"
@@ -40,7 +43,8 @@ protected:
         giveProbeShots(*playerCannon);
     }
 
-    // Every shot template of the player's cannon, as a probe named after its field.
+    // Every shot template of the player's cannon replaced by a probe named after it: a body that
+    // flies on and touches nothing.
     static void giveProbeShots(TankShooting& c) {
         for (auto [field, name] : std::initializer_list<std::pair<Prefab TankShooting::*, const char*>>{
                  {&TankShooting::prefabBrokenTerrainBullet, "Breaker"}, {&TankShooting::prefabParallelBullet, "Parallel"},
@@ -51,11 +55,11 @@ protected:
                  {&TankShooting::prefabBombSmall, "BombSmall"}, {&TankShooting::prefabPushBullet, "Push"},
                  {&TankShooting::prefabBloodBullet, "Blood"}, {&TankShooting::prefabLightBullet, "LightBeam"},
                  {&TankShooting::prefabFxSkLightBullet, "LightCharge"}})
-            if (!(c.*field)) c.*field = probeShot(name);
+            c.*field = probeShot(name);
     }
 
     // A competitor of the game's template, type `type`, standing at `at` and facing +z; its
-    // turret gets the fourteen skill fire-point groups (twelve muzzles each) when it has none.
+    // turret has the game's skill fire-point groups.
     GameObject* competitor(int type, const glm::vec3& at = {0, 0, 0}, const char* tag = Tags::kCompetitorMode1) {
         GameObject* root = nullptr;
         engine.build([&] {
@@ -65,16 +69,6 @@ protected:
             root->transform().setLocalScale(glm::vec3(kRootScale));
         });
         root->getComponent<CompetitorMovement>()->setEnabled(false);
-        CompetitorShooting& c = cannonOf(*root);
-        if (c.skillShootTransform.empty())
-            for (int g = 0; g < 14; ++g) {
-                GameObject* group = engine.createObject("SkillPoints" + std::to_string(g), &c.transform());
-                for (int m = 0; m < 12; ++m) {
-                    GameObject* muzzle = engine.createObject("Muzzle" + std::to_string(m), &group->transform());
-                    muzzle->transform().setLocalPosition({0.05f * static_cast<float>(m - 6), 0.2f, 0.5f});
-                }
-                c.skillShootTransform.emplace_back(group);
-            }
         battle->targetTank.emplace_back(&root->transform());
         return root;
     }
@@ -457,7 +451,7 @@ TEST_F(CompetitorSkillsTest, TheThreeNineShotSplitsSixUnitsOutUnlessOneOfTheThre
         EXPECT_FALSE(cannon.isPerCptSkill);
         EXPECT_NEAR(glm::length(cannon.shellSkill3x91->velocity()), 10, 1e-3f);
         if (loseOne) engine.destroy(&cannon.shellSkill3x92->gameObject());
-        const float out = glm::distance(cannon.shellSkill3x91->transform().position(), cannon.transform().position());
+        const float out = glm::distance(cannon.shellSkill3x91->transform().position(), c->transform().position());
         const int split = framesUntil([&] { return shellsNamed("Shell3x9") == 9; }, 45);
         if (loseOne) {
             EXPECT_EQ(split, -1) << "never splits";
@@ -476,6 +470,36 @@ TEST_F(CompetitorSkillsTest, TheThreeNineShotSplitsSixUnitsOutUnlessOneOfTheThre
             if (s->gameObject().name().rfind("Shell3x9", 0) == 0) engine.destroy(&s->gameObject());
         frames(1);
     }
+}
+
+// The game's own teleport shell, fired at a wall: the competitor lands short of it on the
+// navigation mesh, not in the wall where the shell touched it, and its agent lands with it.
+TEST_F(CompetitorSkillsTest, TheTeleportShotLandsTheCompetitorOnTheMeshShortOfTheWallItStruck) {
+    SkillShotTemplates::equip(*playerCannon);
+    engine.build([&] {
+        GameObject* arena = engine.createObject("map1");
+        arena->addComponent<NavMeshSurface>()->addWalkableBox({{0, -0.5f, 0}, {60, 1, 60}});
+        GameObject* wall = engine.createObject("Wall", &arena->transform());
+        wall->transform().setPosition({0, 1.5f, 16});
+        wall->addComponent<BoxCollider>()->setSize({20, 3, 2});
+    });
+    GameObject* c = competitor(0, {0, 0, 10});
+    CompetitorShooting& cannon = cannonOf(*c);
+    NavMeshAgent* agent = c->getComponent<NavMeshAgent>();
+    frames(1);
+    cannon.SwitchCompetitorSkill(10, 0);
+    frames(1);
+    ASSERT_EQ(shellsNamed("TeleBullet"), 1);
+    ASSERT_GE(framesUntil([&] { return shellsNamed("TeleBullet") == 0; }, 40), 0);
+    frames(2);  // the landing holds through the next physics step
+    const glm::vec3 at = c->transform().position();
+    EXPECT_GT(at.z, 12.0f) << "it jumped towards the wall";
+    EXPECT_LT(at.z, 15.0f) << "not into the wall";
+    const auto onMesh = NavMesh::samplePosition(at, 0.3f, CompetitorMovement::kWalkableMask);
+    ASSERT_TRUE(onMesh.has_value());
+    EXPECT_LT(glm::distance(glm::vec2(onMesh->position.x, onMesh->position.z), glm::vec2(at.x, at.z)), 0.1f);
+    const glm::vec3 lag = agent->nextPosition() - at;
+    EXPECT_LT(glm::length(glm::vec2(lag.x, lag.z)), 0.1f) << "the agent went with it";
 }
 
 } // namespace

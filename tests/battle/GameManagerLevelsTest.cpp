@@ -227,6 +227,9 @@ TEST_F(LevelFixture, EveryLaterArrivalDrawsASkillOfItsOwnAndTheOthersKeepTheirs)
     expectNewcomerSkilled(0);
     frames(60);
     EXPECT_NEAR(cannon(0)->timeSkCptAllMode, 61.0f / 60, 0.02f) << "its period runs from its arrival";
+    const int usesBefore = GeneralScript::competitorSkillUses;
+    frames(12 * 60);
+    EXPECT_GT(GeneralScript::competitorSkillUses, usesBefore) << "and it uses its skill";
 }
 
 // On an empty arena the frame's reinforcement step and the last-tank test both add to the one
