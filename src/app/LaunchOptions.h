@@ -35,6 +35,9 @@ struct LaunchOptions {
 
     // campaign (sim and play): the level as shown, 1 to 70; 0 = none asked for
     int level = 0;
+
+    // play: a script of taps, keys and screenshots run at the fixed frame time (PlayScript)
+    std::string script;
 };
 
 } // namespace ta

@@ -14,8 +14,12 @@ public:
 
     // Shows an interstitial advert when one is ready; onDone runs once it is closed (at once here).
     void ShowInterstitial(std::function<void()> onDone);
+    // Shows a rewarded video; onDone would run once it was watched, onFailed when it could not be
+    // shown. No advert network is in the game, so neither runs.
+    void ShowRewarded(std::function<void()> onDone, std::function<void()> onFailed);
 
     int interstitialsRequested = 0;
+    int rewardedRequested = 0;
 
     void awake() override;
 };

@@ -40,7 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"sim", "--mode", "campaign", "--level", "71"}, 2},
                       Case{{"sim", "--mode", "campaign"}, 2}, Case{{"sim", "--mode", "deathmatch", "--level", "3"}, 2},
                       Case{{"play", "--level", "12"}, -1}, Case{{"play", "--level", "99"}, 2},
-                      Case{{"play", "--level", "3", "--autopilot"}, -1}),
+                      Case{{"play", "--level", "3", "--autopilot"}, -1},
+                      // the start menu by default; a battle directly; a script
+                      Case{{"play", "--mode", "deathmatch"}, -1}, Case{{"play", "--mode", "campaign"}, 2},
+                      Case{{"play", "--mode", "campaign", "--level", "3"}, -1},
+                      Case{{"play", "--mode", "deathmatch", "--level", "3"}, 2},
+                      Case{{"play", "--mode", "sandbox"}, 2}, Case{{"play", "--script", "tour.txt"}, -1}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = "args";
         for (const auto& a : info.param.args)
