@@ -51,6 +51,7 @@ constexpr glm::vec4 kDanger{0.85f, 0.22f, 0.18f, 1};
 constexpr glm::vec4 kToggleOn{0.20f, 0.62f, 0.30f, 1};
 constexpr glm::vec4 kToggleOff{0.35f, 0.35f, 0.40f, 1};
 constexpr glm::vec4 kBarBack{0.05f, 0.05f, 0.07f, 0.9f};
+constexpr glm::vec4 kLoadingTrack{0.18f, 0.20f, 0.28f, 1};
 constexpr glm::vec4 kFocusColor{1.0f, 0.92f, 0.35f, 1};
 
 constexpr glm::vec2 kBackOffset{130, -80};
@@ -515,7 +516,7 @@ GameObject* loadingScreen(Engine& engine, Transform& canvas, const std::string& 
     Transform& s = screen->transform();
     UiFactory::label(engine, "Heading", s, {0.5f, 0.62f}, {0, 0}, {1400, 160}, heading, 110, UiFactory::kTextGold);
     UiFactory::label(engine, "Loading", s, {0.5f, 0.45f}, {0, 0}, {800, 80}, "LOADING", 48);
-    GameObject* track = UiFactory::panel(engine, "Slider", s, {0.5f, 0.35f}, {0, 0}, {1100, 46}, kBarBack);
+    GameObject* track = UiFactory::panel(engine, "Slider", s, {0.5f, 0.35f}, {0, 0}, {1100, 46}, kLoadingTrack);
     GameObject* fill = engine.createObject("Fill", &track->transform());
     RectTransform& fillRect = rectTransformOf(*fill);
     fillRect.setAnchors({0, 0}, {1, 1});
