@@ -3,37 +3,20 @@
 #include "battle/BattleController.h"
 #include "content/ArenaCatalog.h"
 #include "content/ControlsOverlay.h"
-#include "state/DefaultProgress.h"
-#include "content/SkillNames.h"
+#include "content/SkillChoicePanel.h"
+#include "content/SkillHud.h"
 #include "content/UiFactory.h"
 #include "platform/Engine.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "player/PlayerSkills.h"
-#include "state/GeneralScript.h"
-#include "state/ProgressFile.h"
 
 namespace ta {
 
 namespace {
 
 constexpr glm::vec4 kMarkerColor{0.2f, 1.0f, 0.4f, 0.8f};
-constexpr int kSkills = 20;
-
-// Fills the first empty slot with the skill, once.
-void chooseSkill(int id) {
-    int* slots[] = {&GeneralScript::chooseSkill1, &GeneralScript::chooseSkill2, &GeneralScript::chooseSkill3};
-    for (int* s : slots)
-        if (*s == id) return;
-    for (int* s : slots)
-        if (*s == -1) {
-            *s = id;
-            return;
-        }
-}
-
 GameObject* fireButton(Engine& engine, Transform& hud) {
     GameObject* fire = UiFactory::panel(engine, "BtnShoot", hud, {1, 0}, {-230, 230}, {260, 260}, {0.85f, 0.2f, 0.15f, 0.9f});
     GameObject* reload = UiFactory::panel(engine, "Reload", fire->transform(), {0.5f, 0.5f}, {0, 0}, {260, 260},
@@ -46,21 +29,6 @@ GameObject* fireButton(Engine& engine, Transform& hud) {
     UiFactory::label(engine, "Caption", fire->transform(), {0.5f, 0.5f}, {0, 0}, {260, 260}, "FIRE", 48);
     ControlsOverlay::equipFireButton(*fire);
     return fire;
-}
-
-void skillButtons(Engine& engine, Transform& hud) {
-    for (int i = 0; i < 3; ++i) {
-        Button* skill = UiFactory::button(engine, "Skill" + std::to_string(i + 1), hud, {1, 0},
-                                          {-560.0f - 190.0f * static_cast<float>(2 - i), 120}, {160, 160}, "",
-                                          UiFactory::kButtonDark);
-        skill->onClick().addListener([i] {
-            PlayerSkills* s = PlayerSkills::Instance();
-            if (!s) return;
-            if (i == 0) s->Skill1Click();
-            else if (i == 1) s->Skill2Click();
-            else s->Skill3Click();
-        });
-    }
 }
 
 } // namespace
@@ -104,7 +72,7 @@ Button* BattleSceneKit::backButton(Engine& engine, Transform& parent, const glm:
     return back;
 }
 
-GameObject* BattleSceneKit::hud(Engine& engine, Transform& root, BattleController& controller) {
+GameObject* BattleSceneKit::hud(Engine& engine, Transform& root, BattleController& controller, PlayerSkills& skills) {
     GameObject* hud = UiFactory::canvas(engine, "HUD", &root, 0);
     controller.mainGame = hud;
     Transform& h = hud->transform();
@@ -112,29 +80,12 @@ GameObject* BattleSceneKit::hud(Engine& engine, Transform& root, BattleControlle
                                                 UiFactory::kTextGold);
     controller.btnShoot = fireButton(engine, h);
     backButton(engine, h, {0, 1}, {110, -80}, {180, 100}, "BACK", UiFactory::kButtonDark, controller);
-    skillButtons(engine, h);
+    SkillHud::build(engine, h, skills);
     return hud;
 }
 
 GameObject* BattleSceneKit::skillChoice(Engine& engine, Transform& root) {
-    GameObject* panelCanvas = UiFactory::canvas(engine, "ChooseSkills", &root, 10);
-    GameObject* panel = UiFactory::fullPanel(engine, "Panel", panelCanvas->transform(), UiFactory::kPanel);
-    UiFactory::label(engine, "Title", panel->transform(), {0.5f, 1}, {0, -110}, {1600, 120}, "CHOOSE 3 SKILLS", 72,
-                     UiFactory::kTextGold);
-    gameInfor owned = DefaultProgress::record();
-    ProgressFile::current().read(owned);
-    constexpr int kColumns = 5;
-    for (int id = 0; id < kSkills; ++id) {
-        const int row = id / kColumns, col = id % kColumns;
-        const glm::vec2 offset{-640.0f + 320.0f * static_cast<float>(col), 250.0f - 150.0f * static_cast<float>(row)};
-        Button* b = UiFactory::button(engine, "SkillChoice" + std::to_string(id), panel->transform(), {0.5f, 0.5f},
-                                      offset, {290, 120}, std::string(kSkillNames[static_cast<size_t>(id)]),
-                                      UiFactory::kButton, 30);
-        const bool isOwned = id < static_cast<int>(owned.skillInfor.size()) && owned.skillInfor[static_cast<size_t>(id)].isLock;
-        b->setInteractable(isOwned);
-        b->onClick().addListener([id] { chooseSkill(id); });
-    }
-    return panelCanvas;
+    return SkillChoicePanel::build(engine, root, BattleController::kSkillChoiceSeconds);
 }
 
 void BattleSceneKit::popupCanvas(Engine& engine) { UiFactory::canvas(engine, "MessageCanvas", nullptr, 15); }

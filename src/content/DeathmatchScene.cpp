@@ -4,7 +4,8 @@
 #include "content/ArenaCatalog.h"
 #include "content/BattleSceneKit.h"
 #include "content/ControlsOverlay.h"
-#include "content/SkillNames.h"
+#include "content/SkillChoicePanel.h"
+#include "content/SkillTemplates.h"
 #include "content/TankCatalog.h"
 #include "content/UiFactory.h"
 #include "platform/Engine.h"
@@ -49,19 +50,18 @@ void buildDeathmatch(Engine& engine) {
     GameObject* root = engine.createObject("MainGame");
     Transform& r = root->transform();
     GameManager* gm = root->addComponent<GameManager>();
-    root->addComponent<PlayerSkills>();
+    PlayerSkills* skills = root->addComponent<PlayerSkills>();
+    SkillTemplates::equip(*skills);
     BattleSceneKit::containers(engine, r, *gm);
     gm->prefabMaps = ArenaCatalog::allArenas();
     gm->m_TankPrefabPlayer = TankCatalog::allPlayerTanks();
     gm->m_TankPrefab = TankCatalog::allCompetitorTanks();
     gm->game = DefaultProgress::record();
     BattleSceneKit::spawnGroups(engine, r, *gm);
-    BattleSceneKit::hud(engine, r, *gm);
+    BattleSceneKit::hud(engine, r, *gm, *skills);
     ControlsOverlay::build(engine);
     gm->chooseSkills = BattleSceneKit::skillChoice(engine, r);
-    GameObject* bullets = UiFactory::canvas(engine, "ChooseBullets", &r, 10);
-    bullets->setActive(false);
-    gm->chooseBullets = bullets;
+    gm->chooseBullets = SkillChoicePanel::buildBulletPicker(engine, r);
     buildResult(engine, r, *gm);
     BattleSceneKit::popupCanvas(engine);
 }

@@ -1,5 +1,5 @@
-// The generated pictures of the start menu: a top view of each tank type, a backdrop and a level
-// tile per campaign map, the two star looks and the lock. Made once per engine, on first use.
+// The generated pictures of the start menu besides the tank pictures and the lock it shares with
+// the skill screens: a backdrop and a level tile per campaign map and the two star looks.
 #pragma once
 #include <vector>
 
@@ -11,16 +11,13 @@ class Engine;
 
 class MenuPictures {
 public:
-    static constexpr int kTankPictureSize = 192;
+    static constexpr int kBackdropSize = 64;
     static constexpr int kIconSize = 64;
 
-    // By tank type 0..9.
-    static std::vector<SpritePtr> tanks(Engine& engine);
     // By campaign map 0..6: the level screen's backdrop and the level buttons' tile.
     static std::vector<SpritePtr> mapBackdrops(Engine& engine);
     static std::vector<SpritePtr> levelTiles(Engine& engine);
     static SpritePtr star(Engine& engine, bool earned);
-    static SpritePtr lock(Engine& engine);
 };
 
 } // namespace ta

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "content/BulletTemplates.h"
+#include "content/SkillTemplates.h"
+#include "content/SoundBank.h"
 #include "content/TankCatalog.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
@@ -56,6 +58,8 @@ std::vector<Material> allMaterials(Material (*of)(int)) {
 
 void addSounds(Engine& engine, Transform& audios) {
     for (const char* name : kCannonSounds) engine.createObject(name, &audios)->addComponent<AudioSource>(name);
+    // The invisibility skill plays it on the tank.
+    engine.createObject(SoundBank::kInvisibleSound, &audios)->addComponent<AudioSource>(SoundBank::kInvisibleSound);
 }
 
 void addBody(GameObject& root, int type) {
@@ -98,6 +102,7 @@ void equipTurret(Engine& engine, GameObject& root, Transform& turret, int type) 
     cannon->materialInvisible = invisibleMaterial();
     cannon->materialTank = allMaterials(turretMaterial);
     cannon->bullet = BulletTemplates::all();
+    cannon->prefabLatencies = SkillTemplates::quickReload();
     cannon->fireTransform.resize(BulletTemplates::kTypes);
     if (firePoints) cannon->fireTransform[static_cast<size_t>(type)] = &firePoints->gameObject();
 }

@@ -155,6 +155,77 @@ void SoundBank::registerAll(AudioClipRegistry& clips) {
     add(kTankExplosion, kExplosionSeconds, [] { return explosion(kExplosionSeconds, 99); });
     add(kClick, kClickSeconds, [] { return click(); });
     add(kMenuMusic, kMenuLoopSeconds, [] { return menuLoop(); });
+    registerSkillSounds(clips);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Skill sounds
+// ---------------------------------------------------------------------------------------------
+std::vector<float> SoundBank::hum(float seconds, float baseHz, float tremoloHz) {
+    std::vector<float> s(static_cast<size_t>(sampleCount(seconds)));
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = timeOf(static_cast<int>(i));
+        const float swell = 0.7f + 0.3f * std::sin(kTwoPi * tremoloHz * t);
+        s[i] = swell * (0.6f * std::sin(kTwoPi * baseHz * t) + 0.4f * std::sin(kTwoPi * baseHz * 1.5f * t));
+    }
+    normalise(s, 0.35f);
+    return s;
+}
+
+std::vector<float> SoundBank::sweep(float seconds, float fromHz, float toHz, float vibratoHz) {
+    std::vector<float> s(static_cast<size_t>(sampleCount(seconds)));
+    float phase = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = timeOf(static_cast<int>(i));
+        const float along = t / seconds;
+        const float f = (fromHz + (toHz - fromHz) * along) * (1.0f + 0.02f * std::sin(kTwoPi * vibratoHz * t));
+        phase += kTwoPi * f / kSampleRate;
+        const float envelope = std::min(1.0f, along * 10.0f) * std::min(1.0f, (1.0f - along) * 10.0f);
+        s[i] = envelope * (0.8f * std::sin(phase) + 0.2f * std::sin(phase * 3.0f));
+    }
+    normalise(s, 0.45f);
+    return s;
+}
+
+std::vector<float> SoundBank::ticks(float seconds, float rateHz, unsigned seed) {
+    Noise rng(seed);
+    std::vector<float> s(static_cast<size_t>(sampleCount(seconds)));
+    const float period = 1.0f / rateHz;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = timeOf(static_cast<int>(i));
+        const float since = std::fmod(t, period);
+        s[i] = (0.7f * std::sin(kTwoPi * 2400.0f * since) + 0.3f * rng.next()) * std::exp(-since * 260.0f);
+    }
+    normalise(s, 0.4f);
+    return s;
+}
+
+std::vector<float> SoundBank::motor(float seconds, float hz, unsigned seed) {
+    Noise rng(seed);
+    std::vector<float> s(static_cast<size_t>(sampleCount(seconds)));
+    float low = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = timeOf(static_cast<int>(i));
+        low += 0.2f * (rng.next() - low);
+        const float saw = 2.0f * std::fmod(hz * t, 1.0f) - 1.0f;
+        s[i] = (0.6f * saw + 0.4f * low) * (0.75f + 0.25f * std::sin(kTwoPi * hz * 0.25f * t));
+    }
+    normalise(s, 0.3f);
+    return s;
+}
+
+void SoundBank::registerSkillSounds(AudioClipRegistry& clips) {
+    auto add = [&](const char* name, float seconds, AudioClip::Generator generate) {
+        if (!clips.contains(name)) clips.addGenerated(name, sampleCount(seconds), kSampleRate, std::move(generate));
+    };
+    // The loops last whole cycles of their tones, so they repeat without a click.
+    add(kShieldSound, 1.0f, [] { return hum(1.0f, 220.0f, 2.0f); });
+    add(kTimedShieldSound, 1.0f, [] { return hum(1.0f, 164.0f, 4.0f); });
+    add(kSpeedSound, 1.0f, [] { return motor(1.0f, 48.0f, 7); });
+    add(kQuickReloadSound, 0.5f, [] { return ticks(0.5f, 12.0f, 5); });
+    add(kEnlargeSound, 1.0f, [] { return hum(1.0f, 110.0f, 1.0f); });
+    add(kRainSound, 1.2f, [] { return sweep(1.2f, 1400.0f, 500.0f, 6.0f); });
+    add(kInvisibleSound, 0.8f, [] { return sweep(0.8f, 1800.0f, 900.0f, 9.0f); });
 }
 
 } // namespace ta

@@ -10,6 +10,7 @@
 #include "battle/LoadScenes.h"
 #include "content/LevelTable.h"
 #include "content/MenuPictures.h"
+#include "content/SkillIcons.h"
 #include "content/SoundBank.h"
 #include "content/TankCatalog.h"
 #include "content/UiFactory.h"
@@ -169,11 +170,11 @@ struct TankPanel {
 
 TankPanel tankPanel(Engine& engine, Transform& screen, const glm::vec2& anchor, StartSceneGame& game) {
     TankPanel panel;
-    Image* tank = picture(engine, "ImgTank", screen, anchor, {0, 0}, glm::vec2(MenuPictures::kTankPictureSize),
-                          MenuPictures::tanks(engine)[0]);
+    Image* tank = picture(engine, "ImgTank", screen, anchor, {0, 0}, glm::vec2(SkillIcons::kTankPictureSize),
+                          SkillIcons::tankPictures(engine)[0]);
     tank->transform().setLocalScale(glm::vec3(kTankPictureScale, kTankPictureScale, 1));
     panel.picture = tank;
-    panel.lock = picture(engine, "LockTank", screen, anchor, {0, 0}, {150, 150}, MenuPictures::lock(engine));
+    panel.lock = picture(engine, "LockTank", screen, anchor, {0, 0}, {150, 150}, SkillIcons::lock(engine));
     panel.pre = &onClick(UiFactory::button(engine, "BtnPreTank", screen, anchor, {-340, 0}, {110, 170}, "<",
                                            UiFactory::kButtonDark, 72),
                          run(game, &StartSceneGame::Pre))
@@ -436,7 +437,7 @@ GameObject* campaignScreen(Engine& engine, Transform& canvas, StartSceneGame& ga
     game.screenMission = missionScreen(engine, s, game, loader);
     game.prefabGridLevels = levelPage();
     game.prefabBtnLevel = levelButton(MenuPictures::star(engine, false), MenuPictures::star(engine, true),
-                                      MenuPictures::lock(engine));
+                                      SkillIcons::lock(engine));
     game.bgTypeLevels = MenuPictures::mapBackdrops(engine);
     game.imgTypeLevels = MenuPictures::levelTiles(engine);
     screen->setActive(false);
@@ -452,6 +453,21 @@ GameObject* comingSoon(Engine& engine, Transform& canvas, const std::string& nam
     backButton(engine, s, run(game, &StartSceneGame::BackToHome));
     UiFactory::label(engine, "Soon", s, {0.5f, 0.5f}, {0, 0}, {1200, 160}, "Coming soon", 90);
     screen->setActive(false);
+    return screen;
+}
+
+// The chests are still to come; the video reward's free chest already has its panel.
+GameObject* chestShop(Engine& engine, Transform& canvas, StartSceneGame& game) {
+    GameObject* screen = comingSoon(engine, canvas, "Shop", "CHESTS", StartSceneGame::kShopAway, game);
+    Transform& s = screen->transform();
+    Shop* shop = screen->addComponent<Shop>();
+    shop->showChest = &s.find("Soon")->gameObject();
+    GameObject* reward = UiFactory::panel(engine, "YourReward", s, {0.5f, 0.5f}, {0, 0}, {700, 300}, UiFactory::kPanel);
+    UiFactory::label(engine, "Name", reward->transform(), {0.5f, 0.5f}, {0, 0}, {700, 300}, "FREE CHEST", 64,
+                     UiFactory::kTextGold);
+    reward->setActive(false);
+    shop->yourReward = reward;
+    screen->addComponent<CountDownTimeBuy>();
     return screen;
 }
 
@@ -487,9 +503,7 @@ void buildMenuScreens(Engine& engine, Transform& root, StartSceneGame& game, Loa
     game.home = homeScreen(engine, c, game);
     game.mode1 = deathmatchScreen(engine, c, game, loader);
     game.mode2 = campaignScreen(engine, c, game, loader);
-    game.shop = comingSoon(engine, c, "Shop", "CHESTS", StartSceneGame::kShopAway, game);
-    game.shop->addComponent<Shop>();
-    game.shop->addComponent<CountDownTimeBuy>();
+    game.shop = chestShop(engine, c, game);
     game.inventory = comingSoon(engine, c, "Inventory", "INVENTORY", StartSceneGame::kInventoryAway, game);
     game.inventory->addComponent<Inventory>();
     game.shopCard = comingSoon(engine, c, "ShopCard", "CARD SHOP", StartSceneGame::kShopCardAway, game);
@@ -601,7 +615,7 @@ void buildMenu(Engine& engine) {
     game->game = DefaultProgress::record();
     game->loader = loader;
     game->applyLevel = LevelTable::applyMissions;
-    game->imgTanks = MenuPictures::tanks(engine);
+    game->imgTanks = SkillIcons::tankPictures(engine);
     GameObject* camObject = engine.createObject("MenuCamera", &r);
     camObject->transform().setLocalPosition({0, 10, -20});
     camObject->transform().lookAt({0, 0, 0});

@@ -1,27 +1,36 @@
-// The chest shop's controller. Until the shop is built its screen says it is coming soon; the
-// start menu already calls it when the screen opens.
+// The chest shop screen. What is here so far: the choice of chests, the opening panel of a free
+// chest, and the way back to the campaign result 5 s after the result's video opened one. Buying
+// chests, drawing and paying their rewards and the free chest's timer are still to come.
 #pragma once
-#include "platform/Component.h"
+#include "battle/ChestShopSeam.h"
 #include "platform/Ref.h"
 
 namespace ta {
 
-class Shop : public Component {
+class GameObject;
+
+class Shop : public ChestShopSeam {
 public:
-    Shop() { instance = this; }
+    static constexpr float kBackToResultSeconds = 5.0f;
 
     inline static Ref<Shop> instance;
     static Shop* Instance() { return instance.get(); }
 
+    // --- scene data ---
+    Ref<GameObject> showChest;   // the three chests and their buttons
+    Ref<GameObject> yourReward;  // the opening panel
+    Ref<GameObject> btnBackInOpenChest;
+
+    // --- state ---
+    float timeCheckViewVideoCase2 = 0;
     // Set by the start menu's video reward before it opens the free chest.
     bool checkViewVideo = false;
-    int interfaceResets = 0;
-    int freeChestsOpened = 0;
 
-    // Shows the three chests again.
-    void ResetInterface();
-    // Opens chest `index` without paying (a video reward or the daily free chest).
-    void OpenChestFree(int index);
+    void ResetInterface() override;
+    void OpenChestFree(int index) override;
+
+    void awake() override;
+    void update() override;
     void onDestroy() override;
 };
 

@@ -101,6 +101,16 @@ void TankShooting::RotateTowards(Transform& randomTank, Transform& itMe, float s
     TankTurrentMovement::RotateTowards(randomTank, itMe, speeds);
 }
 
+void TankShooting::SkillLatencies() {
+    if (!prefabLatencies) return;
+    const auto group = static_cast<size_t>(kLatenciesGroup);
+    GameObject* points = group < skillShootTransform.size() ? skillShootTransform[group].get() : nullptr;
+    Transform* at = points && points->transform().childCount() > 0 ? points->transform().child(0) : &transform();
+    GameObject* effect = engine().instantiate(prefabLatencies, at->position(), at->rotation());
+    effect->transform().setParent(&transform());
+    effect->transform().setLocalScale(glm::vec3(kLatenciesScale));
+}
+
 void TankShooting::playSound(const std::string& name) {
     if (!SoundRule::playTankSound(itTank.get(), name))
         Log::warn("cannon", "the tank has no sound \"{}\" under \"Audios\"", name);

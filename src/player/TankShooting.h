@@ -26,6 +26,8 @@ public:
     static constexpr int kBulletTypes = BulletTable::kBulletTypes;
     // The player's homing shells fly faster than the competitors': speedBullet times this.
     static constexpr float kHomingFactor = 1.8f;
+    static constexpr int kLatenciesGroup = 13;
+    static constexpr float kLatenciesScale = 0.3f;
 
     inline static Ref<TankShooting> instance;
     static TankShooting* Instance() { return instance.get(); }
@@ -95,6 +97,8 @@ public:
     void Fire8(float speed);
     void Fire9();
     void RotateTowards(Transform& randomTank, Transform& itMe, float speeds);
+    // The quick-reload skill's effect, on the turret at the last skill fire-point group.
+    void SkillLatencies();
 
     void awake() override;
     void onEnable() override;

@@ -355,11 +355,15 @@ TEST_F(Menu, AStepTakenBeforeTheDelayedCleanUpIsNotUndoneByIt) {
 
 TEST_F(Menu, TheShopsAndTheInventoryAreCalledWhenTheirScreensOpen) {
     openMenu();
+    game().ViewVideo();  // leaves the free chest's panel open
+    game().BackToHome();
+    frames(31);
     game().ClickShop();
     EXPECT_TRUE(visible(game().shop));
     EXPECT_TRUE(visible(game().general)) << "the counters stay in view over the shops";
-    EXPECT_EQ(Shop::Instance()->interfaceResets, 1);
-    EXPECT_EQ(CountDownTimeBuy::Instance()->timerCalls, 1);
+    EXPECT_TRUE(Shop::Instance()->showChest->activeSelf()) << "the shop's interface was reset";
+    EXPECT_FALSE(Shop::Instance()->yourReward->activeSelf());
+    EXPECT_EQ(CountDownTimeBuy::Instance()->timerCalls, 2);
     game().ClickInventory();
     EXPECT_FALSE(visible(game().shop));
     EXPECT_EQ(Inventory::Instance()->shownPage, 0);
@@ -589,7 +593,7 @@ TEST_F(Menu, TheVideoRewardOpensTheShopsFirstChest) {
     game().ViewVideo();
     EXPECT_TRUE(visible(game().shop));
     EXPECT_TRUE(Shop::Instance()->checkViewVideo);
-    EXPECT_EQ(Shop::Instance()->freeChestsOpened, 1);
+    EXPECT_TRUE(Shop::Instance()->yourReward->activeSelf()) << "the first chest opens";
 }
 
 } // namespace
