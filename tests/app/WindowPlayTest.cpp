@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <vector>
 #include <memory>
 #include <filesystem>
 #include <sstream>
@@ -11,6 +13,8 @@
 #include <unistd.h>
 
 #include "../platform/TempFolder.h"
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
 #include "app/WindowPlay.h"
 #include "battle/GameManagerLevels.h"
 #include "content/CampaignScene.h"
@@ -171,6 +175,33 @@ TEST_F(ScriptedWindow, EscapeAnsweredWithStayKeepsPlaying) {
     EXPECT_EQ(engine->time().frameCount, 81u);
     ASSERT_NE(StartSceneGame::Instance(), nullptr);
     EXPECT_TRUE(StartSceneGame::Instance()->mode1->activeSelf());
+}
+
+// The executable's own path: `play` opens on the start menu, `play --mode deathmatch` on a battle.
+TEST(WindowPlay, PlayOpensOnTheStartMenuAndModeDeathmatchOnABattle) {
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    for (const bool deathmatch : {false, true}) {
+        SCOPED_TRACE(deathmatch ? "--mode deathmatch" : "play");
+        testing::TempFolder dir;
+        const auto script = dir.path() / "script.txt";
+        std::ofstream(script) << "5 shot " << (dir.path() / "first.png").string() << "\n10 quit\n";
+        std::vector<std::string> args{"--data-dir", dir.path().string(), "play", "--width", "320", "--height", "200",
+                                      "--script", script.string()};
+        if (deathmatch) args.insert(args.end(), {"--mode", "deathmatch"});
+        const auto parsed = CommandLine::parse(args);
+        ASSERT_EQ(parsed.exitCode, -1) << parsed.output;
+        std::ostringstream out, err;
+        const int code = GameApp::run(parsed.options, out, err);
+        if (code != 0 && err.str().find("cannot open the game window") != std::string::npos)
+            GTEST_SKIP() << "no OpenGL context here: " << err.str();
+        ASSERT_EQ(code, 0) << err.str();
+        EXPECT_EQ(Screenshot::read(dir.path() / "first.png").width, 320);
+        std::ifstream log(dir.path() / "tankarena.log");
+        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text.find("[menu] get data successful") != std::string::npos, !deathmatch) << text;
+    }
+    GeneralScript::restoreInitialValues();
 }
 
 } // namespace
