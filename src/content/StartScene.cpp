@@ -117,6 +117,16 @@ Button* backButton(Engine& engine, Transform& screen, Action action) {
                    std::move(action));
 }
 
+// A screen over the whole canvas waiting at `away`, with its title (a text named `titleName`)
+// and its back control.
+GameObject* titledScreen(Engine& engine, Transform& parent, const std::string& name, const glm::vec4& color,
+                         const glm::vec2& away, const std::string& titleName, const std::string& heading, Action back) {
+    GameObject* screen = fullScreen(engine, name, parent, color, away);
+    title(engine, screen->transform(), titleName, heading);
+    backButton(engine, screen->transform(), std::move(back));
+    return screen;
+}
+
 Image* picture(Engine& engine, const std::string& name, Transform& parent, const glm::vec2& anchor,
                const glm::vec2& offset, const glm::vec2& size, SpritePtr sprite) {
     GameObject* o = UiFactory::panel(engine, name, parent, anchor, offset, size, glm::vec4(1));
@@ -256,10 +266,9 @@ GameObject* homeScreen(Engine& engine, Transform& canvas, StartSceneGame& game) 
 
 // [SECTION] The deathmatch screen
 GameObject* deathmatchScreen(Engine& engine, Transform& canvas, StartSceneGame& game, LoadScenes& loader) {
-    GameObject* screen = fullScreen(engine, "Mode1", canvas, kScreenBack, StartSceneGame::kMode1Away);
+    GameObject* screen = titledScreen(engine, canvas, "Mode1", kScreenBack, StartSceneGame::kMode1Away, "Title",
+                                      "DEATHMATCH", run(game, &StartSceneGame::BackToHome));
     Transform& s = screen->transform();
-    title(engine, s, "Title", "DEATHMATCH");
-    backButton(engine, s, run(game, &StartSceneGame::BackToHome));
     UiFactory::label(engine, "Rules", s, {0.5f, 1}, {0, -170}, {1500, 60}, "Five rounds against three tanks", 36);
     const TankPanel panel = tankPanel(engine, s, {0.3f, 0.52f}, game);
     game.imgTankMode1 = panel.picture;
@@ -277,10 +286,9 @@ GameObject* deathmatchScreen(Engine& engine, Transform& canvas, StartSceneGame& 
 
 // [SECTION] The campaign screens: map choice, level grid, missions
 GameObject* mapChoice(Engine& engine, Transform& campaign, StartSceneGame& game) {
-    GameObject* screen = fullScreen(engine, "screenMap", campaign, kClear);
+    GameObject* screen = titledScreen(engine, campaign, "screenMap", kClear, {0, 0}, "Title", "CHOOSE A MAP",
+                                      run(game, &StartSceneGame::BackToHome));
     Transform& s = screen->transform();
-    title(engine, s, "Title", "CHOOSE A MAP");
-    backButton(engine, s, run(game, &StartSceneGame::BackToHome));
     const std::vector<SpritePtr> backdrops = MenuPictures::mapBackdrops(engine);
     for (int map = 0; map < LevelTable::kMaps; ++map) {
         const int row = map < 4 ? 0 : 1;
@@ -401,10 +409,9 @@ GameObject* levelScreen(Engine& engine, Transform& campaign, StartSceneGame& gam
 }
 
 GameObject* missionScreen(Engine& engine, Transform& campaign, StartSceneGame& game, LoadScenes& loader) {
-    GameObject* screen = fullScreen(engine, "screenMission", campaign, kClear, StartSceneGame::kMissionAway);
+    GameObject* screen = titledScreen(engine, campaign, "screenMission", kClear, StartSceneGame::kMissionAway, "Tittle",
+                                      "LEVEL 1", run(game, &StartSceneGame::BackToLevel));
     Transform& s = screen->transform();
-    title(engine, s, "Tittle", "LEVEL 1");
-    backButton(engine, s, run(game, &StartSceneGame::BackToLevel));
     GameObject* box = UiFactory::panel(engine, "MissionBox", s, {0.3f, 0.5f}, {0, 0}, {900, 560}, UiFactory::kPanel);
     UiFactory::label(engine, "Heading", box->transform(), {0.5f, 1}, {0, -60}, {860, 80}, "MISSIONS", 48, UiFactory::kTextGold);
     GameObject* rows = engine.createObject("ContentMissions", &box->transform());
@@ -447,10 +454,9 @@ GameObject* campaignScreen(Engine& engine, Transform& canvas, StartSceneGame& ga
 // [SECTION] The screens still to come, the settings and the questions
 GameObject* comingSoon(Engine& engine, Transform& canvas, const std::string& name, const std::string& heading,
                        const glm::vec2& away, StartSceneGame& game) {
-    GameObject* screen = fullScreen(engine, name, canvas, kScreenBack, away);
+    GameObject* screen = titledScreen(engine, canvas, name, kScreenBack, away, "Title", heading,
+                                      run(game, &StartSceneGame::BackToHome));
     Transform& s = screen->transform();
-    title(engine, s, "Title", heading);
-    backButton(engine, s, run(game, &StartSceneGame::BackToHome));
     UiFactory::label(engine, "Soon", s, {0.5f, 0.5f}, {0, 0}, {1200, 160}, "Coming soon", 90);
     screen->setActive(false);
     return screen;

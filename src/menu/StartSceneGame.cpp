@@ -458,13 +458,7 @@ void StartSceneGame::clickPreLevel() {
 }
 
 void StartSceneGame::SwitchMission(int index) {
-    GeneralScript::totalBossMode2 = 0;
-    GeneralScript::conditionAI = 0;
-    GeneralScript::conditionMSeconds = 0;
-    GeneralScript::conditionMTimes = 0;
-    GeneralScript::conditionMKIAR = 0;
-    GeneralScript::conditionMHealth = 0;
-    if (index >= 0 && index <= kLastLevel && applyLevel) applyLevel(index);
+    if (applyLevel) applyLevel(index);
     if (!contentMissions) return;
     for (const std::string& text : missionTexts()) {
         GameObject* row = engine().instantiate(prefabMission, &contentMissions->transform());

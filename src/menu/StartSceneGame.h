@@ -97,8 +97,9 @@ public:
     gameInfor game;
 
     // --- our own scene data ---
-    // Puts level `index` (0..69) of the campaign's level table into the shared state: roster,
-    // missions, first wave and reward.
+    // The campaign's level table as SwitchMission uses it: clears the boss count and the mission
+    // conditions, then, for an index 0..69, puts that level's roster, missions, first wave and
+    // reward into the shared state.
     std::function<void(int index)> applyLevel;
     // The play controls of the two tank panels: they cannot be pressed while a locked tank shows.
     Ref<Button> playMode1, playMode2;

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "../platform/TempFolder.h"
+#include "menu/MenuFixture.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/WindowPlay.h"
@@ -94,28 +95,13 @@ TEST(WindowPlay, TheAutopilotDrivesACampaignLevelInTheWindow) {
 // --- scripted play through the start menu ---
 // The window on the start menu with its own data folder (never a player's saves), driven by a
 // script of taps and keys; the test reads the engine afterwards.
-struct ScriptedWindow : ::testing::Test {
-    testing::TempFolder folder;
-    std::unique_ptr<Preferences> prefs;
-    std::unique_ptr<Engine> engine;
-
+struct ScriptedWindow : testing::MenuFixture {
     void SetUp() override {
         if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        GeneralScript::restoreInitialValues();
-        prefs = std::make_unique<Preferences>(folder.path());
-        Preferences::setCurrent(prefs.get());
-        EngineConfig cfg;
-        cfg.dataFolder = folder.path();
-        cfg.cacheFolder = folder.path() / "cache";
-        engine = std::make_unique<Engine>(cfg);
-        GameContent::registerAll(*engine);
+        MenuFixture::SetUp();
+        freshEngine();
         ASSERT_TRUE(engine->scenes().loadNow(StartScene::kName));
-    }
-    void TearDown() override {
-        engine.reset();
-        Preferences::setCurrent(nullptr);
-        GeneralScript::restoreInitialValues();
     }
     // Exit code of the scripted run; skips the test where no OpenGL context can be made.
     int play(const std::string& script) {
