@@ -4,7 +4,8 @@
 #include <string>
 
 #include "content/BulletTemplates.h"
-#include "content/SkillTemplates.h"
+#include "content/SkillFirePoints.h"
+#include "content/SkillShotTemplates.h"
 #include "content/SoundBank.h"
 #include "content/TankCatalog.h"
 #include "platform/Engine.h"
@@ -58,8 +59,10 @@ std::vector<Material> allMaterials(Material (*of)(int)) {
 
 void addSounds(Engine& engine, Transform& audios) {
     for (const char* name : kCannonSounds) engine.createObject(name, &audios)->addComponent<AudioSource>(name);
-    // The invisibility skill plays it on the tank.
+    // The invisibility skill plays it on the tank, the skill shots theirs as the cannon fires them.
     engine.createObject(SoundBank::kInvisibleSound, &audios)->addComponent<AudioSource>(SoundBank::kInvisibleSound);
+    for (const std::string& name : SoundBank::skillShotSounds())
+        engine.createObject(name, &audios)->addComponent<AudioSource>(name);
 }
 
 void addBody(GameObject& root, int type) {
@@ -102,7 +105,8 @@ void equipTurret(Engine& engine, GameObject& root, Transform& turret, int type) 
     cannon->materialInvisible = invisibleMaterial();
     cannon->materialTank = allMaterials(turretMaterial);
     cannon->bullet = BulletTemplates::all();
-    cannon->prefabLatencies = SkillTemplates::quickReload();
+    SkillShotTemplates::equip(*cannon);
+    cannon->skillShootTransform = SkillFirePoints::build(turret, type);
     cannon->fireTransform.resize(BulletTemplates::kTypes);
     if (firePoints) cannon->fireTransform[static_cast<size_t>(type)] = &firePoints->gameObject();
 }

@@ -1,5 +1,6 @@
 #include "content/SkillTemplates.h"
 
+#include "content/EffectParts.h"
 #include "content/ExplosionLooks.h"
 #include "content/SkillIcons.h"
 #include "content/SoundBank.h"
@@ -36,38 +37,10 @@ constexpr glm::vec4 kMarkerRing{1.0f, 0.25f, 0.15f, 0.9f};
 constexpr float kRainShellRadius = 0.3f;
 constexpr float kRainShellMass = 0.2f;
 
-GameObject* mesh(GameObject& parent, const char* name, MeshKind kind, const glm::vec4& color, const glm::vec3& at,
-                 const glm::vec3& scale) {
-    GameObject* o = parent.engine().createObject(name, &parent.transform());
-    o->transform().setLocalPosition(at);
-    o->transform().setLocalScale(scale);
-    Material m(name, color);
-    m.setUnlit(true);
-    o->addComponent<MeshRenderer>(kind, m)->setCastsShadows(false);
-    return o;
-}
-
-// A flat ring lying in the object's horizontal plane.
-void flatRing(GameObject& parent, const char* name, const glm::vec4& color, float diameter, float y) {
-    mesh(parent, name, MeshKind::Cylinder, color, {0, y, 0}, {diameter, 0.02f, diameter});
-}
-
-ParticleSystem* emitter(GameObject& parent, const char* name, const glm::vec4& color, float size, float speed,
-                        float rate, float lifetime) {
-    GameObject* o = parent.engine().createObject(name, &parent.transform());
-    ParticleSystem* p = o->addComponent<ParticleSystem>();
-    p->main().looping = true;
-    p->main().duration = 1.0f;
-    p->main().startColor = color;
-    p->main().startSize = size;
-    p->main().startSpeed = speed;
-    p->main().startLifetime = lifetime;
-    p->emission().rateOverTime = rate;
-    p->shape().radius = size;
-    return p;
-}
-
-void loopSound(GameObject& root, const char* clip) { root.addComponent<AudioSource>(clip, true); }
+constexpr auto mesh = &EffectParts::mesh;
+constexpr auto flatRing = &EffectParts::flatRing;
+constexpr auto emitter = &EffectParts::emitter;
+constexpr auto loopSound = &EffectParts::loopSound;
 
 void shieldLook(GameObject& root, const glm::vec4& glass, const glm::vec4& ring) {
     mesh(root, "Bubble", MeshKind::Sphere, glass, {0, 0.1f, 0}, glm::vec3(1.0f));

@@ -50,6 +50,15 @@ public:
     // A buzzing motor: a rough low tone with a faster rumble.
     static std::vector<float> motor(float seconds, float hz, unsigned seed);
     static void registerSkillSounds(AudioClipRegistry& clips);
+
+    // --- skill shot sounds: what a cannon plays as it fires each shot skill (under the tank's
+    // "Audios"), and the loops and bursts of the shots' own objects ---
+    static const std::vector<std::string>& skillShotSounds();
+    static constexpr const char* kPlaneSound = "SBomberPlane";
+    static constexpr const char* kBloodSound = "SBloodDrain";
+    static constexpr const char* kPushWaveSound = "SPushWave";
+    static constexpr const char* kCrackleSound = "SCrackle";
+    static void registerSkillShotSounds(AudioClipRegistry& clips);
 };
 
 } // namespace ta

@@ -2,36 +2,29 @@
 // (15 damage within 5 units) and vanishes silently when it meets nothing within 2 s. It loops its
 // whistle while it falls.
 #pragma once
-#include <cstdint>
-
 #include "platform/Ref.h"
-#include "player/SkillSoundLoop.h"
+#include "player/SkillBlastShell.h"
 
 namespace ta {
 
 class AudioSource;
-class GameObject;
-class ParticleSystem;
 
-class Skill12 : public SkillSoundLoop {
+class Skill12 : public SkillBlastShell {
 public:
-    static constexpr int kDamage = 15;
+    static constexpr BlastShellTraits kTraits{.damage = 15, .radius = 5, .lifetime = 2.0f};
+    static constexpr int kDamage = kTraits.damage;
 
-    std::uint32_t m_TankMask = 0xFFFFFFFFu;
-    Ref<ParticleSystem> m_ExplosionParticles;
-    Ref<AudioSource> m_ExplosionAudio;
-    int m_MaxDamage = 0;
-    int m_MaxDamageAI = 0;
-    float m_MaxLifeTime = 2.0f;
-    int m_MaxDamageStones = 50;
-    float m_ExplosionRadius = 5.0f;
-    Ref<GameObject> assetsNT;
+    bool check = false;  // the whistle was started
 
-    void start() override;
-    void onTriggerEnter(Collider& other) override;
+    Skill12() : SkillBlastShell(kTraits) {}
+    void awake() override;
+    void update() override;
+
+protected:
+    void beforeBlast(Collider& struck) override;
 
 private:
-    bool exploded_ = false;
+    Ref<AudioSource> whistle_;
 };
 
 } // namespace ta

@@ -1,7 +1,8 @@
-// The effect objects of the lasting skills, which do little but loop their own sound while they
-// exist: the shields (Skill1, Skill2) and the enlarge effects (Skill5) are removed by the skill
-// slots or by the hit that uses them up; the speed effects (Skill3) and the quick-reload effect
-// (Skill4) remove themselves after their skill's time.
+// The skill effect objects that do little but loop their own sound while they exist: the shields
+// (Skill1, Skill2) and the enlarge effects (Skill5) are removed by the skill slots or by the hit
+// that uses them up; the speed effects (Skill3), the quick-reload effect (Skill4), the teleport's
+// start effect (Skill11Eff, silent) and the blood shot's effects (Skill18Effect) remove themselves
+// after their time.
 #pragma once
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -62,5 +63,19 @@ public:
 
 // The enlarge skill's two effects.
 class Skill5 : public SkillSoundLoop {};
+
+// Where the teleport shot left from.
+class Skill11Eff : public TimedSkillEffect {
+public:
+    static constexpr float kLifetime = 1.5f;
+    Skill11Eff() : TimedSkillEffect(kLifetime) {}
+};
+
+// The blood shot's marks on the healed shooter and on the tank it drained.
+class Skill18Effect : public TimedSkillEffect {
+public:
+    static constexpr float kLifetime = 3.0f;
+    Skill18Effect() : TimedSkillEffect(kLifetime) {}
+};
 
 } // namespace ta
