@@ -321,15 +321,24 @@ bool StartSceneGame::onHomeScreen() const {
     return true;
 }
 
+// The innermost thing open closes first: a question, the settings, then the screens.
 void StartSceneGame::GoBack() {
     if (loader && loader->loading()) return;
-    if (visible(confirmQuit)) return CancelQuit();
-    if (visible(confirmReset)) return CancelResetProgress();
-    if (checkSetting) return Setting();
-    if (onHomeScreen()) return AskQuit();
-    if (visible(mode2) && visible(screenMission)) return BackToLevel();
-    if (visible(mode2) && visible(screenLevel)) return BackToSelectMaps();
-    BackToHome();
+    if (visible(confirmQuit)) {
+        CancelQuit();
+    } else if (visible(confirmReset)) {
+        CancelResetProgress();
+    } else if (checkSetting) {
+        Setting();
+    } else if (onHomeScreen()) {
+        AskQuit();
+    } else if (visible(mode2) && visible(screenMission)) {
+        BackToLevel();
+    } else if (visible(mode2) && visible(screenLevel)) {
+        BackToSelectMaps();
+    } else {
+        BackToHome();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
