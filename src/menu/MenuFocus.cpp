@@ -6,6 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/render/Screen.h"
+#include "platform/tween/TweenService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -144,7 +145,9 @@ void MenuFocus::update() {
         keyboardMode_ = true;
         if (engine().onBackRequested) engine().onBackRequested();
     }
-    if (keyboardMode_ && !focused_) {
+    // A screen that slides in is chosen from once it has arrived, not from what passes by.
+    const bool sliding = engine().service<TweenService>().activeCount() > 0;
+    if (keyboardMode_ && !focused_ && !sliding) {
         refocusIn_ -= static_cast<float>(engine().time().unscaledDeltaTime);
         if (refocusIn_ <= 0) {
             refocusIn_ = kRefocusEverySeconds;

@@ -116,6 +116,23 @@ TEST_F(Focus, ButtonsUnderAQuestionCannotBeReached) {
     EXPECT_TRUE(focusedName() == "BtnNo" || focusedName() == "BtnYes");
 }
 
+TEST_F(Focus, AScreenThatSlidesInIsFocusedOnceItArrives) {
+    openMenu();
+    press("right");
+    press("right");
+    ASSERT_EQ(focusedName(), "btnMode2");
+    press("return");  // the campaign's map choice slides in
+    EXPECT_EQ(focus().focused(), nullptr);
+    frames(45);
+    EXPECT_EQ(focusedName(), "BtnMap1") << "the largest button of the arrived screen";
+    press("return");  // the first map's level grid slides in
+    frames(45);
+    EXPECT_EQ(focusedName(), "BtnLevel(Clone)") << "the open level, not an arrow met on the way";
+    press("return");
+    EXPECT_TRUE(game().screenMission->activeSelf());
+    EXPECT_EQ(GeneralScript::numSelectedLevel, 0);
+}
+
 TEST_F(Focus, LockedLevelsAndPagesOutOfViewAreNotReachable) {
     openMenu();
     game().ClickMode2();
