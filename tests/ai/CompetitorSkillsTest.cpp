@@ -502,5 +502,34 @@ TEST_F(CompetitorSkillsTest, TheTeleportShotLandsTheCompetitorOnTheMeshShortOfTh
     EXPECT_LT(glm::length(glm::vec2(lag.x, lag.z)), 0.1f) << "the agent went with it";
 }
 
+// With the game's own templates: nothing a competitor's skill shot makes, the plane's bombs and
+// the light beam included, counts as the player's.
+TEST_F(CompetitorSkillsTest, NothingACompetitorsSkillShotMakesCarriesThePlayersTag) {
+    SkillShotTemplates::equip(*playerCannon);
+    GameObject* c = competitor(0, {0, 0, 10});
+    CompetitorShooting& cannon = cannonOf(*c);
+    frames(1);
+    auto playersTagged = [&] {
+        int n = 0;
+        std::vector<Transform*> todo{&battle->assetsNT->transform(), &cannon.transform()};
+        for (GameObject* o : engine.rootObjects()) todo.push_back(&o->transform());
+        while (!todo.empty()) {
+            Transform* t = todo.back();
+            todo.pop_back();
+            if (t->gameObject().compareTag(Tags::kShellPlayer)) ++n;
+            for (Transform* child : t->children()) todo.push_back(child);
+        }
+        return n;
+    };
+    for (int id : {5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18}) {
+        cannon.SwitchCompetitorSkill(id, 0);
+        for (int f = 0; f < 4 * 60; ++f) {
+            frames(1);
+            ASSERT_EQ(playersTagged(), 0) << "skill " << id << ", frame " << f;
+        }
+    }
+    EXPECT_EQ(GeneralScript::competitorSkillUses, 13);
+}
+
 } // namespace
 } // namespace ta::skilltest
