@@ -48,7 +48,9 @@ const std::array<ShellLook, BulletTemplates::kTypes>& looks() {
     return table;
 }
 
-constexpr float kBombBounciness = 0.6f;  // the bomb hops towards its targets before it arms
+constexpr float kBombBounciness = 0.3f;  // the bomb hops towards its targets before it arms
+constexpr float kFuseBeyondBall = 0.08f;  // the fuse reaches this much further than the ball around it
+constexpr float kFuseAboveGround = 0.04f; // and ends this far above the ground the ball rests on
 constexpr int kLaserType = 9;
 constexpr int kBombType = 4;
 constexpr float kShellMass = 0.2f;
@@ -141,11 +143,19 @@ void buildShell(GameObject& root, int type) {
     body->setMass(kShellMass);
     body->setUseGravity(type == kBombType);
     if (type == kBombType) {
-        auto* c = root.addComponent<CapsuleCollider>();
-        c->setRadius(l.radius);
-        c->setHeight(l.radius * 2.5f);
-        c->setBounciness(kBombBounciness);
-        c->setIsTrigger(true);
+        // A solid ball to bounce and rest on, and above its foot the fuse that the bomb arms: armed
+        // on the ground, the fuse does not touch the ground, so the bomb waits there as a mine and
+        // goes off on the first tank that meets it. Upright, whatever it hits, so the fuse stays up.
+        auto* ball = root.addComponent<SphereCollider>();
+        ball->setRadius(l.radius);
+        ball->setBounciness(kBombBounciness);
+        auto* fuse = root.addComponent<CapsuleCollider>();
+        fuse->setRadius(l.radius + kFuseBeyondBall);
+        fuse->setHeight((l.radius + kFuseBeyondBall) * 2.0f);
+        fuse->setCenter({0, kFuseBeyondBall + kFuseAboveGround, 0});
+        fuse->setBounciness(kBombBounciness);
+        fuse->setIsTrigger(true);
+        body->setConstraints(kFreezeRotation);
     } else {
         auto* c = root.addComponent<SphereCollider>();
         c->setRadius(l.radius);

@@ -124,6 +124,33 @@ TEST_F(DeathmatchFixture, AutomaticChoiceFillsOnlyEmptySlotsWithDistinctOwnedSki
     EXPECT_EQ(PlayerSkills::Instance()->timesOpened, 1);
 }
 
+// Whatever the owned list holds, the automatic choice returns; it fills what distinct ids allow.
+TEST_F(DeathmatchFixture, AutomaticChoiceEndsWhateverTheOwnedListHolds) {
+    struct Case {
+        const char* name;
+        std::vector<int> owned;
+        int distinctSlotsFilled;
+    };
+    const Case cases[] = {
+        {"nothing owned", {}, 0},
+        {"one id", {5}, 1},
+        {"one id many times", {5, 5, 5, 5}, 1},
+        {"two ids repeated", {5, 5, 9, 9, 5}, 2},
+        {"three ids among repeats", {5, 5, 9, 9, 2}, 3},
+    };
+    frames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GeneralScript::chooseSkill1 = GeneralScript::chooseSkill2 = GeneralScript::chooseSkill3 = -1;
+        gm().listSkillAccept = c.owned;
+        gm().AutoChooseSkill();
+        std::set<int> filled;
+        for (int s : {GeneralScript::chooseSkill1, GeneralScript::chooseSkill2, GeneralScript::chooseSkill3})
+            if (s != -1) filled.insert(s);
+        EXPECT_EQ(static_cast<int>(filled.size()), c.distinctSlotsFilled);
+    }
+}
+
 TEST_F(DeathmatchFixture, SpawnPointsAreDistinctOverManySeeds) {
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         load(seed);
