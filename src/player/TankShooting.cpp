@@ -36,7 +36,7 @@ void TankShooting::onDestroy() {
     if (instance.get() == this) instance.reset();
 }
 
-void TankShooting::onEnable() {
+void TankShooting::loadBulletType() {
     if (pickBullet < 0 || pickBullet >= kBulletTypes) {
         Log::warn("cannon", "bullet row {} is not one of the ten; the cannon stays silent", pickBullet);
         currentBullet = Prefab{};
@@ -56,6 +56,22 @@ void TankShooting::onEnable() {
     launchFTSkill = kLaunchForceSkill;
 }
 
+void TankShooting::onEnable() {
+    tankWasActive_ = tankActive();
+    if (tankWasActive_) loadBulletType();
+}
+
+bool TankShooting::tankActive() const { return !itTank || itTank->gameObject().activeInHierarchy(); }
+
+// The turret lives apart from its tank, so the tank's activation is watched here: a tank that
+// comes back (a new round) has its cannon ready; an inactive (dead) tank's cannon is silent.
+bool TankShooting::followTankActivation() {
+    const bool active = tankActive();
+    if (active && !tankWasActive_) loadBulletType();
+    tankWasActive_ = active;
+    return active;
+}
+
 void TankShooting::start() {
     assetsNT = BattleSeam::currentEffectsContainer();
 }
@@ -64,6 +80,7 @@ void TankShooting::start() {
 // Every frame
 // ---------------------------------------------------------------------------------------------
 void TankShooting::update() {
+    if (!followTankActivation()) return;
     reload();
     followBeam();
     checkSplit();
@@ -126,6 +143,7 @@ void TankShooting::invisibleLook() {
 // Firing
 // ---------------------------------------------------------------------------------------------
 void TankShooting::Shooting() {
+    if (!followTankActivation()) return;
     if (currentCoolDownShoot < latencies) return;
     currentCoolDownShoot = 0;
     SwitchBullet(idTank);

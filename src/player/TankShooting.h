@@ -110,6 +110,11 @@ public:
     void onDestroy() override;
 
 private:
+    // The bullet type's values from its row, and the cannon ready at once.
+    void loadBulletType();
+    bool tankActive() const;
+    // Reloads the type when the tank has become active since the last look; false while it is not.
+    bool followTankActivation();
     void reload();
     void followBeam();
     void checkSplit();
@@ -122,6 +127,8 @@ private:
     GameObject* spawnShell(int index, float factor, float scale = 1.0f, bool withVelocity = true);
     void spawnShells(int first, int last, float factor);
     void splitFirstShell(float speed);
+
+    bool tankWasActive_ = false;
 };
 
 } // namespace ta
