@@ -7,6 +7,7 @@
 #include "content/TankCatalog.h"
 #include "content/UiFactory.h"
 #include "platform/Engine.h"
+#include "platform/effects/ParticleSystem.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerSkills.h"
+#include "projectiles/EffectLifetime.h"
 #include "state/DefaultProgress.h"
 #include "state/GeneralScript.h"
 #include "state/ProgressFile.h"
@@ -23,6 +25,28 @@ namespace ta {
 namespace {
 
 constexpr glm::vec4 kMarkerColor{0.2f, 1.0f, 0.4f, 0.8f};
+constexpr glm::vec4 kArrivalColor{0.55f, 1.0f, 0.85f, 1.0f};
+constexpr float kArrivalSeconds = 1.2f;
+// Above the HUD, the skill choice and the result, so that leaving works in every state.
+constexpr int kBackSortOrder = 30;
+constexpr glm::vec4 kResultBackdrop{0.03f, 0.04f, 0.07f, 1.0f};
+
+// A short rising shimmer where a tank arrives.
+Prefab tankArrival() {
+    return Prefab("TankAppear", [](GameObject& root) {
+        ParticleSystem* p = root.addComponent<ParticleSystem>();
+        p->main().duration = 0.6f;
+        p->main().startLifetime = 0.6f;
+        p->main().startSpeed = 3.5f;
+        p->main().startSize = 0.45f;
+        p->main().startColor = kArrivalColor;
+        p->main().gravityModifier = -0.6f;  // the sparks rise
+        p->emission().rateOverTime = 40;
+        p->emission().burstCount = 30;
+        p->shape().radius = 1.6f;
+        root.addComponent<EffectLifetime>()->seconds = kArrivalSeconds;
+    });
+}
 
 GameObject* container(Engine& engine, const char* name, Transform& parent) { return engine.createObject(name, &parent); }
 
@@ -69,11 +93,6 @@ void buildHud(Engine& engine, Transform& parent, GameManager& gm) {
     gm.btnShoot = fire;
     ControlsOverlay::equipFireButton(*fire);
 
-    Button* back = UiFactory::button(engine, "BtnBack", h, {0, 1}, {110, -80}, {180, 100}, "BACK", UiFactory::kButtonDark);
-    Ref<GameManager> gmRef(&gm);
-    back->onClick().addListener([gmRef] {
-        if (gmRef) gmRef->ClickBackStartGame();
-    });
 
     for (int i = 0; i < 3; ++i) {
         Button* skill = UiFactory::button(engine, "Skill" + std::to_string(i + 1), h, {1, 0},
@@ -139,6 +158,8 @@ GameObject* resultRow(Engine& engine, Transform& panel, const char* name, float 
 
 void buildResult(Engine& engine, Transform& parent, GameManager& gm) {
     GameObject* resultCanvas = UiFactory::canvas(engine, "ShowResultGame", &parent, 20);
+    // The backdrop hides the battle HUD and the last round's message behind the result.
+    UiFactory::fullPanel(engine, "Backdrop", resultCanvas->transform(), kResultBackdrop);
     GameObject* panel = UiFactory::panel(engine, "Panel", resultCanvas->transform(), {0.5f, 0.5f}, {0, 0}, {1100, 800},
                                          UiFactory::kPanel);
     Transform& p = panel->transform();
@@ -154,6 +175,18 @@ void buildResult(Engine& engine, Transform& parent, GameManager& gm) {
     });
     resultCanvas->setActive(false);
     gm.showResultGame = resultCanvas;
+}
+
+// The back control on a canvas of its own above every panel: the skill choice covers the whole
+// screen and would swallow it.
+void buildBackControl(Engine& engine, Transform& parent, GameManager& gm) {
+    GameObject* canvas = UiFactory::canvas(engine, "BackControl", &parent, kBackSortOrder);
+    Button* back = UiFactory::button(engine, "BtnBack", canvas->transform(), {0, 1}, {110, -80}, {180, 100}, "BACK",
+                                     UiFactory::kButtonDark);
+    Ref<GameManager> gmRef(&gm);
+    back->onClick().addListener([gmRef] {
+        if (gmRef) gmRef->ClickBackStartGame();
+    });
 }
 
 void buildDeathmatch(Engine& engine) {
@@ -175,6 +208,8 @@ void buildDeathmatch(Engine& engine) {
     ControlsOverlay::build(engine);
     buildSkillChoice(engine, r, *gm);
     buildResult(engine, r, *gm);
+    buildBackControl(engine, r, *gm);
+    gm->prefabsTankAppear = tankArrival();
     // Popups (the green and red health texts) are placed on this canvas, found by name.
     UiFactory::canvas(engine, "MessageCanvas", nullptr, 15);
 }

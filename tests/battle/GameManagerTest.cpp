@@ -7,7 +7,9 @@
 #include "content/GameContent.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/Input.h"
 #include "player/PlayerSkills.h"
 #include "state/BattleSeam.h"
 #include "state/GeneralScript.h"
@@ -244,6 +246,66 @@ TEST_F(DeathmatchFixture, BackEmptiesTheSlotsRestoresSoundAndLoadsTheStartScene)
     EXPECT_EQ(engine->scenes().activeSceneName(), "StartScene");
     EXPECT_EQ(GameManager::Instance(), nullptr);
     EXPECT_EQ(BattleSeam::current(), nullptr) << "the battle ends with its scene";
+}
+
+// A tap as a finger makes it, on the centre of a control of the scene.
+void tap(Engine& engine, const std::string& path) {
+    GameObject* control = engine.find(path);
+    ASSERT_NE(control, nullptr) << path;
+    const glm::vec2 at = rectTransformOf(*control).screenRect().center();
+    engine.input().pushPointer({1, PointerPhase::Down, at});
+    engine.frame(kFrame);
+    engine.input().pushPointer({1, PointerPhase::Up, at});
+    engine.frame(kFrame);
+}
+
+// The back control works in every state: over the full-screen skill choice, in a round, and over
+// the result.
+TEST_F(DeathmatchFixture, BackControlTappedInEveryStateLeavesTheBattle) {
+    enum class State { SkillChoice, Round, Result };
+    for (State state : {State::SkillChoice, State::Round, State::Result}) {
+        load(1);
+        frames(1);
+        if (state != State::SkillChoice) {
+            pickThreeSkills();
+            frames(90);
+        }
+        if (state == State::Result) {
+            gm().ShowResultGame();
+            frames(1);
+        }
+        ASSERT_EQ(gm().chooseSkills->activeSelf(), state == State::SkillChoice);
+        tap(*engine, "MainGame/BackControl/BtnBack");
+        frames(1);
+        EXPECT_EQ(engine->scenes().activeSceneName(), "StartScene") << "state " << static_cast<int>(state);
+    }
+}
+
+TEST_F(DeathmatchFixture, FirstRoundTanksArriveWithTheirEffect) {
+    frames(1);
+    ASSERT_TRUE(gm().prefabsTankAppear) << "the scene gives the arrival effect";
+    pickThreeSkills();
+    frames(1);
+    int arrivals = 0;
+    for (Transform* t : gm().assetsNT->transform().children())
+        if (t->gameObject().name() == "TankAppear(Clone)") ++arrivals;
+    EXPECT_EQ(arrivals, 4) << "the player and three competitors";
+}
+
+TEST_F(DeathmatchFixture, ResultCoversTheBattleHudAndTheLastMessage) {
+    frames(1);
+    gm().ShowResultGame();
+    frames(1);
+    GameObject* backdrop = engine->find("MainGame/ShowResultGame/Backdrop");
+    ASSERT_NE(backdrop, nullptr);
+    RectTransform& cover = rectTransformOf(*backdrop);
+    const Rect screen = cover.screenRect();
+    for (const char* path : {"MainGame/HUD/Message", "MainGame/HUD/BtnShoot"}) {
+        GameObject* under = engine->find(path);
+        ASSERT_NE(under, nullptr) << path;
+        const Rect r = rectTransformOf(*under).screenRect();
+        EXPECT_TRUE(screen.contains(r.min) && screen.contains(r.max())) << path << " shows beside the result";
+    }
 }
 
 TEST_F(DeathmatchFixture, DebugKeyPLeavesTheBattle) {
