@@ -1,5 +1,6 @@
 #include "content/DeathmatchScene.h"
 
+#include "battle/BattlePause.h"
 #include "battle/GameManager.h"
 #include "content/ArenaCatalog.h"
 #include "content/ControlsOverlay.h"
@@ -73,31 +74,44 @@ void buildSpawnGroups(Engine& engine, Transform& parent, GameManager& gm) {
     }
 }
 
+// The HUD's places, in canvas units from the anchors, chosen so that at every screen shape from
+// 480 x 800 portrait to 1920 x 1080 landscape the controls stay on the screen, apart from each other
+// and from the player's tank in the middle, with the messages above the tank.
+constexpr glm::vec2 kFireCentre{-230, 230};  // from the bottom right corner
+constexpr glm::vec2 kFireSize{260, 260};
+// The skill buttons curve round the fire button: beside it, diagonally, above it.
+constexpr glm::vec2 kSkillCentres[3] = {{-520, 150}, {-450, 420}, {-230, 540}};
+constexpr glm::vec2 kSkillSize{160, 160};
+constexpr glm::vec2 kPauseCentre{-110, -80};  // from the top right corner
+constexpr glm::vec2 kCornerButtonSize{180, 100};
+constexpr glm::vec2 kMessageSize{1000, 200};
+constexpr float kMessageHeight = 0.76f;  // of the screen, above the tank
+// The fire button is dim while it reloads and fills with bright colour as it gets ready.
+constexpr glm::vec4 kFireBase{0.30f, 0.08f, 0.06f, 0.85f};
+constexpr glm::vec4 kFireReady{1.0f, 0.42f, 0.15f, 1.0f};
+
 void buildHud(Engine& engine, Transform& parent, GameManager& gm) {
     GameObject* hud = UiFactory::canvas(engine, "HUD", &parent, 0);
     gm.mainGame = hud;
     Transform& h = hud->transform();
-    gm.m_MessageText = UiFactory::label(engine, "Message", h, {0.5f, 0.62f}, {0, 0}, {1200, 200}, "", 110,
+    gm.m_MessageText = UiFactory::label(engine, "Message", h, {0.5f, kMessageHeight}, {0, 0}, kMessageSize, "", 110,
                                         UiFactory::kTextGold);
 
     // Fire button: its first child shows the reload.
-    GameObject* fire = UiFactory::panel(engine, "BtnShoot", h, {1, 0}, {-230, 230}, {260, 260}, {0.85f, 0.2f, 0.15f, 0.9f});
-    GameObject* reload = UiFactory::panel(engine, "Reload", fire->transform(), {0.5f, 0.5f}, {0, 0}, {260, 260},
-                                          {0, 0, 0, 0.45f});
+    GameObject* fire = UiFactory::panel(engine, "BtnShoot", h, {1, 0}, kFireCentre, kFireSize, kFireBase);
+    GameObject* reload = UiFactory::panel(engine, "Reload", fire->transform(), {0.5f, 0.5f}, {0, 0}, kFireSize, kFireReady);
     Image* reloadImage = reload->getComponent<Image>();
     reloadImage->setType(Image::Type::Filled);
     reloadImage->setFillMethod(Image::FillMethod::Radial360);
-    reloadImage->setFillAmount(0);
+    reloadImage->setFillAmount(1);  // ready at once
     reloadImage->setRaycastTarget(false);
-    UiFactory::label(engine, "Caption", fire->transform(), {0.5f, 0.5f}, {0, 0}, {260, 260}, "FIRE", 48);
+    UiFactory::label(engine, "Caption", fire->transform(), {0.5f, 0.5f}, {0, 0}, kFireSize, "FIRE", 48);
     gm.btnShoot = fire;
     ControlsOverlay::equipFireButton(*fire);
 
-
     for (int i = 0; i < 3; ++i) {
         Button* skill = UiFactory::button(engine, "Skill" + std::to_string(i + 1), h, {1, 0},
-                                          {-560.0f - 190.0f * static_cast<float>(2 - i), 120}, {160, 160}, "",
-                                          UiFactory::kButtonDark);
+                                          kSkillCentres[i], kSkillSize, "", UiFactory::kButtonDark);
         skill->onClick().addListener([i] {
             PlayerSkills* s = PlayerSkills::Instance();
             if (!s) return;
@@ -189,6 +203,57 @@ void buildBackControl(Engine& engine, Transform& parent, GameManager& gm) {
     });
 }
 
+// Over the battle and the result, under the back control (leaving at once stays possible).
+constexpr int kPauseSortOrder = 25;
+constexpr glm::vec4 kPauseBackdrop{0.02f, 0.03f, 0.06f, 0.78f};
+
+void buildPause(Engine& engine, Transform& parent, GameManager& gm) {
+    GameObject* root = engine.createObject("Pause", &parent);
+    BattlePause* pause = root->addComponent<BattlePause>();
+    Ref<BattlePause> pauseRef(pause);
+    Button* open = UiFactory::button(engine, "BtnPause", gm.mainGame->transform(), {1, 1}, kPauseCentre,
+                                     kCornerButtonSize, "PAUSE", UiFactory::kButtonDark);
+    open->onClick().addListener([pauseRef] {
+        if (pauseRef) pauseRef->Open();
+    });
+
+    GameObject* canvas = UiFactory::canvas(engine, "PausePanel", &root->transform(), kPauseSortOrder);
+    GameObject* backdrop = UiFactory::fullPanel(engine, "Backdrop", canvas->transform(), kPauseBackdrop);
+    Transform& b = backdrop->transform();
+    UiFactory::label(engine, "Title", b, {0.5f, 0.5f}, {0, 300}, {900, 140}, "PAUSED", 96, UiFactory::kTextGold);
+    auto action = [&](const char* name, const char* caption, float y, void (BattlePause::*step)()) {
+        Button* button = UiFactory::button(engine, name, b, {0.5f, 0.5f}, {0, y}, {560, 120}, caption);
+        button->onClick().addListener([pauseRef, step] {
+            if (pauseRef) (pauseRef.get()->*step)();
+        });
+        return button;
+    };
+    action("BtnResume", "RESUME", 120, &BattlePause::Resume);
+    Button* sound = action("BtnSound", BattlePause::kSoundOn, -30, &BattlePause::ToggleSound);
+    pause->soundLabel = sound->gameObject().getComponentInChildren<Text>();
+    action("BtnLeave", "LEAVE BATTLE", -180, &BattlePause::AskLeave);
+
+    GameObject* confirm = UiFactory::fullPanel(engine, "ConfirmLeave", b, kPauseBackdrop);
+    Transform& c = confirm->transform();
+    UiFactory::label(engine, "Question", c, {0.5f, 0.5f}, {0, 160}, {1000, 140}, "LEAVE THE BATTLE?", 72);
+    auto answer = [&](const char* name, const char* caption, float x, void (BattlePause::*step)()) {
+        Button* button = UiFactory::button(engine, name, c, {0.5f, 0.5f}, {x, -40}, {300, 120}, caption);
+        button->onClick().addListener([pauseRef, step] {
+            if (pauseRef) (pauseRef.get()->*step)();
+        });
+    };
+    answer("BtnYes", "YES", -190, &BattlePause::ConfirmLeave);
+    answer("BtnNo", "NO", 190, &BattlePause::CancelLeave);
+
+    pause->panel = canvas;
+    pause->confirmLeave = confirm;
+    Ref<GameManager> gmRef(&gm);
+    pause->leave = [gmRef] {
+        if (gmRef) gmRef->ClickBackStartGame();
+    };
+    canvas->setActive(false);
+}
+
 void buildDeathmatch(Engine& engine) {
     engine.service<EventSystem>();
     GameObject* root = engine.createObject("MainGame");
@@ -209,6 +274,7 @@ void buildDeathmatch(Engine& engine) {
     buildSkillChoice(engine, r, *gm);
     buildResult(engine, r, *gm);
     buildBackControl(engine, r, *gm);
+    buildPause(engine, r, *gm);
     gm->prefabsTankAppear = tankArrival();
     // Popups (the green and red health texts) are placed on this canvas, found by name.
     UiFactory::canvas(engine, "MessageCanvas", nullptr, 15);
