@@ -16,6 +16,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "player/PlayerShell.h"
 #include "projectiles/FxBullet.h"
+#include "projectiles/LightningBolt.h"
 #include "state/Tags.h"
 
 namespace ta {
@@ -34,16 +35,16 @@ struct ShellLook {
 
 const std::array<ShellLook, BulletTemplates::kTypes>& looks() {
     static const std::array<ShellLook, BulletTemplates::kTypes> table{{
-        {"BulletNormal", MeshKind::Sphere, {0.30f, 0.30f, 0.30f}, {1.0f, 0.85f, 0.25f, 1}, 0.2f, 0.3f},
+        {"BulletNormal", MeshKind::Sphere, {0.30f, 0.30f, 0.30f}, {1.0f, 0.92f, 0.35f, 1}, 0.2f, 0.3f},
         {"BulletCrane", MeshKind::Capsule, {0.28f, 0.45f, 0.28f}, {1.0f, 0.55f, 0.15f, 1}, 0.22f, 0.3f},
         {"BulletX5", MeshKind::Sphere, {0.22f, 0.22f, 0.22f}, {1.0f, 0.95f, 0.55f, 1}, 0.15f, 0.26f},
-        {"BulletPhao", MeshKind::Capsule, {0.24f, 0.6f, 0.24f}, {0.75f, 0.55f, 1.0f, 1}, 0.2f, 0.3f},
-        {"BulletBomb", MeshKind::Sphere, {0.45f, 0.45f, 0.45f}, {0.25f, 0.25f, 0.25f, 1}, 0.25f, 2.0f},
+        {"BulletPhao", MeshKind::Capsule, {0.28f, 0.6f, 0.28f}, {0.75f, 0.55f, 1.0f, 1}, 0.2f, 0.3f},
+        {"BulletBomb", MeshKind::Sphere, {0.45f, 0.45f, 0.45f}, {1.0f, 0.35f, 0.20f, 1}, 0.25f, 2.0f},
         {"BulletLienThanh", MeshKind::Sphere, {0.26f, 0.26f, 0.26f}, {0.3f, 0.95f, 0.95f, 1}, 0.18f, 0.3f},
         {"BulletSplit", MeshKind::Sphere, {0.38f, 0.38f, 0.38f}, {1.0f, 0.35f, 0.75f, 1}, 0.22f, 0.3f},
         {"BulletVolley", MeshKind::Sphere, {0.26f, 0.26f, 0.26f}, {0.45f, 0.6f, 1.0f, 1}, 0.18f, 0.3f},
-        {"BulletHoming", MeshKind::Capsule, {0.22f, 0.55f, 0.22f}, {0.7f, 1.0f, 0.3f, 1}, 0.2f, 3.0f},
-        {"BulletLaser", MeshKind::Box, {0.12f, 0.12f, 10.0f}, {1.0f, 0.2f, 0.2f, 0.8f}, 0.0f, 1.0f},
+        {"BulletHoming", MeshKind::Capsule, {0.26f, 0.55f, 0.26f}, {0.7f, 1.0f, 0.3f, 1}, 0.2f, 3.0f},
+        {"BulletLaser", MeshKind::Box, {0.12f, 0.12f, 10.0f}, {1.0f, 0.25f, 0.2f, 1.0f}, 0.0f, 1.0f},
     }};
     return table;
 }
@@ -55,6 +56,11 @@ constexpr int kLaserType = 9;
 constexpr int kBombType = 4;
 constexpr float kShellMass = 0.2f;
 constexpr float kLaserReach = 10.0f;
+constexpr float kBeamWidth = 0.3f;
+constexpr float kLookScale = 1.8f;      // a shell's look over its table size
+constexpr float kTrailSeconds = 0.14f;  // how long a streak lingers
+constexpr float kTrailRate = 90.0f;     // puffs a second
+constexpr float kTrailWidth = 0.7f;     // of the look's width
 
 // Until a bullet's effect component has its own contact and range rules, the shell simply
 // bursts on its first contact with something other than its shooter's side, or at its range.
@@ -118,27 +124,52 @@ void addBurstParticles(Engine& engine, GameObject& root, int type, const glm::ve
     p->emission().burstCount = 14;
 }
 
+// A short fading streak behind a flying shell, so the eye can follow it.
+void addTrail(Engine& engine, GameObject& root, const ShellLook& l) {
+    GameObject* o = engine.createObject("Trail", &root.transform());
+    ParticleSystem* p = o->addComponent<ParticleSystem>();
+    p->main().duration = 1.0f;
+    p->main().looping = true;
+    p->main().startLifetime = kTrailSeconds;
+    p->main().startSpeed = 0.0f;
+    p->main().startSize = l.size.x * kLookScale * kTrailWidth;
+    p->main().startColor = glm::mix(l.color, glm::vec4(1.0f), 0.35f);
+    p->main().simulationSpace = ParticleSystem::SimulationSpace::World;
+    p->emission().rateOverTime = kTrailRate;
+    p->emission().burstCount = 0;
+    p->shape().radius = 0.0f;
+}
+
+// The beam: its line from the muzzle to what it meets (the effect moves the far end), and the
+// lightning that plays along it to a hit.
+void buildBeam(GameObject& root, const ShellLook& l) {
+    LineRenderer* line = root.addComponent<LineRenderer>();
+    line->setPositionCount(2);
+    line->setUseWorldSpace(false);
+    line->setPosition(1, {0, 0, kLaserReach});
+    line->setWidth(kBeamWidth, kBeamWidth * 0.6f);
+    line->setColors(l.color, glm::vec4(1.0f, 0.95f, 0.9f, 0.9f));
+    line->material().setUnlit(true);
+    root.addComponent<LightningBolt>();
+    addEffectFor(kLaserType, root, l.lifetime);
+}
+
 void buildShell(GameObject& root, int type) {
     Engine& engine = root.engine();
     const ShellLook& l = looks()[static_cast<size_t>(type)];
+    if (type == kLaserType) {
+        buildBeam(root, l);
+        return;
+    }
+    // The look is larger than the collider: a shell the eye can follow, hits decided as before.
     GameObject* mesh = engine.createObject("Mesh", &root.transform());
-    mesh->transform().setLocalScale(l.size);
+    mesh->transform().setLocalScale(l.size * kLookScale);
     // Capsules lie along the flight direction.
     if (l.mesh == MeshKind::Capsule) mesh->transform().setLocalEulerAngles({90, 0, 0});
     Material m(l.name, l.color);
     m.setUnlit(true);
     mesh->addComponent<MeshRenderer>(l.mesh, m)->setCastsShadows(false);
 
-    if (type == kLaserType) {
-        // The beam rides on the muzzle; its line reaches ahead of it.
-        mesh->transform().setLocalPosition({0, 0, kLaserReach * 0.5f});
-        LineRenderer* line = root.addComponent<LineRenderer>();
-        line->setPositionCount(2);
-        line->setUseWorldSpace(false);
-        line->setPosition(1, {0, 0, kLaserReach});
-        addEffectFor(type, root, l.lifetime);
-        return;
-    }
     Rigidbody* body = root.addComponent<Rigidbody>();
     body->setMass(kShellMass);
     body->setUseGravity(type == kBombType);
@@ -162,6 +193,8 @@ void buildShell(GameObject& root, int type) {
         c->setIsTrigger(true);
     }
     addBurstParticles(engine, root, type, l.color);
+    // After the burst: the effects take the shell's first particles as its burst.
+    addTrail(engine, root, l);
     addEffectFor(type, root, l.lifetime);
 }
 

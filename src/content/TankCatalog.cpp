@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "player/HitFlash.h"
 #include "player/UIDirectionControl.h"
 #include "state/Tags.h"
 
@@ -93,6 +94,8 @@ MuzzlePlace muzzlePlace(int type, int i) {
 }
 
 constexpr glm::vec4 kTrackColor{0.12f, 0.12f, 0.13f, 1.0f};
+constexpr glm::vec4 kFlashColor{1.0f, 0.95f, 0.85f, 0.6f};
+constexpr float kFlashGrow = 1.08f;
 constexpr glm::vec4 kBarrelColor{0.18f, 0.18f, 0.20f, 1.0f};
 
 GameObject* part(Engine& engine, const std::string& name, Transform& parent, const glm::vec3& pos) {
@@ -155,6 +158,15 @@ void TankCatalog::buildBody(GameObject& root, int type, bool player) {
                                belowRoot({0, 0, l.turretSize.z * 0.5f + l.barrelLength + 0.2f}));
     // A level ray from turret height passes over every hull, so the beam leaves dipped.
     if (type == kBeamType) muzzle0->transform().setLocalEulerAngles({kBeamDipDegrees, 0, 0});
+
+    // The hit flash: a bright skin just over the hull, shown for a moment on every hit.
+    GameObject* flash = partBelowRoot(engine, "HitFlash", hull->transform(), {0, l.hullSize.y * 0.5f + 0.15f, 0},
+                                      l.hullSize * kFlashGrow);
+    Material glow("HitFlash", kFlashColor);
+    glow.setUnlit(true);
+    flash->addComponent<MeshRenderer>(MeshKind::Box, glow)->setCastsShadows(false);
+    flash->setActive(false);
+    root.addComponent<HitFlash>()->flash = flash;
 
     GameObject* audios = part(engine, "Audios", root.transform(), {0, 0, 0});
     (void)audios;

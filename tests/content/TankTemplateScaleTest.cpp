@@ -46,6 +46,7 @@ Box meshBounds(Transform& top, const Transform* except = nullptr) {
     top.gameObject().getComponentsInChildren<MeshRenderer>(meshes, true);
     for (MeshRenderer* m : meshes) {
         if (isUnder(m->transform(), except)) continue;
+        if (!m->gameObject().activeSelf()) continue;  // a look shown only for a moment (the hit flash)
         const glm::mat4 w = m->worldMatrix();
         for (int corner = 0; corner < 8; ++corner) {
             const glm::vec3 unit(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f);
@@ -237,7 +238,7 @@ const Reference kBefore[TankCatalog::kTypes] = {
      {{0.0f, 0.85f, 2.7f}}},
 };
 const Box kBarBefore{{-1.02f, 2.61515f, -0.10112f}, {1.02f, 2.78485f, 0.10112f}};
-constexpr float kNumberHeightBefore = 0.32f;
+constexpr float kNumberHeightBefore = 1.1f;  // since made larger to be read in play
 constexpr float kPlayerDriveOneSecondBefore = 10.50428f;  // 10.5 and the push of its force
 constexpr float kCompetitorSpeedBefore = 7.5f;
 constexpr float kTolerance = 1e-4f;
