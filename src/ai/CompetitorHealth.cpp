@@ -7,11 +7,13 @@
 #include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/effects/ParticleSystem.h"
-#include "platform/effects/TextMesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "player/FloatingTextController.h"
+#include "player/HealthDisplay.h"
+#include "player/InvisibleLook.h"
+#include "player/TankExplosion.h"
 #include "state/GeneralScript.h"
 #include "state/ProgressFile.h"
 #include "state/Tags.h"
@@ -33,13 +35,7 @@ bool CompetitorHealth::isPlayerShell(const Transform* shell) {
 // Creation and start
 // ---------------------------------------------------------------------------------------------
 void CompetitorHealth::awake() {
-    if (!m_ExplosionPrefab) return;
-    // Outside the tank, so the blast outlives the tank it marks.
-    GameObject* boom = engine().instantiate(m_ExplosionPrefab, transform().position(), glm::quat(1, 0, 0, 0));
-    explosion_ = boom;
-    m_ExplosionParticles = boom->getComponentInChildren<ParticleSystem>(true);
-    m_ExplosionAudio = boom->getComponentInChildren<AudioSource>(true);
-    boom->setActive(false);
+    explosion_ = TankExplosion::prepare(*this, m_ExplosionPrefab, m_ExplosionParticles, m_ExplosionAudio);
 }
 
 void CompetitorHealth::start() {
@@ -126,30 +122,18 @@ void CompetitorHealth::TakeDamage(float amountIn, Transform* shell) {
 }
 
 void CompetitorHealth::SetHealthUI() {
-    if (m_Slider) m_Slider->setValue(static_cast<float>(m_CurrentHealth));
-    if (!m_FillImage) return;
-    // Whole-number ratio: full colour only at full health, the zero colour after any loss.
-    const int ratio = m_StartingHealth > 0 ? std::clamp(m_CurrentHealth / m_StartingHealth, 0, 1) : 0;
-    m_FillImage->setColor(glm::mix(m_ZeroHealthColor, m_FullHealthColor, static_cast<float>(ratio)));
+    HealthDisplay::showBar(m_Slider.get(), m_FillImage.get(), m_CurrentHealth, m_StartingHealth, m_ZeroHealthColor,
+                           m_FullHealthColor);
 }
 
-void CompetitorHealth::ShowFloatingText(int damage) {
-    if (!prefabFloatingText) return;
-    GameObject* text = engine().instantiate(prefabFloatingText, transform().position(), glm::quat(1, 0, 0, 0), &transform());
-    if (TextMesh* mesh = text->getComponentInChildren<TextMesh>(true)) mesh->setText("-" + std::to_string(damage));
-}
+void CompetitorHealth::ShowFloatingText(int damage) { HealthDisplay::showDamageNumber(*this, prefabFloatingText, damage); }
 
 void CompetitorHealth::OnDeath() {
     m_Dead = true;
     if (GameObject* boom = explosion_.get()) {
-        boom->transform().setPosition(transform().position());
-        boom->setActive(true);
-        if (m_ExplosionParticles) m_ExplosionParticles->play();
+        TankExplosion::show(*boom, transform().position(), m_ExplosionParticles.get(), m_ExplosionAudio.get());
+        // The tank goes at once; its explosion when its particles are done.
         engine().destroy(boom, m_ExplosionParticles ? m_ExplosionParticles->main().duration : 0.0);
-        if (m_ExplosionAudio) {
-            if (GeneralScript::isMode(BattleMode::Demo)) m_ExplosionAudio->stop();
-            else if (GeneralScript::onOffSound) m_ExplosionAudio->play();
-        }
     }
     engine().destroy(&gameObject());
 }
@@ -157,25 +141,19 @@ void CompetitorHealth::OnDeath() {
 // ---------------------------------------------------------------------------------------------
 // Invisibility
 // ---------------------------------------------------------------------------------------------
-void CompetitorHealth::update() { updateInvisibility(Time::deltaTime()); }
+void CompetitorHealth::update() { invisibleLook(); }
 
-void CompetitorHealth::updateInvisibility(float dt) {
+// The hull's and the turret's meshes.
+void CompetitorHealth::invisibleLook() {
     if (!invisibleTank) return;
-    timeInvisible += dt;
-    showLook(materialInvisible);
-    if (timeInvisible < kInvisibleSeconds) return;
-    timeInvisible = 0;
-    invisibleTank = false;
-    if (idTank >= 0 && idTank < static_cast<int>(materialTank.size())) showLook(materialTank[static_cast<size_t>(idTank)]);
-}
-
-void CompetitorHealth::showLook(const Material& material) {
     Transform* hull = transform().child(0);
-    if (!hull) return;
-    Transform* turret = hull->child(1);
-    for (Transform* mesh : {hull->child(0), turret ? turret->child(0) : nullptr})
-        if (mesh)
-            if (auto* r = mesh->gameObject().getComponent<MeshRenderer>()) r->setMaterial(material);
+    Transform* turret = hull ? hull->child(1) : nullptr;
+    auto meshOf = [](Transform* part) {
+        Transform* mesh = part ? part->child(0) : nullptr;
+        return mesh ? mesh->gameObject().getComponent<MeshRenderer>() : nullptr;
+    };
+    InvisibleLook::step(invisibleTank, timeInvisible, Time::deltaTime(), {meshOf(hull), meshOf(turret)},
+                        materialInvisible, materialTank, idTank);
 }
 
 } // namespace ta

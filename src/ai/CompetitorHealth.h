@@ -1,5 +1,7 @@
 // Health of a computer-driven tank: its starting value per battle kind, every hit through
 // TakeDamage with the player's kill and assist credit, the health bar, invisibility and death.
+// The bar, the numbers, the explosion and the look are the player's tank's too (HealthDisplay,
+// TankExplosion, InvisibleLook).
 #pragma once
 #include <array>
 #include <string>
@@ -27,7 +29,6 @@ public:
     static constexpr int kDefaultStartingHealth = 150;
     static constexpr int kCampaignLevels = 70;
     static constexpr int kHealthPerLevel = 5;
-    static constexpr float kInvisibleSeconds = 5.0f;
 
     // --- scene data and state, in declared order ---
     gameInfor game;
@@ -73,8 +74,7 @@ public:
 private:
     int deathmatchStartingHealth();
     void setStartingHealth(int health);
-    void showLook(const Material& material);
-    void updateInvisibility(float dt);
+    void invisibleLook();
     bool enlarged() const;
     static bool isPlayerShell(const Transform* shell);
 

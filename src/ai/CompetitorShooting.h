@@ -1,6 +1,7 @@
 // The cannon of a computer-driven tank, on its turret: fires the tank's bullet type on a fixed
 // cadence wherever the turret points, and steers the shells that need it after launch (the split
-// shell, the homing shell, the laser). The skill fields are declared for the competitor skills.
+// shell, the homing shell, the laser). The fire routines and the tables are the player's cannon's
+// (CannonRoutines, BulletTable). The skill fields are declared for the competitor skills.
 #pragma once
 #include <array>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/Component.h"
 #include "platform/Prefab.h"
 #include "platform/Ref.h"
+#include "player/BulletTable.h"
 
 namespace ta {
 
@@ -20,16 +22,8 @@ class Transform;
 
 class CompetitorShooting : public Component {
 public:
-    static constexpr int kBulletTypes = 10;
-    // Launch force and base interval (s) per bullet type, shared with the player's cannon.
-    static constexpr std::array<float, kBulletTypes> kLaunchForce{15, 10, 10, 12, 15, 13, 12, 15, 15, 12};
-    static constexpr std::array<float, kBulletTypes> kWaitTime{0.5f, 0.5f, 1.5f, 1.0f, 1.5f, 0.75f, 0.75f, 1.0f, 1.0f, 1.0f};
-    // Launch speed per skill fire-point group; entry 7 is the bomber plane's depth offset.
-    static constexpr std::array<float, 13> kSkillLaunch{15, 15, 10, 15, 15, 10, 12, -1.64f, 15, 10, 15, 10, 7};
-    static constexpr float kSplitDistance = 7.0f;    // the split shell splits this far from the tank
-    static constexpr float kHomingFreeDistance = 3.0f;  // inside this the homing shell flies straight
-    static constexpr float kSplitScale = 0.5f;
-    static constexpr int kVolleyBeat = 3;
+    // A competitor's homing shells fly at speedBullet itself.
+    static constexpr float kHomingFactor = 1.0f;
 
     inline static Ref<CompetitorShooting> instance;
     static CompetitorShooting* Instance() { return instance.get(); }
@@ -113,19 +107,11 @@ public:
     void update() override;
 
 private:
-    Transform* muzzle(int index) const;
+    friend class CannonRoutines;
+
     void playSound(const std::string& name);
-    // One bullet from muzzle `index`, placed under the effects container; velocity forward x
-    // launch force x `factor` (no velocity when factor is 0). Null when it cannot be made.
-    GameObject* shoot(int index, float factor, float scale = 1.0f);
-    GameObject* createBullet(Transform& at, Transform* parent, float scale);
-    void markAsCompetitorBullet(GameObject& bullet) const;
-    void fireFrom(int firstMuzzle, int lastMuzzle, float factor);
-    void splitShell();
-    void chooseHomingTarget();
-    void followLaser();
-    void stepSplitShell();
-    void stepHomingShell();
+    // The bullet keeps its template's tag; its effect learns this tank's type and boss flag.
+    void markShell(GameObject& shell) const;
 };
 
 } // namespace ta

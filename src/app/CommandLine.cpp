@@ -25,6 +25,15 @@ void addCommonOptions(CLI::App& app, LaunchOptions& o, CommonOptions& common) {
         ->check(CLI::IsMember(kLogLevels));
 }
 
+constexpr int kFirstShownLevel = 1;
+constexpr int kLastShownLevel = 70;
+
+// A campaign run names its level, and only a campaign run does.
+std::string campaignProblem(const LaunchOptions& o) {
+    if (o.mode == "campaign" && o.level == 0) return "sim --mode campaign needs --level K (1 to 70)";
+    if (o.mode != "campaign" && o.level != 0) return "--level goes with --mode campaign";
+    return {};
+}
 } // namespace
 
 CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
@@ -48,12 +57,19 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     CLI::App* sim = app.add_subcommand("sim", "Run a battle headless at full speed, then exit");
     sim->add_option("--scene", o.scene, "A registered scene to run");
     sim->add_option("--seconds", o.seconds, "Simulated seconds to run the scene")->check(CLI::NonNegativeNumber);
-    sim->add_option("--mode", o.mode, "Battle to play: deathmatch")->check(CLI::IsMember({"deathmatch"}));
+    sim->add_option("--mode", o.mode, "Battle to play: deathmatch or campaign")
+        ->check(CLI::IsMember({"deathmatch", "campaign"}));
     sim->add_flag("--autopilot", o.autopilot, "Drive the player's tank by the autopilot");
     sim->add_option("--tank", o.tank, "The player's tank type, 0 to 9")->check(CLI::Range(0, 9));
     sim->add_option("--max-seconds", o.maxSeconds, "End a battle that lasts longer (simulated seconds)")
         ->check(CLI::PositiveNumber);
     addCommonOptions(*sim, o, common);
+
+    // --- campaign levels ---
+    const auto levelRange = CLI::Range(kFirstShownLevel, kLastShownLevel);
+    sim->add_option("--level", o.level, "Campaign level to play, 1 to 70 (with --mode campaign)")->check(levelRange);
+    play->add_option("--level", o.level, "Open the window on this campaign level, 1 to 70")->check(levelRange);
+    play->add_flag("--autopilot", o.autopilot, "Let the autopilot drive the player's tank, to watch a battle");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
@@ -75,7 +91,10 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
         o.command = LaunchOptions::Command::Sim;
         if (o.scene.empty() && o.mode.empty()) {
             r.exitCode = 2;
-            r.output = "tankarena: sim needs --scene NAME or --mode deathmatch\n\n" + app.help();
+            r.output = "tankarena: sim needs --scene NAME or --mode deathmatch|campaign\n\n" + app.help();
+        } else if (std::string problem = campaignProblem(o); !problem.empty()) {
+            r.exitCode = 2;
+            r.output = "tankarena: " + problem + "\n\n" + app.help();
         }
     } else {
         o.command = LaunchOptions::Command::Play;

@@ -2,6 +2,7 @@
 #pragma once
 #include <iosfwd>
 
+#include "app/HeadlessBattle.h"
 #include "app/LaunchOptions.h"
 
 namespace ta {
@@ -10,11 +11,10 @@ class Engine;
 
 class DeathmatchSim {
 public:
-    static constexpr double kFrameTime = 1.0 / 60.0;
-    static constexpr int kTimeoutExitCode = 3;
-
     // The engine must have the game's content registered. Returns the exit code.
-    static int run(Engine& engine, const LaunchOptions& options, std::ostream& out);
+    // `measured`, when given, receives the run's wall-clock times.
+    static int run(Engine& engine, const LaunchOptions& options, std::ostream& out,
+                   HeadlessBattle::Outcome* measured = nullptr);
 };
 
 } // namespace ta

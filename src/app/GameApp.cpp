@@ -7,10 +7,13 @@
 #include <ostream>
 #include <random>
 
+#include "app/CampaignSim.h"
 #include "app/DeathmatchSim.h"
 #include "app/WindowPlay.h"
+#include "content/CampaignScene.h"
 #include "content/DeathmatchScene.h"
 #include "content/GameContent.h"
+#include "content/LevelTable.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -112,16 +115,18 @@ int GameApp::runSim(const LaunchOptions& o, std::ostream& out, std::ostream& err
         return 0;
     }
     ensureProgressFile();
+    if (o.mode == "campaign") return CampaignSim::run(engine, o, out);
     return DeathmatchSim::run(engine, o, out);
 }
 
 int GameApp::runPlay(const LaunchOptions& o, std::ostream& out, std::ostream& err) {
     if (!displayAvailable() && o.frames == 0) {
-        out << "tankarena: no display found; a display is needed to play. Running a headless deathmatch "
-               "with the autopilot instead.\n";
+        const bool level = o.level > 0;
+        out << "tankarena: no display found; a display is needed to play. Running a headless "
+            << (level ? "campaign level" : "deathmatch") << " with the autopilot instead.\n";
         LaunchOptions sim = o;
         sim.command = LaunchOptions::Command::Sim;
-        sim.mode = "deathmatch";
+        sim.mode = level ? "campaign" : "deathmatch";
         sim.autopilot = true;
         return runSim(sim, out, err);
     }
@@ -136,10 +141,16 @@ int GameApp::runPlay(const LaunchOptions& o, std::ostream& out, std::ostream& er
     cfg.cacheFolder = storage.cache;
     Engine engine(cfg);
     GameContent::registerAll(engine);
-    // The start menu is not in the game yet: play opens on the deathmatch.
+    // The start menu is not in the game yet: play opens on the deathmatch, or on the level asked
+    // for as its mission screen would set it up.
     GeneralScript::restoreInitialValues();
     ensureProgressFile();
-    engine.scenes().loadNow(DeathmatchScene::kName);
+    if (o.level > 0) {
+        LevelTable::selectLevel(o.level - 1);
+        engine.scenes().loadNow(CampaignScene::kName);
+    } else {
+        engine.scenes().loadNow(DeathmatchScene::kName);
+    }
     return WindowPlay::run(engine, o, out, err);
 }
 

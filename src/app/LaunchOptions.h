@@ -28,10 +28,13 @@ struct LaunchOptions {
     // sim
     std::string scene;
     double seconds = 10.0;
-    std::string mode;               // "deathmatch"
+    std::string mode;               // "deathmatch" or "campaign"
     bool autopilot = false;
     int tank = -1;
     double maxSeconds = 900.0;
+
+    // campaign (sim and play): the level as shown, 1 to 70; 0 = none asked for
+    int level = 0;
 };
 
 } // namespace ta

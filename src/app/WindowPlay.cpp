@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/AutopilotDriver.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioService.h"
@@ -46,6 +47,7 @@ int WindowPlay::run(Engine& engine, const LaunchOptions& o, std::ostream& out, s
     }
     InputDevices input;
     connectSound(engine);
+    if (o.autopilot) engine.service<AutopilotDriver>();
 
     WindowRunner runner(engine, *window, *renderer, input);
     RunSettings run;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "state/BattleSeam.h"
@@ -24,19 +25,31 @@ void CameraControl::start() {
         if (Camera* cam = first->gameObject().getComponent<Camera>()) cam->setFieldOfView(kFieldOfView);
 }
 
-// The demo battle frames all its tanks; the others follow the player's tank. Without a running
-// battle the targets stay as they are.
+// The demo battle frames all its tanks; the deathmatch and the campaign follow the player's tank.
+// Without a running battle the targets stay as they are.
 void CameraControl::findTargets() {
     BattleSeam* battle = BattleSeam::current();
     if (GeneralScript::isMode(BattleMode::Demo)) {
         player.reset();
         valueManager.clear();
         if (battle) valueManager.assign(battle->targetList().begin(), battle->targetList().end());
+        else reportMissingBattle();
         return;
     }
-    if (!battle) return;
+    if (!GeneralScript::isMode(BattleMode::Deathmatch) && !GeneralScript::isMode(BattleMode::Campaign)) return;
     valueManager.clear();
+    if (!battle) {
+        reportMissingBattle();
+        return;
+    }
     if (Transform* first = battle->playerTank()) player = first;
+}
+
+// Once per rig: the follow runs on every physics step.
+void CameraControl::reportMissingBattle() {
+    if (missingBattleReported_) return;
+    missingBattleReported_ = true;
+    Log::warn("camera", "--- no running battle in mode {}", GeneralScript::modePlayer);
 }
 
 void CameraControl::fixedUpdate() {

@@ -59,9 +59,12 @@ public:
 
 private:
     void findTargets();
+    void reportMissingBattle();
     Transform* cameraTransform() const;
     // The rig's place moved as little as needed for the view's edges to stay on the bounds.
     glm::vec3 clampedToBounds(const glm::vec3& rig) const;
+
+    bool missingBattleReported_ = false;
 };
 
 } // namespace ta

@@ -6,63 +6,32 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Prefab.h"
+#include "battle/BattleController.h"
 #include "platform/Ref.h"
 #include "platform/Sequence.h"
-#include "state/BattleSeam.h"
-#include "state/gameInfor.h"
 
 namespace ta {
 
-class Camera;
-class Text;
 class Transform;
 
-class GameManager : public Component, public BattleSeam {
+class GameManager : public BattleController {
 public:
-    static constexpr float kSkillChoiceSeconds = 5.0f;
-    static constexpr float kSpawnMarkerSeconds = 2.0f;
-    static constexpr double kRoundStartSeconds = 1.0;
-    static constexpr double kRoundEndSeconds = 2.0;
     static constexpr int kCoinsPerAssist = 15;
     static constexpr int kCoinsPerKill = 30;
     static constexpr int kCoinsPerWonRound = 60;
-    static constexpr int kSpawnPoints = 4;
-    static constexpr int kCompetitorTemplates = 10;
 
     inline static Ref<GameManager> instance;
     static GameManager* Instance() { return instance.get(); }
 
-    // --- scene data ---
-    gameInfor game;
-    Ref<GameObject> mainGame, showResultGame, maps, chooseBullets, chooseSkills, btnShoot;
-    Ref<Camera> cam;
-    Ref<GameObject> tankPlayerNT, competitorNT, assetsNT;
-    int m_NumRoundsToWin = 5;
-    Ref<Text> m_MessageText;
-    std::vector<Prefab> m_TankPrefabPlayer;
-    std::vector<Prefab> m_TankPrefab;
-    std::vector<Ref<GameObject>> SpawnPoint;  // one spawn group per arena, by chooseMaps
-    std::vector<Prefab> prefabMaps;
+    // --- scene data (the rest is shared: BattleController) ---
+    Ref<GameObject> chooseBullets;
     Ref<GameObject> showKills, showAssits, showWinGame, showTotalCoin;
-    Prefab prefabsTankAppear;
 
     // --- battle state ---
     std::array<Ref<Transform>, 4> targetTank;
-    int m_RoundNumber = 0;
-    bool youWinOrLose = false;
-    Ref<GameObject> mapGame;
-    int spawnPP = -1, spawnP1 = -1, spawnP2 = -1, spawnP3 = -1;
-    float timeStopTarget = 0;
-    bool checkStopTarget = false;
-    float timeRunGame = 0;
-    bool checkAutoChooseSk = false;
     int numCompetitor = 3;
     SequenceHandle gameLoopHandle;
     int winGamePlayer = 0;
-    bool checkSoundOnOff = false;
-    std::vector<int> listSkillAccept;
 
     // Rounds finished so far, for the headless runner and the battle log.
     struct RoundResult {
@@ -76,33 +45,20 @@ public:
     int coinsPaid = 0;
 
     // --- operations ---
-    void ClickBackStartGame();
     void ShowChooseSkills();
-    void StartGamePlay();
-    void AutoChooseSkill();
+    void StartGamePlay() override;
     void SpawnAllTanks();
-    Sequence GameLoop();
-    Sequence RoundStarting();
-    Sequence RoundPlaying();
-    Sequence RoundEnding();
+    Sequence RoundStarting() override;
+    Sequence RoundPlaying() override;
+    Sequence RoundEnding() override;
     bool OneTankLeft();
-    std::string EndMessage() const;
-    void EnableTankControl();
-    void DisableTankControl();
-    void ShowResultGame();
-    void OnOffScriptMapTraps(bool val);
+    void ShowResultGame() override;
     void CreateMapGame(int index);
 
     static int totalCoins(int kills, int assists, int wonRounds);
 
-    // --- the battle seam ---
-    Transform* playerTankContainer() const override;
-    Transform* competitorContainer() const override;
+    // --- the battle seam (the rest is shared) ---
     std::span<const Ref<Transform>> targetList() const override;
-    Camera* arenaCamera() const override;
-    void shakeCamera() override;
-    GameObject* fireButton() const override;
-    GameObject* effectsContainer() const override;
 
     void awake() override;
     void start() override;
@@ -110,16 +66,8 @@ public:
     void onDestroy() override;
 
 private:
-    void identifyArena(bool disableHazards);
-    void takeArenaCamera();
-    void drawSpawnIndices();
-    Transform* spawnGroup() const;
-    Transform* spawnPoint(int index) const;
-    void showSpawnMarker();
-    GameObject* spawnPlayer(Transform& at);
-    GameObject* spawnCompetitor(Transform& at);
+    GameObject* spawnCompetitor(const Transform& at);
     void debugKeys();
-    void clearChildren(const Ref<GameObject>& container);
     static void setRowText(const Ref<GameObject>& row, int childIndex, const std::string& text);
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/ExplosionLooks.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
@@ -17,39 +18,39 @@
 #include "player/PlayerShell.h"
 #include "projectiles/FxBullet.h"
 #include "projectiles/LightningBolt.h"
-#include "state/Tags.h"
 
 namespace ta {
 
 namespace {
 
-// How each bullet type looks and how far a shell of it may fly before it bursts by itself.
+// How each bullet type looks.
 struct ShellLook {
     const char* name;
     MeshKind mesh;
     glm::vec3 size;
     glm::vec4 color;
-    float radius;     // collider
-    float lifetime;   // seconds, for the stand-in burst
+    float radius;  // collider
 };
 
 const std::array<ShellLook, BulletTemplates::kTypes>& looks() {
     static const std::array<ShellLook, BulletTemplates::kTypes> table{{
-        {"BulletNormal", MeshKind::Sphere, {0.30f, 0.30f, 0.30f}, {1.0f, 0.92f, 0.35f, 1}, 0.2f, 0.3f},
-        {"BulletCrane", MeshKind::Capsule, {0.28f, 0.45f, 0.28f}, {1.0f, 0.55f, 0.15f, 1}, 0.22f, 0.3f},
-        {"BulletX5", MeshKind::Sphere, {0.22f, 0.22f, 0.22f}, {1.0f, 0.95f, 0.55f, 1}, 0.15f, 0.26f},
-        {"BulletPhao", MeshKind::Capsule, {0.28f, 0.6f, 0.28f}, {0.75f, 0.55f, 1.0f, 1}, 0.2f, 0.3f},
-        {"BulletBomb", MeshKind::Sphere, {0.45f, 0.45f, 0.45f}, {1.0f, 0.35f, 0.20f, 1}, 0.25f, 2.0f},
-        {"BulletLienThanh", MeshKind::Sphere, {0.26f, 0.26f, 0.26f}, {0.3f, 0.95f, 0.95f, 1}, 0.18f, 0.3f},
-        {"BulletSplit", MeshKind::Sphere, {0.38f, 0.38f, 0.38f}, {1.0f, 0.35f, 0.75f, 1}, 0.22f, 0.3f},
-        {"BulletVolley", MeshKind::Sphere, {0.26f, 0.26f, 0.26f}, {0.45f, 0.6f, 1.0f, 1}, 0.18f, 0.3f},
-        {"BulletHoming", MeshKind::Capsule, {0.26f, 0.55f, 0.26f}, {0.7f, 1.0f, 0.3f, 1}, 0.2f, 3.0f},
-        {"BulletLaser", MeshKind::Box, {0.12f, 0.12f, 10.0f}, {1.0f, 0.25f, 0.2f, 1.0f}, 0.0f, 1.0f},
+        {"BulletNormal", MeshKind::Sphere, {0.30f, 0.30f, 0.30f}, {1.0f, 0.92f, 0.35f, 1}, 0.2f},
+        {"BulletCrane", MeshKind::Capsule, {0.28f, 0.45f, 0.28f}, {1.0f, 0.55f, 0.15f, 1}, 0.22f},
+        {"BulletX5", MeshKind::Sphere, {0.22f, 0.22f, 0.22f}, {1.0f, 0.95f, 0.55f, 1}, 0.15f},
+        {"BulletPhao", MeshKind::Capsule, {0.28f, 0.6f, 0.28f}, {0.75f, 0.55f, 1.0f, 1}, 0.2f},
+        {"BulletBomb", MeshKind::Sphere, {0.45f, 0.45f, 0.45f}, {1.0f, 0.35f, 0.20f, 1}, 0.25f},
+        {"BulletLienThanh", MeshKind::Sphere, {0.26f, 0.26f, 0.26f}, {0.3f, 0.95f, 0.95f, 1}, 0.18f},
+        {"BulletSplit", MeshKind::Sphere, {0.38f, 0.38f, 0.38f}, {1.0f, 0.35f, 0.75f, 1}, 0.22f},
+        {"BulletVolley", MeshKind::Sphere, {0.26f, 0.26f, 0.26f}, {0.45f, 0.6f, 1.0f, 1}, 0.18f},
+        {"BulletHoming", MeshKind::Capsule, {0.26f, 0.55f, 0.26f}, {0.7f, 1.0f, 0.3f, 1}, 0.2f},
+        {"BulletLaser", MeshKind::Box, {0.12f, 0.12f, 10.0f}, {1.0f, 0.25f, 0.2f, 1.0f}, 0.0f},
     }};
     return table;
 }
 
-constexpr float kBombBounciness = 0.3f;  // the bomb hops towards its targets before it arms
+// The bomb hops towards its targets before it arms; low enough that one meeting a tank early
+// stays near it, armed, for the tank to set off.
+constexpr float kBombBounciness = 0.3f;
 constexpr float kFuseBeyondBall = 0.08f;  // the fuse reaches this much further than the ball around it
 constexpr float kFuseAboveGround = 0.04f; // and ends this far above the ground the ball rests on
 constexpr int kLaserType = 9;
@@ -62,57 +63,28 @@ constexpr float kTrailSeconds = 0.14f;  // how long a streak lingers
 constexpr float kTrailRate = 90.0f;     // puffs a second
 constexpr float kTrailWidth = 0.7f;     // of the look's width
 
-// Until a bullet's effect component has its own contact and range rules, the shell simply
-// bursts on its first contact with something other than its shooter's side, or at its range.
-class StandInBurst : public Component {
-public:
-    float lifetime = 0.3f;
-
-    void start() override { engine().destroy(&gameObject(), lifetime); }
-    void onTriggerEnter(Collider& other) override {
-        if (other.isTrigger() || burst_) return;
-        const GameObject& hit = other.attachedRigidbody() ? other.attachedRigidbody()->gameObject() : other.gameObject();
-        if (gameObject().compareTag(Tags::kShellPlayer) && hit.compareTag(Tags::kPlayer)) return;
-        burst_ = true;
-        if (ParticleSystem* p = PlayerShell::explosionParticles(gameObject())) {
-            p->transform().setParent(nullptr);
-            p->play();
-            engine().destroy(&p->gameObject(), p->main().duration);
-        }
-        engine().destroy(&gameObject());
-    }
-
-private:
-    bool burst_ = false;
-};
-
-template <class Fx>
-void addEffect(GameObject& root, float lifetime) {
-    Fx* fx = root.addComponent<Fx>();
-    if constexpr (!requires { fx->idTank; }) root.addComponent<StandInBurst>()->lifetime = lifetime;
-}
-
-void addEffectFor(int type, GameObject& root, float lifetime) {
+// The effect component of each bullet type; null for the laser, which is no explosive bullet.
+ExplosiveBullet* addEffectFor(int type, GameObject& root) {
     switch (type) {
-    case 0: addEffect<FxBullet1>(root, lifetime); break;
-    case 1: addEffect<FxBullet6>(root, lifetime); break;
-    case 2: addEffect<FxBullet2>(root, lifetime); break;
-    case 3: addEffect<FxBullet8>(root, lifetime); break;
-    case 4: addEffect<FxBullet4>(root, lifetime); break;
-    case 5: addEffect<FxBullet5>(root, lifetime); break;
-    case 6: addEffect<FxBullet9>(root, lifetime); break;
-    case 7: addEffect<FxBullet7>(root, lifetime); break;
-    case 8: addEffect<FxBullet10>(root, lifetime); break;
-    default: addEffect<FxBullet3>(root, lifetime); break;
+    case 0: return root.addComponent<FxBullet1>();
+    case 1: return root.addComponent<FxBullet6>();
+    case 2: return root.addComponent<FxBullet2>();
+    case 3: return root.addComponent<FxBullet8>();
+    case 4: return root.addComponent<FxBullet4>();
+    case 5: return root.addComponent<FxBullet5>();
+    case 6: return root.addComponent<FxBullet9>();
+    case 7: return root.addComponent<FxBullet7>();
+    case 8: return root.addComponent<FxBullet10>();
+    default: root.addComponent<FxBullet3>(); return nullptr;
     }
 }
 
 // Bullet types whose burst has a sound; the effect finds it on the particles' object.
 bool hasBurstSound(int type) { return type == 1 || type == 4 || type == 5 || type == 7 || type == 8; }
 
-void addBurstParticles(Engine& engine, GameObject& root, int type, const glm::vec4& color) {
+ParticleSystem* addBurstParticles(Engine& engine, GameObject& root, int type, const glm::vec4& color) {
     GameObject* o = engine.createObject(PlayerShell::kParticlesName, &root.transform());
-    if (hasBurstSound(type)) o->addComponent<AudioSource>("ShellBurst");
+    if (hasBurstSound(type)) o->addComponent<AudioSource>(ExplosionLooks::kBulletSound);
     ParticleSystem* p = o->addComponent<ParticleSystem>();
     p->main().duration = 0.5f;
     p->main().startLifetime = 0.4f;
@@ -122,6 +94,7 @@ void addBurstParticles(Engine& engine, GameObject& root, int type, const glm::ve
     p->main().playOnAwake = false;
     p->emission().rateOverTime = 0;
     p->emission().burstCount = 14;
+    return p;
 }
 
 // A short fading streak behind a flying shell, so the eye can follow it.
@@ -151,7 +124,7 @@ void buildBeam(GameObject& root, const ShellLook& l) {
     line->setColors(l.color, glm::vec4(1.0f, 0.95f, 0.9f, 0.9f));
     line->material().setUnlit(true);
     root.addComponent<LightningBolt>();
-    addEffectFor(kLaserType, root, l.lifetime);
+    addEffectFor(kLaserType, root);
 }
 
 void buildShell(GameObject& root, int type) {
@@ -192,10 +165,12 @@ void buildShell(GameObject& root, int type) {
         c->setRadius(l.radius);
         c->setIsTrigger(true);
     }
-    addBurstParticles(engine, root, type, l.color);
-    // After the burst: the effects take the shell's first particles as its burst.
+    ExplosionLooks::ensureSounds(engine);
+    ParticleSystem* particles = addBurstParticles(engine, root, type, l.color);
     addTrail(engine, root, l);
-    addEffectFor(type, root, l.lifetime);
+    ExplosiveBullet* fx = addEffectFor(type, root);
+    fx->m_ExplosionParticles = particles;
+    fx->m_ExplosionAudio = particles->gameObject().getComponent<AudioSource>();
 }
 
 } // namespace

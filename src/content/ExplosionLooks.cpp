@@ -11,6 +11,11 @@
 #include "platform/effects/LineRenderer.h"
 #include "platform/effects/ParticleSystem.h"
 #include "projectiles/EffectLifetime.h"
+#include "projectiles/ExplosiveBullet.h"
+#include "projectiles/LightningBolt.h"
+#include "projectiles/ShellD.h"
+#include "projectiles/ShellExplosion.h"
+#include "projectiles/ShellExplosionCompetitor.h"
 
 namespace ta {
 
@@ -110,14 +115,23 @@ BurstLook ExplosionLooks::bulletBurst(int bulletType) {
     return look;
 }
 
-ParticleSystem* ExplosionLooks::addBurst(GameObject& shell, const BurstLook& look) {
-    Engine& engine = shell.engine();
-    ensureSounds(engine);
-    GameObject* child = engine.createObject(kBurstChildName, &shell.transform());
-    ParticleSystem* particles = addParticles(*child, look);
-    child->addComponent<AudioSource>(look.sound);
-    return particles;
+Prefab ExplosionLooks::burst(const BurstLook& look) {
+    return Prefab(kBurstChildName, [look](GameObject& root) {
+        ensureSounds(root.engine());
+        addParticles(root, look);
+        root.addComponent<AudioSource>(look.sound);
+    });
 }
+
+Prefab ExplosionLooks::lightningLine() {
+    return Prefab("LightningLine", [](GameObject& root) { styleLightning(*root.addComponent<LineRenderer>()); });
+}
+
+void ExplosionLooks::handOver(ExplosiveBullet& bullet) { bullet.burstLook = burst(bulletBurst(bullet.traits().bulletType)); }
+void ExplosionLooks::handOver(ShellExplosion& shell) { shell.burstLook = burst(shellExplosion()); }
+void ExplosionLooks::handOver(ShellExplosionCompetitor& shell) { shell.burstLook = burst(shellExplosion()); }
+void ExplosionLooks::handOver(ShellD& shell) { shell.burstLook = burst(shellExplosion()); }
+void ExplosionLooks::handOver(LightningBolt& bolt) { bolt.lineLook = lightningLine(); }
 
 Prefab ExplosionLooks::bombExplosionPrefab() {
     return Prefab("BombExplosion", [](GameObject& root) {
@@ -160,8 +174,11 @@ void ExplosionLooks::registerSounds(AudioClipRegistry& clips) {
         {kBulletSound, 0.35f, 12.0f, 90.0f, 23u},
         {kBombSound, 1.4f, 3.0f, 40.0f, 37u},
     }};
+    // Made when first played aloud: the headless game only needs the lengths.
     for (const Sound& s : kSounds)
-        if (!clips.contains(s.name)) clips.add(s.name, s.seconds, boom(s.seconds, s.decay, s.rumbleHz, s.seed), kSampleRate);
+        if (!clips.contains(s.name))
+            clips.addGenerated(s.name, static_cast<int>(s.seconds * kSampleRate), kSampleRate,
+                               [s] { return boom(s.seconds, s.decay, s.rumbleHz, s.seed); });
 }
 
 } // namespace ta

@@ -10,9 +10,12 @@ namespace ta {
 
 class AudioClipRegistry;
 class Engine;
-class GameObject;
+class ExplosiveBullet;
+class LightningBolt;
 class LineRenderer;
-class ParticleSystem;
+class ShellD;
+class ShellExplosion;
+class ShellExplosionCompetitor;
 
 struct BurstLook {
     glm::vec4 color{1.0f, 0.6f, 0.1f, 1.0f};
@@ -36,19 +39,29 @@ public:
     // The burst of cannon bullet type 0..9; an unknown type gets the plain bullet look.
     static BurstLook bulletBurst(int bulletType);
 
-    // Adds the child "Explosion" to a shell: a particle burst that waits for its explosion and the
-    // burst sound on the same child, so the sound outlives the shell. Returns its particles.
-    static ParticleSystem* addBurst(GameObject& shell, const BurstLook& look);
+    // The burst a shell shows when it explodes: "Explosion", a particle burst that waits for its
+    // explosion with the burst sound on the same object, so the sound outlives the shell.
+    static Prefab burst(const BurstLook& look);
     // A bomb's explosion, shown where it is created and gone when its particles are.
     static Prefab bombExplosionPrefab();
+
+    // The lightning beside a laser beam: a thin, pale, unlit line.
+    static Prefab lightningLine();
+
+    // What a template hands over to the shell or beam it builds without particles of its own:
+    // the bullet's burst by bullet type, the plain shells' blast, the lightning's line.
+    static void handOver(ExplosiveBullet& bullet);
+    static void handOver(ShellExplosion& shell);
+    static void handOver(ShellExplosionCompetitor& shell);
+    static void handOver(ShellD& shell);
+    static void handOver(LightningBolt& bolt);
 
     static void styleLaser(LineRenderer& line, bool player);
     static void styleLightning(LineRenderer& line);
 
     // Puts the explosion sounds in the registry unless they are there already.
     static void registerSounds(AudioClipRegistry& clips);
-    // The same for the running engine's sounds: shells call it as they start, so that their
-    // bursts sound whichever template built them.
+    // The same for an engine's sounds: every template with a burst calls it as it builds.
     static void ensureSounds(Engine& engine);
 };
 

@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/CampaignScene.h"
 #include "content/DeathmatchScene.h"
 #include "content/PopupText.h"
 #include "content/SoundBank.h"
@@ -14,6 +15,7 @@ void GameContent::registerAll(Engine& engine) {
     engine.scenes().registerScene(TestRangeScene::definition());
     engine.scenes().registerScene(StartScene::definition());
     engine.scenes().registerScene(DeathmatchScene::definition());
+    engine.scenes().registerScene(CampaignScene::definition());
     engine.resources().add("Prefabs/PopupTextPrefab", PopupText::prefab());
     SoundBank::registerAll(engine.service<AudioService>().clips());
 }

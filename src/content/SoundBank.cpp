@@ -25,6 +25,8 @@ private:
     unsigned state_;
 };
 
+constexpr float kExplosionSeconds = 1.6f;
+
 int sampleCount(float seconds) { return static_cast<int>(seconds * SoundBank::kSampleRate); }
 float timeOf(int i) { return static_cast<float>(i) / SoundBank::kSampleRate; }
 
@@ -111,7 +113,7 @@ std::vector<float> SoundBank::explosion(float seconds, unsigned seed) {
 }
 
 std::vector<float> SoundBank::click() {
-    std::vector<float> s(static_cast<size_t>(sampleCount(0.05f)));
+    std::vector<float> s(static_cast<size_t>(sampleCount(kClickSeconds)));
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = timeOf(static_cast<int>(i));
         s[i] = std::sin(kTwoPi * 1800.0f * t) * std::exp(-t * 90.0f);
@@ -122,11 +124,11 @@ std::vector<float> SoundBank::click() {
 
 std::vector<float> SoundBank::menuLoop() {
     // Four bars of a calm arpeggio over a bass note; the loop ends where it starts.
-    constexpr float kBeat = 0.25f;
+    constexpr float kBeat = kMenuBeatSeconds;
     constexpr std::array<float, 4> kRoots{110.0f, 87.31f, 130.81f, 98.0f};  // A2 F2 C3 G2
     constexpr std::array<float, 4> kArp{1.0f, 1.5f, 2.0f, 2.5198f};
-    const float seconds = kBeat * 16 * static_cast<float>(kRoots.size());
-    std::vector<float> s(static_cast<size_t>(sampleCount(seconds)));
+    static_assert(kMenuLoopSeconds == kBeat * 16 * kRoots.size());
+    std::vector<float> s(static_cast<size_t>(sampleCount(kMenuLoopSeconds)));
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = timeOf(static_cast<int>(i));
         const int beat = static_cast<int>(t / kBeat);
@@ -142,17 +144,17 @@ std::vector<float> SoundBank::menuLoop() {
 }
 
 void SoundBank::registerAll(AudioClipRegistry& clips) {
-    auto add = [&](const std::string& name, std::vector<float> samples) {
-        if (clips.contains(name)) return;
-        const float seconds = static_cast<float>(samples.size()) / kSampleRate;
-        clips.add(name, seconds, std::move(samples), kSampleRate);
+    auto add = [&](const std::string& name, float seconds, AudioClip::Generator generate) {
+        if (!clips.contains(name)) clips.addGenerated(name, sampleCount(seconds), kSampleRate, std::move(generate));
     };
     unsigned seed = 1;
-    for (const Cannon& c : kCannons)
-        add(c.name, c.pitchHz > 0 ? shot(c.seconds, c.pitchHz, c.noise, seed++) : beam(c.seconds, 900.0f, 300.0f));
-    add(kTankExplosion, explosion(1.6f, 99));
-    add(kClick, click());
-    add(kMenuMusic, menuLoop());
+    for (const Cannon& c : kCannons) {
+        if (c.pitchHz > 0) add(c.name, c.seconds, [c, s = seed++] { return shot(c.seconds, c.pitchHz, c.noise, s); });
+        else add(c.name, c.seconds, [c] { return beam(c.seconds, 900.0f, 300.0f); });
+    }
+    add(kTankExplosion, kExplosionSeconds, [] { return explosion(kExplosionSeconds, 99); });
+    add(kClick, kClickSeconds, [] { return click(); });
+    add(kMenuMusic, kMenuLoopSeconds, [] { return menuLoop(); });
 }
 
 } // namespace ta

@@ -1,5 +1,6 @@
 #include "content/StartScene.h"
 
+#include "content/LevelTable.h"
 #include "content/SoundBank.h"
 #include "content/UiFactory.h"
 #include "platform/Engine.h"
@@ -16,6 +17,7 @@ namespace ta {
 namespace {
 
 constexpr int kDeathmatchScene = 1;
+constexpr int kCampaignScene = 2;
 
 void buildMenu(Engine& engine) {
     engine.service<EventSystem>();
@@ -39,6 +41,14 @@ void buildMenu(Engine& engine) {
     play->onClick().addListener([&engine] {
         GeneralScript::setMode(BattleMode::Deathmatch);
         engine.scenes().loadSceneAsync(kDeathmatchScene);
+    });
+    // Until the level screens exist: the first level of the campaign.
+    Button* campaign = UiFactory::button(engine, "BtnCampaign", c, {0.5f, 0.22f}, {0, 0}, {560, 160}, "LEVEL 1",
+                                         UiFactory::kButton, 64);
+    campaign->onClick().addListener([&engine] {
+        GeneralScript::setMode(BattleMode::Campaign);
+        LevelTable::selectLevel(0);
+        engine.scenes().loadSceneAsync(kCampaignScene);
     });
     engine.onBackRequested = [&engine] { engine.quitRequested = true; };
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Assert.h"
 #include "platform/Log.h"
 
 namespace ta {
@@ -40,7 +41,10 @@ Engine::~Engine() {
     gCurrent = saved == this ? previous_ : saved;
 }
 
-Engine& Engine::current() { return *gCurrent; }
+Engine& Engine::current() {
+    TA_ASSERT(gCurrent, "no current engine: game code runs inside an Engine");
+    return *gCurrent;
+}
 bool Engine::hasCurrent() { return gCurrent != nullptr; }
 
 // Adding a service makes a new list, so a pass in progress keeps walking its own and a pass costs
@@ -193,6 +197,7 @@ void Engine::build(const std::function<void()>& fn) {
         buildDepth_--;
         throw;
     }
+    TA_ASSERT(buildDepth_ > 0, "build depth out of step with its builds");
     if (--buildDepth_ == 0) flushActivations();
 }
 
@@ -409,6 +414,7 @@ SequenceHandle Engine::startSequence(Component& owner, Sequence sequence) {
 }
 
 void Engine::resumeTask(SequenceTask& task) {
+    TA_ASSERT(!task.running && !task.finished, "a sequence resumed while running or after its end");
     task.running = true;
     task.wait = WaitKind::None;
     task.until = nullptr;
@@ -416,6 +422,7 @@ void Engine::resumeTask(SequenceTask& task) {
     task.running = false;
     if (task.finished && task.owner) {
         task.owner->timedWork_--;
+        TA_ASSERT(task.owner->timedWork_ >= 0, "more timed work ended than its owner started");
         task.owner = nullptr;
     }
     if (task.cancelled) task.root = Sequence();
@@ -426,6 +433,7 @@ void Engine::cancelTask(SequenceTask& task) {
     task.cancelled = true;
     if (task.owner) {
         task.owner->timedWork_--;
+        TA_ASSERT(task.owner->timedWork_ >= 0, "more timed work ended than its owner started");
         task.owner = nullptr;
     }
     if (!task.running) task.root = Sequence();  // destroys the whole chain of frames
@@ -478,6 +486,7 @@ void Engine::cancelInvokesOf(Component& owner) {
         if (d->owner == &owner && !d->cancelled) {
             d->cancelled = true;
             owner.timedWork_--;
+            TA_ASSERT(owner.timedWork_ >= 0, "more timed work ended than its owner started");
         }
     }
 }
@@ -489,6 +498,7 @@ void Engine::runDelayedCalls() {
         if (d->cancelled || time_.frameCount <= d->frame || time_.time + kTimeTolerance < d->at) continue;
         d->cancelled = true;
         d->owner->timedWork_--;
+        TA_ASSERT(d->owner->timedWork_ >= 0, "more timed work ended than its owner started");
         d->call();
     }
     std::erase_if(delayedCalls_, [](const auto& d) { return d->cancelled; });

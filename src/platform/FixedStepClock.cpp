@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/Assert.h"
+
 namespace ta {
 
 int FixedStepClock::advance(double frameTime) {
@@ -11,6 +13,7 @@ int FixedStepClock::advance(double frameTime) {
     const int steps = static_cast<int>(std::floor(accumulator_ / step_ + 1e-7));
     accumulator_ -= steps * step_;
     if (accumulator_ < 0) accumulator_ = 0;
+    TA_ASSERT(accumulator_ < step_, "the fixed-step clock kept a whole step back");
     return steps;
 }
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Assert.h"
+
 namespace ta {
 
 // Shared by an engine object and every Ref to it; cleared when the object is destroyed.
@@ -43,14 +45,20 @@ public:
     Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return token_ && token_->alive ? ptr_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return live(); }
+    T& operator*() const { return *live(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& other) const { return get() == other.get(); }
     bool operator==(const T* other) const { return get() == other; }
     void reset() { ptr_ = nullptr; token_.reset(); }
 
 private:
+    T* live() const {
+        T* object = get();
+        TA_ASSERT(object, "a null or stale Ref dereferenced");
+        return object;
+    }
+
     T* ptr_ = nullptr;
     std::shared_ptr<LifeToken> token_;
 };

@@ -5,6 +5,8 @@
 
 namespace ta {
 
+class GameObject;
+
 class PlayerSkills : public Component {
 public:
     inline static Ref<PlayerSkills> instance;
@@ -17,6 +19,10 @@ public:
     void Skill1Click();
     void Skill2Click();
     void Skill3Click();
+
+    // The one-hit and the timed shield objects while they exist; damaging objects destroy
+    // `shield` when they use the one-hit shield up.
+    Ref<GameObject> shield, shield2;
 
     // How often Open ran; the battle flow tests read it.
     int timesOpened = 0;

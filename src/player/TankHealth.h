@@ -1,5 +1,6 @@
 // Health of the player's tank: takes every hit, shows the bar and the damage numbers, dies once
-// with its explosion, and gives the hull its invisible look.
+// with its explosion, and gives the hull its invisible look. The bar, the numbers, the explosion
+// and the look are the competitors' too (HealthDisplay, TankExplosion, InvisibleLook).
 #pragma once
 #include <map>
 #include <string>
@@ -24,7 +25,6 @@ class Slider;
 class TankHealth : public Component {
 public:
     static constexpr int kDefaultStartingHealth = 150;
-    static constexpr float kInvisibleSeconds = 5.0f;
 
     inline static Ref<TankHealth> instance;
     static TankHealth* Instance() { return instance.get(); }
@@ -57,9 +57,6 @@ public:
     void TakeDamage(int amount);
     // Redraws the bar after any change of m_CurrentHealth.
     void SetHealthUI();
-    // The bar's fill: the full colour at full health, the zero colour once any health is lost
-    // (the blend factor is a whole-number ratio), and the zero colour for a record without health.
-    static glm::vec4 fillColor(int current, int starting, const glm::vec4& zero, const glm::vec4& full);
 
     void awake() override;
     void onEnable() override;
@@ -67,7 +64,6 @@ public:
     void onDestroy() override;
 
 private:
-    void showDamageNumber(int amount);
     void die();
     void invisibleLook();
 

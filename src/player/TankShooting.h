@@ -1,6 +1,7 @@
 // The player's cannon, on the turret: fires the tank's own bullet type whenever the reload
 // allows, shows the reload on the fire button, steers its split and homing shells, keeps its
-// beam on the muzzle and gives the turret its invisible look.
+// beam on the muzzle and gives the turret its invisible look. The fire routines and the tables
+// are the competitors' too (CannonRoutines, BulletTable).
 #pragma once
 #include <array>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/Prefab.h"
 #include "platform/Ref.h"
 #include "platform/render/Material.h"
+#include "player/BulletTable.h"
 
 namespace ta {
 
@@ -21,18 +23,9 @@ class Transform;
 
 class TankShooting : public Component {
 public:
-    static constexpr int kBulletTypes = 10;
-    // Launch force and wait time (s) of each bullet row.
-    static constexpr std::array<float, kBulletTypes> kLaunchForce{15, 10, 10, 12, 15, 13, 12, 15, 15, 12};
-    static constexpr std::array<float, kBulletTypes> kWaitTime{0.5f, 0.5f, 1.5f, 1.0f, 1.5f, 0.75f, 0.75f, 1.0f, 1.0f, 1.0f};
-    static constexpr std::array<float, 13> kLaunchForceSkill{15, 15, 10, 15, 15, 10, 12, -1.64f, 15, 10, 15, 10, 7};
-    static constexpr float kSplitDistance = 7.0f;     // type 6 splits this far from the tank
-    static constexpr float kSplitScale = 0.5f;
-    static constexpr float kHomingFreeFlight = 3.0f;  // type 8 flies straight this far first
+    static constexpr int kBulletTypes = BulletTable::kBulletTypes;
+    // The player's homing shells fly faster than the competitors': speedBullet times this.
     static constexpr float kHomingFactor = 1.8f;
-    static constexpr float kHomingTurnRate = 2.0f;
-    static constexpr float kVolleyFactor = 1.8f;
-    static constexpr float kInvisibleSeconds = 5.0f;
 
     inline static Ref<TankShooting> instance;
     static TankShooting* Instance() { return instance.get(); }
@@ -110,23 +103,19 @@ public:
     void onDestroy() override;
 
 private:
+    friend class CannonRoutines;
+
     // The bullet type's values from its row, and the cannon ready at once.
     void loadBulletType();
     bool tankActive() const;
     // Reloads the type when the tank has become active since the last look; false while it is not.
     bool followTankActivation();
+
     void reload();
-    void followBeam();
-    void checkSplit();
-    void steerHomingShell();
     void invisibleLook();
-    // Stopped in the menu battle, else played while the sound is on.
     void playSound(const std::string& name);
-    Transform* muzzle(int index) const;
-    // One shell by the common steps at muzzle `index`; null when the muzzle or template is missing.
-    GameObject* spawnShell(int index, float factor, float scale = 1.0f, bool withVelocity = true);
-    void spawnShells(int first, int last, float factor);
-    void splitFirstShell(float speed);
+    // Tags the shell as the player's and gives its effect this tank's type.
+    void markShell(GameObject& shell) const;
 
     bool tankWasActive_ = false;
 };

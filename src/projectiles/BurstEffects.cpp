@@ -1,18 +1,18 @@
 #include "projectiles/BurstEffects.h"
 
-#include "content/ExplosionLooks.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/effects/ParticleSystem.h"
-#include "state/GeneralScript.h"
 
 namespace ta {
 
 void BurstEffects::linkEffects(GameObject& shell, Ref<ParticleSystem>& particles, Ref<AudioSource>& sound,
-                               const BurstLook& fallback) {
-    ExplosionLooks::ensureSounds(shell.engine());
+                               const Prefab& look) {
     if (!particles) particles = shell.getComponentInChildren<ParticleSystem>(true);
-    if (!particles) particles = ExplosionLooks::addBurst(shell, fallback);
+    if (!particles && look) {
+        GameObject* burst = shell.engine().instantiate(look, &shell.transform());
+        particles = burst->getComponentInChildren<ParticleSystem>(true);
+    }
     if (!sound && particles) sound = particles->gameObject().getComponent<AudioSource>();
 }
 
@@ -24,14 +24,6 @@ void BurstEffects::releaseParticles(ParticleSystem* particles, GameObject* conta
     effect.setActive(true);
     particles->play();
     particles->engine().destroy(&effect, particles->main().duration);
-}
-
-void BurstEffects::playSoundByRule(AudioSource* sound) {
-    if (!sound) return;
-    if (GeneralScript::isMode(BattleMode::Demo))
-        sound->stop();
-    else if (GeneralScript::onOffSound)
-        sound->play();
 }
 
 void BurstEffects::playSound(AudioSource* sound) {

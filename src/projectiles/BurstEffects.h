@@ -1,6 +1,7 @@
 // What an explosion leaves behind: its particles taken out of the dying shell, played, and
-// removed once their cycle is over; its sound by the game's sound rule or unconditionally.
+// removed once their cycle is over; its sound unconditionally (SoundRule for the game's rule).
 #pragma once
+#include "platform/Prefab.h"
 #include "platform/Ref.h"
 
 namespace ta {
@@ -8,19 +9,17 @@ namespace ta {
 class AudioSource;
 class GameObject;
 class ParticleSystem;
-struct BurstLook;
 
 class BurstEffects {
 public:
     // Templates normally link a shell's effects; when they do not, the shell's own particle child
-    // is taken, and without one a burst of the given look is added, so that every shell shows one.
+    // is taken, and without one a copy of `look` (the burst its template handed over) is added
+    // under the shell. The sound is the one on the particles' object.
     static void linkEffects(GameObject& shell, Ref<ParticleSystem>& particles, Ref<AudioSource>& sound,
-                            const BurstLook& fallback);
+                            const Prefab& look);
     // Moves the particle object out of the shell, under `container` (the scene root when null),
     // plays it and destroys it after the system's main duration.
     static void releaseParticles(ParticleSystem* particles, GameObject* container);
-    // Stopped in the menu background battle, otherwise played while the game's sound is on.
-    static void playSoundByRule(AudioSource* sound);
     // Played whatever the game's sound setting says.
     static void playSound(AudioSource* sound);
 };

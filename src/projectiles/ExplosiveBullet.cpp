@@ -1,6 +1,5 @@
 #include "projectiles/ExplosiveBullet.h"
 
-#include "content/ExplosionLooks.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/effects/ParticleSystem.h"
@@ -11,6 +10,7 @@
 #include "projectiles/BurstEffects.h"
 #include "state/BattleSeam.h"
 #include "state/GeneralScript.h"
+#include "state/SoundRule.h"
 
 namespace ta {
 
@@ -18,8 +18,7 @@ ExplosiveBullet::ExplosiveBullet(BulletTraits traits, float creationLifeTime)
     : m_MaxLifeTime(creationLifeTime), traits_(traits) {}
 
 void ExplosiveBullet::findEffects() {
-    BurstEffects::linkEffects(gameObject(), m_ExplosionParticles, m_ExplosionAudio,
-                              ExplosionLooks::bulletBurst(traits_.bulletType));
+    BurstEffects::linkEffects(gameObject(), m_ExplosionParticles, m_ExplosionAudio, burstLook);
 }
 
 void ExplosiveBullet::start() {
@@ -57,7 +56,7 @@ void ExplosiveBullet::onTriggerEnter(Collider& other) {
 void ExplosiveBullet::burst() {
     burst_ = true;
     BurstEffects::releaseParticles(m_ExplosionParticles.get(), assetsNT.get());
-    if (traits_.burstSound) BurstEffects::playSoundByRule(m_ExplosionAudio.get());
+    if (traits_.burstSound) SoundRule::play(m_ExplosionAudio.get());
     engine().destroy(&gameObject());
 }
 

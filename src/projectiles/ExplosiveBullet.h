@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/Component.h"
+#include "platform/Prefab.h"
 #include "platform/Ref.h"
 #include "state/gameInfor.h"
 
@@ -35,6 +36,7 @@ public:
     std::uint32_t m_TankMask = 0xFFFFFFFFu;
     Ref<ParticleSystem> m_ExplosionParticles;
     Ref<AudioSource> m_ExplosionAudio;  // members without a burst sound leave it unused
+    Prefab burstLook;                   // added when the template gave no particles
     int m_MaxDamage = 0;
     int m_MaxDamageStones = 50;
     float m_ExplosionRadius = 5;

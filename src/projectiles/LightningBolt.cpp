@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "content/ExplosionLooks.h"
 #include "platform/Engine.h"
 #include "platform/effects/LineRenderer.h"
 
@@ -13,12 +12,15 @@ constexpr const char* kEndName = "LightningEnd";
 constexpr const char* kLineName = "LightningLine";
 } // namespace
 
-void LightningBolt::awake() {
+// At start, so that the look the creator hands over right after creating the bolt is used.
+void LightningBolt::start() {
     // Its line sits on a child, so that the beam's own line on this object stays the one found.
-    GameObject* lineObject = engine().createObject(kLineName, &transform());
-    line_ = lineObject->addComponent<LineRenderer>();
+    GameObject* lineObject =
+        lineLook ? engine().instantiate(lineLook, &transform()) : engine().createObject(kLineName, &transform());
+    line_ = lineObject->getComponent<LineRenderer>();
+    if (!line_) line_ = lineObject->addComponent<LineRenderer>();
+    line_->setUseWorldSpace(true);
     line_->setPositionCount(kSegments + 1);
-    ExplosionLooks::styleLightning(*line_);
 }
 
 Transform& LightningBolt::endObject() {

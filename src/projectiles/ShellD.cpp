@@ -1,6 +1,5 @@
 #include "projectiles/ShellD.h"
 
-#include "content/ExplosionLooks.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/effects/ParticleSystem.h"
@@ -9,7 +8,7 @@
 namespace ta {
 
 void ShellD::start() {
-    BurstEffects::linkEffects(gameObject(), m_ExplosionParticles, m_ExplosionAudio, ExplosionLooks::shellExplosion());
+    BurstEffects::linkEffects(gameObject(), m_ExplosionParticles, m_ExplosionAudio, burstLook);
     engine().destroy(&gameObject(), m_MaxLifeTime);
 }
 

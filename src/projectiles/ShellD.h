@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/Component.h"
+#include "platform/Prefab.h"
 #include "platform/Ref.h"
 
 namespace ta {
@@ -15,6 +16,7 @@ public:
     std::uint32_t m_TankMask = 0xFFFFFFFFu;  // not searched: this shell hurts nobody
     Ref<ParticleSystem> m_ExplosionParticles;
     Ref<AudioSource> m_ExplosionAudio;
+    Prefab burstLook;  // added when the template gave no particles
     int m_MaxDamage = 0;
     float m_ExplosionForce = 1000;
     float m_MaxLifeTime = 2;

@@ -1,6 +1,5 @@
 #include "projectiles/ShellExplosion.h"
 
-#include "content/ExplosionLooks.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/effects/ParticleSystem.h"
@@ -12,7 +11,7 @@
 namespace ta {
 
 void ShellExplosion::start() {
-    BurstEffects::linkEffects(gameObject(), m_ExplosionParticles, m_ExplosionAudio, ExplosionLooks::shellExplosion());
+    BurstEffects::linkEffects(gameObject(), m_ExplosionParticles, m_ExplosionAudio, burstLook);
     assetsNT = BattleSeam::currentEffectsContainer();
     m_MaxDamage = kPlayerDamage;
     m_MaxDamageAI = kCompetitorDamage;

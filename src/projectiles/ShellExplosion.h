@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/Component.h"
+#include "platform/Prefab.h"
 #include "platform/Ref.h"
 
 namespace ta {
@@ -20,6 +21,7 @@ public:
     std::uint32_t m_TankMask = 0xFFFFFFFFu;
     Ref<ParticleSystem> m_ExplosionParticles;
     Ref<AudioSource> m_ExplosionAudio;
+    Prefab burstLook;  // added when the template gave no particles
     int m_MaxDamage = 0;
     int m_MaxDamageAI = 0;
     float m_ExplosionForce = 1000;  // no push is applied; kept for the templates

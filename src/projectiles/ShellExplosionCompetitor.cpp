@@ -1,6 +1,5 @@
 #include "projectiles/ShellExplosionCompetitor.h"
 
-#include "content/ExplosionLooks.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
@@ -14,7 +13,7 @@
 namespace ta {
 
 void ShellExplosionCompetitor::start() {
-    BurstEffects::linkEffects(gameObject(), m_ExplosionParticles, m_ExplosionAudio, ExplosionLooks::shellExplosion());
+    BurstEffects::linkEffects(gameObject(), m_ExplosionParticles, m_ExplosionAudio, burstLook);
     assetsNT = BattleSeam::currentEffectsContainer();
     if (GeneralScript::isMode(BattleMode::Campaign)) {
         m_MaxDamage = GeneralScript::numSelectedLevel + kLevelBonus;

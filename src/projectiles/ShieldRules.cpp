@@ -14,19 +14,6 @@ namespace {
 constexpr int kHullChild = 0;
 constexpr int kTurretChild = 1;
 
-[[maybe_unused]] GameObject* objectOf(GameObject* object) { return object; }
-[[maybe_unused]] GameObject* objectOf(const Ref<GameObject>& object) { return object.get(); }
-
-// The skill slots keep the one-hit shield object once the shield skills exist; before that there
-// is never one to remove.
-template <class Skills>
-GameObject* oneHitShieldField(Skills& skills) {
-    if constexpr (requires { skills.shield; })
-        return objectOf(skills.shield);
-    else
-        return nullptr;
-}
-
 void destroyObject(GameObject* object) {
     if (object && !object->destroyPending()) object->engine().destroy(object);
 }
@@ -52,7 +39,7 @@ int HitCalls::dealt() const {
 
 GameObject* ShieldRules::playerOneHitShield() {
     PlayerSkills* skills = PlayerSkills::Instance();
-    return skills ? oneHitShieldField(*skills) : nullptr;
+    return skills ? skills->shield.get() : nullptr;
 }
 
 CompetitorShields ShieldRules::shieldsOf(const CompetitorHealth& health) {

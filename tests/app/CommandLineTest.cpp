@@ -1,6 +1,7 @@
 // The executable's command line and its exit codes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <sstream>
@@ -32,7 +33,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{{}, -1}, Case{{"play"}, -1}, Case{{"--help"}, 0}, Case{{"sim", "--scene", "TestRange"}, -1},
                       Case{{"sim"}, 2}, Case{{"fly"}, 2}, Case{{"play", "--wings"}, 2},
                       Case{{"sim", "--mode", "pacifist"}, 2}, Case{{"sim", "--mode", "deathmatch", "--tank", "10"}, 2},
-                      Case{{"--seed", "5", "sim", "--scene", "TestRange", "--seconds", "2"}, -1}),
+                      Case{{"--seed", "5", "sim", "--scene", "TestRange", "--seconds", "2"}, -1},
+                      Case{{"sim", "--mode", "campaign", "--level", "1"}, -1},
+                      Case{{"sim", "--mode", "campaign", "--level", "70", "--autopilot"}, -1},
+                      Case{{"sim", "--mode", "campaign", "--level", "0"}, 2},
+                      Case{{"sim", "--mode", "campaign", "--level", "71"}, 2},
+                      Case{{"sim", "--mode", "campaign"}, 2}, Case{{"sim", "--mode", "deathmatch", "--level", "3"}, 2},
+                      Case{{"play", "--level", "12"}, -1}, Case{{"play", "--level", "99"}, 2},
+                      Case{{"play", "--level", "3", "--autopilot"}, -1}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = "args";
         for (const auto& a : info.param.args)
@@ -107,6 +115,27 @@ TEST(GameApp, SameSeedSameDeathmatchOutput) {
     const std::string a = run("3");
     EXPECT_FALSE(a.empty());
     EXPECT_EQ(a, run("3"));
+}
+
+TEST(GameApp, ACampaignLevelPlaysHeadlessToOneResultLine) {
+    const auto r = CommandLine::parse({"--seed", "1", "sim", "--mode", "campaign", "--level", "1", "--autopilot"});
+    ASSERT_EQ(r.exitCode, -1) << r.output;
+    EXPECT_EQ(r.options.level, 1);
+    std::ostringstream out, err;
+    EXPECT_EQ(GameApp::run(r.options, out, err), 0) << err.str();
+    const std::string line = out.str();
+    EXPECT_EQ(line.rfind("{\"event\":\"result\",\"mode\":\"campaign\",\"level\":1,\"result\":\"", 0), 0u) << line;
+    for (const char* key : {"\"kills\":", "\"regulars\":2", "\"bosses\":0", "\"seconds\":", "\"kills_in_a_row\":",
+                            "\"frames\":", "\"sim_seconds\":", "\"wall_seconds\":"})
+        EXPECT_NE(line.find(key), std::string::npos) << key << " in " << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
+}
+
+TEST(GameApp, ACampaignLevelThatRunsOutOfTimeSaysSo) {
+    const auto r = CommandLine::parse({"sim", "--mode", "campaign", "--level", "40", "--max-seconds", "3"});
+    std::ostringstream out, err;
+    EXPECT_EQ(GameApp::run(r.options, out, err), 3) << err.str();
+    EXPECT_NE(out.str().find("\"level\":40,\"result\":\"timeout\""), std::string::npos) << out.str();
 }
 
 } // namespace

@@ -9,10 +9,15 @@
 #include <unistd.h>
 
 #include "app/WindowPlay.h"
+#include "battle/GameManagerLevels.h"
+#include "content/CampaignScene.h"
+#include "content/GameContent.h"
+#include "content/LevelTable.h"
 #include "content/TestRangeScene.h"
 #include "platform/Engine.h"
 #include "platform/render/Screen.h"
 #include "platform/window/Screenshot.h"
+#include "state/GeneralScript.h"
 
 namespace ta {
 namespace {
@@ -45,6 +50,35 @@ TEST(WindowPlay, CountedRunWritesTheScreenshotAtTheAskedSize) {
     EXPECT_EQ(engine.service<Screen>().width(), 400);
     EXPECT_NE(out.str().find("frame.png"), std::string::npos);
     std::filesystem::remove_all(file.parent_path());
+}
+
+// `play --level K --autopilot`: a campaign level in the window with the autopilot at the controls.
+TEST(WindowPlay, TheAutopilotDrivesACampaignLevelInTheWindow) {
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    GeneralScript::restoreInitialValues();
+    Engine engine;
+    GameContent::registerAll(engine);
+    LevelTable::selectLevel(0);
+    ASSERT_TRUE(engine.scenes().loadNow(CampaignScene::kName));
+    LaunchOptions options;
+    options.width = 320;
+    options.height = 200;
+    options.frames = 5 * 60 + 60 + 90;  // skill choice, the start message, then 1.5 s of play
+    options.autopilot = true;
+    options.level = 1;
+    std::ostringstream out, err;
+    const int code = WindowPlay::run(engine, options, out, err);
+    if (code != 0 && err.str().find("cannot open the game window") != std::string::npos)
+        GTEST_SKIP() << "no OpenGL context here: " << err.str();
+    ASSERT_EQ(code, 0) << err.str();
+    GameManagerLevels* level = GameManagerLevels::Instance();
+    ASSERT_NE(level, nullptr);
+    Transform* spawn = level->SpawnPoint[static_cast<size_t>(GeneralScript::chooseMaps)]->transform().child(level->spawnPP);
+    Transform* tank = level->playerTank();
+    ASSERT_NE(tank, nullptr);
+    EXPECT_GT(glm::distance(tank->position(), spawn->position()), 1.0f) << "the tank was driven";
+    GeneralScript::restoreInitialValues();
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "battle/CameraControl.h"
+#include "battle/FightCamera.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "state/GeneralScript.h"
+#include "state/TestBattle.h"
 
 namespace ta {
 namespace {
@@ -65,6 +67,104 @@ TEST_F(RigFixture, TwoHitsMakeOneShakeThatRestsWhereTheSecondHitFoundTheCamera) 
     EXPECT_NEAR(frames, 16, 1);
     EXPECT_EQ(camera->localPosition(), atSecondHit);
     EXPECT_FLOAT_EQ(rig->duration, rig->initialDuration);
+}
+
+TEST_F(RigFixture, TheDemoBattleFramesTheMiddleOfItsActiveTanksAndTheCentreWithNone) {
+    GeneralScript::setMode(BattleMode::Demo);
+    testing::TestBattle* battle = nullptr;
+    std::vector<GameObject*> tanks;
+    engine.build([&] {
+        battle = engine.createObject("MainGameBackground")->addComponent<testing::TestBattle>();
+        for (glm::vec3 at : {glm::vec3(8, 0, 2), glm::vec3(-2, 0, 6), glm::vec3(30, 0, 30)}) {
+            GameObject* t = engine.createObject("Tank");
+            t->transform().setPosition(at);
+            battle->targetTank.emplace_back(&t->transform());
+            tanks.push_back(t);
+        }
+    });
+    tanks[2]->setActive(false);  // a fallen tank is not framed
+    engine.runFor(3.0);
+    EXPECT_NEAR(r().position().x, 3, 0.01);
+    EXPECT_NEAR(r().position().z, 4, 0.01);
+    for (GameObject* t : tanks) t->setActive(false);
+    engine.runFor(3.0);
+    EXPECT_NEAR(r().position().x, 0, 0.01);
+    EXPECT_NEAR(r().position().z, 0, 0.01);
+    EXPECT_FLOAT_EQ(r().position().y, 30);
+    EXPECT_EQ(rig->player.get(), nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The second follow camera
+// ---------------------------------------------------------------------------------------------
+struct FightCameraFixture : ::testing::Test {
+    Engine engine;
+    FightCamera* fight = nullptr;
+    Camera* lens = nullptr;
+    Transform* target = nullptr;
+
+    FightCameraFixture() {
+        engine.build([&] {
+            GameObject* camObject = engine.createObject("FightCamera");
+            camObject->transform().setPosition({0, 5, 0});
+            lens = camObject->addComponent<Camera>();
+            lens->setOrthographic(true);
+            lens->setOrthographicSize(16);
+            fight = camObject->addComponent<FightCamera>();
+            fight->thisCam = lens;
+            auto corner = [&](const char* name, glm::vec3 at) {
+                GameObject* c = engine.createObject(name);
+                c->transform().setPosition(at);
+                return &c->transform();
+            };
+            // Height from 0 to 40, depth from 60 down to -60.
+            fight->topRightPos = corner("TopRight", {0, 40, -60});
+            fight->bottomLeftPos = corner("BottomLeft", {0, 0, 60});
+            fight->bottomRightPos = corner("BottomRight", {0, 0, -60});
+            fight->topLeftPos = corner("TopLeft", {0, 40, 60});
+            target = &engine.createObject("Target")->transform();
+        });
+        fight->target = target;
+    }
+};
+
+TEST_F(FightCameraFixture, ActsOnlyWhileStarted) {
+    target->setPosition({10, 20, 5});
+    engine.runFor(2.0);
+    EXPECT_EQ(fight->transform().position(), glm::vec3(0, 5, 0));
+    EXPECT_FLOAT_EQ(lens->orthographicSize(), 16);
+    EXPECT_EQ(fight->basePos, glm::vec3(0, 5, 0));
+    EXPECT_FLOAT_EQ(fight->baseSize, 16);
+    fight->StartCamFollow();
+    engine.runFor(4.0);
+    EXPECT_NEAR(fight->transform().position().x, 10, 0.05);
+    EXPECT_NEAR(fight->transform().position().y, 20, 0.05);
+    EXPECT_NEAR(fight->transform().position().z, 5, 0.05);
+    fight->StopCamFollow();
+    const glm::vec3 held = fight->transform().position();
+    target->setPosition({-10, 20, 0});
+    engine.runFor(1.0);
+    EXPECT_EQ(fight->transform().position(), held);
+}
+
+TEST_F(FightCameraFixture, ZoomsTowardsTheBlendedSizeAndKeepsHalfAViewInsideTheCorners) {
+    EXPECT_NEAR(fight->wantedSize(), 10.2f, 1e-5f);
+    const float h = 10.2f;
+    const float w = h * 16.0f / 9.0f;
+    struct Case {
+        glm::vec3 p, wanted;
+    };
+    for (const Case& c : {Case{{3, 20, 0}, {3, 20, 0}}, Case{{3, 45, 0}, {3, 40 - h, 0}},
+                          Case{{3, -5, 0}, {3, h, 0}}, Case{{3, 20, 90}, {3, 20, 60 - w}},
+                          Case{{3, 20, -90}, {3, 20, -60 + w}}}) {
+        const glm::vec3 got = fight->wantedPosition(c.p, h, w);
+        EXPECT_NEAR(got.x, c.wanted.x, 1e-4f);
+        EXPECT_NEAR(got.y, c.wanted.y, 1e-4f);
+        EXPECT_NEAR(got.z, c.wanted.z, 1e-4f);
+    }
+    fight->StartCamFollow();
+    engine.runFor(10.0);
+    EXPECT_NEAR(lens->orthographicSize(), 10.2f, 0.01f);
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 
 #include <set>
 
+#include "BattleSceneFixture.h"
 #include "battle/GameManager.h"
-#include "content/GameContent.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
 #include "platform/ui/RectTransform.h"
@@ -17,42 +17,14 @@
 namespace ta {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-struct DeathmatchFixture : ::testing::Test {
-    Preferences prefs;  // in memory
-    std::unique_ptr<Engine> engine;
-
+struct DeathmatchFixture : testing::BattleSceneFixture {
     void SetUp() override { load(1); }
-    void TearDown() override {
-        engine.reset();
-        Preferences::setCurrent(nullptr);
-        GeneralScript::restoreInitialValues();
-    }
     void load(std::uint64_t seed) {
-        engine.reset();
-        GeneralScript::restoreInitialValues();
-        Preferences::setCurrent(&prefs);
-        EngineConfig cfg;
-        cfg.seed = seed;
-        engine = std::make_unique<Engine>(cfg);
-        GameContent::registerAll(*engine);
+        freshEngine(seed);
         ASSERT_TRUE(engine->scenes().loadNow("MainGame"));
     }
     GameManager& gm() { return *GameManager::Instance(); }
     std::string message() { return gm().m_MessageText->text(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine->frame(kFrame);
-    }
-    // Runs frames until the predicate holds; returns the frames it took (-1 if never within max).
-    template <class P>
-    int framesUntil(P pred, int max = 3000) {
-        for (int i = 0; i < max; ++i) {
-            if (pred()) return i;
-            engine->frame(kFrame);
-        }
-        return -1;
-    }
     void pickThreeSkills() {
         GeneralScript::chooseSkill1 = gm().listSkillAccept.at(0);
         GeneralScript::chooseSkill2 = gm().listSkillAccept.at(1);

@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/window/AudioMixer.h"
 
 namespace ta {
 namespace {
@@ -41,6 +42,28 @@ TEST(SoundBank, ClipsAreAudibleBoundedAndTheSameEveryRun) {
         EXPECT_LE(peak, 1.0f);
     }
     EXPECT_EQ(SoundBank::shot(0.3f, 140, 0.6f, 1), sounds[0]);
+}
+
+// Registering is cheap: nothing is made until a clip is played aloud, and what is made then is
+// the sound the bank describes, as long as the clip said it would be.
+TEST(SoundBank, SoundsAreMadeOnlyWhenPlayedAloudAndMatchTheirLengths) {
+    Engine engine;
+    GameContent::registerAll(engine);
+    AudioClipRegistry& clips = engine.service<AudioService>().clips();
+    ASSERT_FALSE(clips.names().empty());
+    for (const std::string& name : clips.names()) EXPECT_FALSE(clips.find(name)->samplesMade()) << name;
+    AudioMixer mixer(44100);
+    VoiceId voice = 1;
+    for (const std::string& name : clips.names()) {
+        SCOPED_TRACE(name);
+        AudioClipPtr clip = clips.find(name);
+        mixer.start(voice++, clip, 1.0f, false);
+        ASSERT_TRUE(clip->samplesMade());
+        EXPECT_FLOAT_EQ(clip->length, static_cast<float>(clip->samples().size()) / static_cast<float>(clip->sampleRate));
+        EXPECT_TRUE(mixer.sounding(voice - 1));
+    }
+    EXPECT_EQ(clips.find("BulletNormal")->samples(), SoundBank::shot(0.30f, 140, 0.6f, 1));
+    EXPECT_EQ(clips.find(SoundBank::kMenuMusic)->samples(), SoundBank::menuLoop());
 }
 
 } // namespace

@@ -1,21 +1,8 @@
 // The player's tank in a battle other than the deathmatch: a minimal controller publishes the
 // battle seam, and the turret, the homing shell, the reload fill, the hit's shake, the damage
 // numbers and the popups all find what they need through it.
-#include <memory>
+#include "PlayerArena.h"
 
-#include <gtest/gtest.h>
-
-#include "content/ControlsOverlay.h"
-#include "content/GameContent.h"
-#include "content/TankCatalog.h"
-#include "content/UiFactory.h"
-#include "platform/Engine.h"
-#include "platform/audio/AudioService.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Image.h"
 #include "player/FloatingText.h"
 #include "player/FloatingTextController.h"
 #include "player/FloatingTextScript.h"
@@ -29,31 +16,23 @@
 namespace ta::testing {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-struct AnyBattle : ::testing::Test {
-    std::unique_ptr<Engine> engine;
+// The player's stage with a minimal campaign controller in place of the deathmatch one.
+struct AnyBattle : PlayerArena {
     TestBattle* battle = nullptr;
 
     void SetUp() override {
-        GeneralScript::restoreInitialValues();
-        engine = std::make_unique<Engine>();
-        GameContent::registerAll(*engine);
-        engine->service<EventSystem>();
-        engine->build([&] { buildStage(); });
-        ControlsOverlay::build(*engine);
-        // A campaign level, whose own controller the game does not have yet.
+        PlayerArena::SetUp();
+        // A campaign level's rules, under a controller that is not the campaign's own.
         GeneralScript::setMode(BattleMode::Campaign);
     }
     void TearDown() override {
         FloatingTextController::canvas.reset();
         FloatingTextController::cam.reset();
         FloatingTextScript::cam.reset();
-        engine.reset();
-        GeneralScript::restoreInitialValues();
+        PlayerArena::TearDown();
     }
 
-    void buildStage() {
+    void buildStage() override {
         GameObject* root = engine->createObject("MainLevelGame");
         battle = root->addComponent<TestBattle>();
         Transform& r = root->transform();
@@ -65,11 +44,7 @@ struct AnyBattle : ::testing::Test {
         cam->transform().setPosition({-30, 20, 0});
         cam->transform().lookAt({0, 0, 0});
         battle->cam = cam->addComponent<Camera>();
-        GameObject* hud = UiFactory::canvas(*engine, "HUD", &r);
-        GameObject* fire = UiFactory::panel(*engine, "BtnShoot", hud->transform(), {1, 0}, {-230, 230}, {260, 260}, {1, 0, 0, 1});
-        UiFactory::panel(*engine, "Reload", fire->transform(), {0.5f, 0.5f}, {0, 0}, {260, 260}, {0, 0, 0, 0.5f});
-        ControlsOverlay::equipFireButton(*fire);
-        battle->btnShoot = fire;
+        battle->btnShoot = buildFireButton(r);
     }
 
     GameObject* player(int type) {
@@ -89,10 +64,6 @@ struct AnyBattle : ::testing::Test {
         battle->targetTank.emplace_back(&c->transform());
         return c;
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine->frame(kFrame);
-    }
-    TankShooting& cannon() { return *TankShooting::Instance(); }
 };
 
 TEST_F(AnyBattle, TurretLeavesTheTankForTheEffectsContainerAndTurnsToTheNearestListedTank) {

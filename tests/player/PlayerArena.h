@@ -60,7 +60,9 @@ struct PlayerArena : ::testing::Test {
         SetUp();
     }
 
-    void buildStage() {
+    virtual ~PlayerArena() = default;
+    // The battle the tanks play in: the deathmatch controller with its containers.
+    virtual void buildStage() {
         GameObject* root = engine->createObject("MainGame");
         gm = root->addComponent<GameManager>();
         Transform& r = root->transform();
@@ -77,12 +79,16 @@ struct PlayerArena : ::testing::Test {
             cam->transform().lookAt({0, 0, -2});
             cam->addComponent<Camera>();
         })};
-        GameObject* hud = UiFactory::canvas(*engine, "HUD", &r);
+        gm->btnShoot = buildFireButton(r);
+    }
+    // The HUD's fire button, whose first child shows the reload.
+    GameObject* buildFireButton(Transform& parent) {
+        GameObject* hud = UiFactory::canvas(*engine, "HUD", &parent);
         fireButton = UiFactory::panel(*engine, "BtnShoot", hud->transform(), {1, 0}, {-230, 230}, {260, 260}, {1, 0, 0, 1});
         GameObject* reload = UiFactory::panel(*engine, "Reload", fireButton->transform(), {0.5f, 0.5f}, {0, 0}, {260, 260}, {0, 0, 0, 0.5f});
         reload->getComponent<Image>()->setRaycastTarget(false);
         ControlsOverlay::equipFireButton(*fireButton);
-        gm->btnShoot = fireButton;
+        return fireButton;
     }
 
     // The player's tank of a type, facing +Z, with its turret already on its own.

@@ -11,6 +11,7 @@
 #include "player/FloatingText.h"
 #include "player/FloatingTextController.h"
 #include "player/FloatingTextScript.h"
+#include "player/HealthDisplay.h"
 #include "player/TankHealth.h"
 
 namespace ta::testing {
@@ -111,7 +112,7 @@ TEST(HealthBarColour, FullColourOnlyAtFullHealth) {
     };
     for (const Case& c : {Case{150, 150, kGreen}, Case{149, 150, kRed}, Case{1, 150, kRed}, Case{0, 150, kRed},
                           Case{-20, 150, kRed}, Case{300, 150, kGreen}, Case{10, 0, kRed}, Case{10, -4, kRed}})
-        EXPECT_EQ(TankHealth::fillColor(c.current, c.starting, kRed, kGreen), c.expected) << c.current << "/" << c.starting;
+        EXPECT_EQ(HealthDisplay::fillColor(c.current, c.starting, kRed, kGreen), c.expected) << c.current << "/" << c.starting;
 }
 
 TEST_F(Health, BarTurnsRedOnTheFirstLoss) {

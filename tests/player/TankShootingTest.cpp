@@ -9,6 +9,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Image.h"
 #include "player/ButtonShooting.h"
+#include "player/CannonRoutines.h"
 #include "player/TankShooting.h"
 
 namespace ta::testing {
@@ -123,7 +124,7 @@ TEST_F(Cannon, SplitShellBecomesThreeHalfSizeShellsFromTheTank) {
         for (GameObject* s : shells())
             if (s != firstShell.get()) split.push_back(s);
         if (split.empty()) {
-            EXPECT_LT(reach, TankShooting::kSplitDistance + 0.5f) << "it should have split by now";
+            EXPECT_LT(reach, CannonRoutines::kSplitDistance + 0.5f) << "it should have split by now";
         }
     }
     ASSERT_EQ(split.size(), 3u);

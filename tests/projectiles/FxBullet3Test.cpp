@@ -14,7 +14,7 @@ protected:
         GameObject* b = engine.createObject("Laser");
         b->transform().setPosition({0, 0.5f, 0});
         b->addComponent<LineRenderer>();
-        b->addComponent<LightningBolt>();
+        ExplosionLooks::handOver(*b->addComponent<LightningBolt>());
         auto* laser = b->addComponent<FxBullet3>();
         laser->idTank = 9;
         return laser;
@@ -61,6 +61,32 @@ TEST_F(FxBullet3Test, BeamSmashesBreakableSceneryAndShowsFullLengthInTheAir) {
     EXPECT_FALSE(fenceRef);
     engine.frame(kFrame);
     EXPECT_NEAR(laser->gunLine->position(1).z, laser->maxDistance, 0.01f);
+}
+
+// The lightning's line is drawn in world points from the bolt to its end, with the look its
+// template handed over, or as a plain line when it was given none.
+TEST_F(FxBullet3Test, LightningLineRunsFromTheBoltToItsEndWithTheLookHandedOver) {
+    LineRenderer styled;
+    ExplosionLooks::styleLightning(styled);
+    for (bool withLook : {true, false}) {
+        SCOPED_TRACE(withLook ? "with its look" : "plain");
+        GameObject* o = engine.createObject("Bolt");
+        o->transform().setPosition({1, 0.5f, 0});
+        auto* bolt = o->addComponent<LightningBolt>();
+        if (withLook) ExplosionLooks::handOver(*bolt);
+        bolt->setEndPoint({1, 0.5f, 6});
+        engine.frame(kFrame);
+        LineRenderer* line = bolt->line();
+        ASSERT_NE(line, nullptr);
+        EXPECT_NE(line, o->getComponent<LineRenderer>()) << "on a child, apart from a beam's own line";
+        EXPECT_TRUE(line->useWorldSpace());
+        ASSERT_EQ(line->positionCount(), LightningBolt::kSegments + 1);
+        EXPECT_EQ(line->position(0), glm::vec3(1, 0.5f, 0));
+        EXPECT_EQ(line->position(LightningBolt::kSegments), glm::vec3(1, 0.5f, 6));
+        EXPECT_EQ(line->startWidth() == styled.startWidth() && line->startColor() == styled.startColor(), withLook);
+        engine.destroy(o);
+        engine.frame(kFrame);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // that are struck by hand or flown into their targets through the physics step.
 #pragma once
 #include <string>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include "ai/CompetitorHealth.h"
 #include "ai/CompetitorShooting.h"
+#include "content/ExplosionLooks.h"
 #include "maps/HealthStones.h"
 #include "platform/Engine.h"
 #include "platform/physics/BoxCollider.h"
@@ -18,6 +20,10 @@
 #include "platform/physics/SphereCollider.h"
 #include "player/PlayerSkills.h"
 #include "player/TankHealth.h"
+#include "projectiles/ExplosiveBullet.h"
+#include "projectiles/ShellD.h"
+#include "projectiles/ShellExplosion.h"
+#include "projectiles/ShellExplosionCompetitor.h"
 #include "state/GeneralScript.h"
 
 namespace ta::shelltest {
@@ -86,7 +92,8 @@ protected:
         return s->addComponent<HealthStones>();
     }
 
-    // A shell with a small trigger sphere and a body that gravity leaves alone.
+    // A shell with a small trigger sphere and a body that gravity leaves alone, given the burst
+    // look its template would hand over.
     template <class Shell>
     Shell* shell(const glm::vec3& position, const std::string& tag = "Untagged") {
         GameObject* s = engine.createObject("Shell");
@@ -96,7 +103,11 @@ protected:
         sphere->setRadius(0.2f);
         sphere->setIsTrigger(true);
         s->addComponent<Rigidbody>()->setUseGravity(false);
-        return s->addComponent<Shell>();
+        Shell* component = s->addComponent<Shell>();
+        if constexpr (std::is_base_of_v<ExplosiveBullet, Shell> || std::is_same_v<Shell, ShellExplosion> ||
+                      std::is_same_v<Shell, ShellExplosionCompetitor> || std::is_same_v<Shell, ShellD>)
+            ExplosionLooks::handOver(*component);
+        return component;
     }
 
     // Runs one frame so that starts run and every tank's health is set, then tops the health up.
@@ -119,9 +130,5 @@ private:
     Ref<GameObject> ground_;
     int competitors_ = 0;
 };
-
-// The one-hit shield object of the player, where the skill slots keep one.
-template <class Skills = PlayerSkills>
-constexpr bool kSkillsKeepShield = requires(Skills& s) { s.shield; };
 
 } // namespace ta::shelltest

@@ -55,31 +55,25 @@ TEST_F(ShieldRulesTest, OneHitShieldIsGoneAfterItsHit) {
     EXPECT_EQ(lost(*tank), 20);
 }
 
-template <class Skills>
-void expectShieldObjectRemoved(Engine& engine, Skills& skills) {
-    if constexpr (requires { skills.shield; }) {
-        GameObject* shieldObject = engine.createObject("Shield1(Clone)");
-        skills.shield = shieldObject;
-        Ref<GameObject> watch = shieldObject;
-        ShieldRules::hitPlayer(*engine.findObjectOfType<TankHealth>(), 20);
-        engine.frame(kFrame);
-        EXPECT_FALSE(watch) << "the used-up shield object stays";
-        // With the object gone, the next one-hit shield clears its flag all the same.
-        GeneralScript::shield1 = true;
-        ShieldRules::hitPlayer(*engine.findObjectOfType<TankHealth>(), 20);
-        EXPECT_FALSE(GeneralScript::shield1);
-    } else {
-        GTEST_SKIP() << "the skill slots keep no shield object yet";
-    }
-}
-
 TEST_F(ShieldRulesTest, UsedUpOneHitShieldRemovesThePlayersShieldObject) {
-    player();
+    TankHealth* tank = player();
     GameObject* slots = engine.createObject("Skills");
     PlayerSkills* skills = slots->addComponent<PlayerSkills>();
     settle();
     GeneralScript::shield1 = true;
-    expectShieldObjectRemoved(engine, *skills);
+    GameObject* shieldObject = engine.createObject("Shield1(Clone)");
+    skills->shield = shieldObject;
+    Ref<GameObject> watch = shieldObject;
+    Ref<GameObject> timed = engine.createObject("Shield2(Clone)");
+    skills->shield2 = timed.get();
+    ShieldRules::hitPlayer(*tank, 20);
+    engine.frame(kFrame);
+    EXPECT_FALSE(watch) << "the used-up shield object stays";
+    EXPECT_TRUE(timed) << "the timed shield's object is its own skill's to remove";
+    // With the object gone, the next one-hit shield clears its flag all the same.
+    GeneralScript::shield1 = true;
+    ShieldRules::hitPlayer(*tank, 20);
+    EXPECT_FALSE(GeneralScript::shield1);
 }
 
 struct CompetitorShieldCase {

@@ -16,7 +16,19 @@ AudioClipPtr AudioClipRegistry::add(const std::string& name, float lengthSeconds
         Log::warn("audio", "clip \"{}\": length {} refused; made 0", name, lengthSeconds);
         lengthSeconds = 0;
     }
-    auto clip = std::make_shared<AudioClip>(AudioClip{name, lengthSeconds, sampleRate, std::move(samples)});
+    auto clip = std::make_shared<const AudioClip>(name, lengthSeconds, sampleRate, std::move(samples));
+    clips_[name] = clip;
+    return clip;
+}
+
+AudioClipPtr AudioClipRegistry::addGenerated(const std::string& name, int sampleCount, int sampleRate,
+                                             AudioClip::Generator generate) {
+    if (sampleRate <= 0 || sampleCount < 0 || !generate) {
+        Log::warn("audio", "clip \"{}\": {} samples at rate {} refused; made silent", name, sampleCount, sampleRate);
+        return add(name, 0.0f);
+    }
+    const float length = static_cast<float>(sampleCount) / static_cast<float>(sampleRate);
+    auto clip = std::make_shared<const AudioClip>(name, length, sampleRate, std::move(generate));
     clips_[name] = clip;
     return clip;
 }

@@ -131,8 +131,9 @@ void PhysicsWorld::fixedStep(Engine&, double dt) { step(static_cast<float>(dt));
 void PhysicsWorld::step(float dt) {
     if (!(dt > 0.0f)) return;
     refreshScaledShapes();
-    transformsToBodies(dt);
+    // Static colliders first: a driven body sweeps against where they are now.
     moveStaticColliders();
+    transformsToBodies(dt);
     world_->stepSimulation(dt, 0);  // exactly one internal step of dt
     bodiesToTransforms();
     aabbsStale_ = true;
@@ -169,25 +170,32 @@ void PhysicsWorld::transformsToBodies(float dt) {
         const glm::vec3 pos = t.position();
         const glm::quat rot = t.rotation();
         if (pos != b.lastPosition_ || rot != b.lastRotation_) {
-            if (finitePose(pos, rot)) {
+            if (!finitePose(pos, rot)) {
+                Log::warn("physics", "\"{}\" has a non-finite pose; its body keeps its last one", b.name());
+            } else if (drivesRatherThanPlaces(b, pos)) {
+                driveBody(b, pos, rot);
+            } else {
                 const btTransform moved = toBullet(pos, rot);
                 rb.setWorldTransform(moved);
                 rb.setInterpolationWorldTransform(moved);
                 b.teleported_ = true;
-            } else {
-                Log::warn("physics", "\"{}\" has a non-finite pose; its body keeps its last one", b.name());
             }
             b.lastPosition_ = pos;
             b.lastRotation_ = rot;
         }
         if (b.pendingPosition_ || b.pendingRotation_) {
-            btTransform target = rb.getWorldTransform();
-            if (b.pendingPosition_) target.setOrigin(toBullet(*b.pendingPosition_));
-            if (b.pendingRotation_) target.setRotation(toBullet(*b.pendingRotation_));
-            rb.setWorldTransform(target);
-            // A kinematic body keeps its old interpolation pose: Bullet derives its velocity from the move.
-            if (!b.isKinematic_) rb.setInterpolationWorldTransform(target);
-            b.turned_ = b.pendingRotation_.has_value();
+            if (b.isKinematic_) {
+                btTransform target = rb.getWorldTransform();
+                if (b.pendingPosition_) target.setOrigin(toBullet(*b.pendingPosition_));
+                if (b.pendingRotation_) target.setRotation(toBullet(*b.pendingRotation_));
+                // Bullet derives a kinematic body's velocity from the move, so its old interpolation pose stays.
+                rb.setWorldTransform(target);
+            } else {
+                const btTransform& now = rb.getWorldTransform();
+                driveBody(b, b.pendingPosition_ ? *b.pendingPosition_ : toGlm(now.getOrigin()),
+                          b.pendingRotation_ ? *b.pendingRotation_ : b.lastRotation_);
+            }
+            b.turned_ = b.turned_ || b.pendingRotation_.has_value();
             b.pendingPosition_.reset();
             b.pendingRotation_.reset();
         }
@@ -200,6 +208,238 @@ void PhysicsWorld::transformsToBodies(float dt) {
         stepStarts_.push_back(rb.getWorldTransform());
         moveFollowers(b);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Driven bodies: a dynamic body that game code moves slides there, stopped by solids.
+// ---------------------------------------------------------------------------------------------
+namespace {
+// A driven body stops this far short of what it meets: touching, yet never inside.
+constexpr float kDriveSkin = 0.002f;
+// After meeting a surface the rest of the move slides along it, meeting at most this many more.
+constexpr int kDriveSlides = 3;
+constexpr int kDriveSweeps = 8;  // slides and the casts again past surfaces met only in passing
+// How far past the stop the contact that gives a surface's normal is looked for.
+constexpr float kNormalProbe = 0.01f;
+constexpr float kShortestDrive = 1e-5f;
+// A surface the move runs along or away from does not stop it (a tank on the ground, leaving a wall).
+constexpr float kGrazingCosine = 1e-3f;
+// Turns smaller than this (|dot| of the rotations) swing a tank-sized corner about a millimetre at most.
+constexpr float kUnturnedDot = 1.0f - 1e-7f;
+constexpr int kPushOutPasses = 3;
+
+// An object wholly to one side of a shape's box, on an axis along which the shape does not move
+// towards it, can neither be met nor overlapped deeper than `slack`: the ground under a tank.
+bool outOfReach(const btCollisionObject& object, const btVector3& lo, const btVector3& hi, const btVector3& move,
+                btScalar slack) {
+    btVector3 otherLo, otherHi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), otherLo, otherHi);
+    for (int axis = 0; axis < 3; ++axis) {
+        if (otherLo[axis] >= hi[axis] - slack && move[axis] <= 0) return true;
+        if (otherHi[axis] <= lo[axis] + slack && move[axis] >= 0) return true;
+    }
+    return false;
+}
+
+// The solids a driven body's shape may meet or overlap: not itself, its triggers or other triggers.
+bool mayBlock(const btCollisionObject* object, const Rigidbody& self) {
+    const Side s = sideOf(object);
+    return s.valid && !s.trigger && s.body != &self;
+}
+
+// The first solid a shape meets on its way. The cast's own normal is only a hint: near a corner
+// it can point straight back along the move.
+class DriveSweep : public btCollisionWorld::ConvexResultCallback {
+public:
+    explicit DriveSweep(const btVector3& move) : move_(move) {}
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const btVector3 n = normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (n.dot(move_) >= -kGrazingCosine * move_.length() || r.m_hitFraction >= m_closestHitFraction)
+            return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        normal = n;
+        hit = r.m_hitCollisionObject;
+        return m_closestHitFraction;
+    }
+    btVector3 normal{0, 0, 0};
+    const btCollisionObject* hit = nullptr;
+
+private:
+    btVector3 move_;
+};
+
+// Every solid whose box meets a box, for a driven body's sweeps.
+class SolidsInBox : public btBroadphaseAabbCallback {
+public:
+    SolidsInBox(const Rigidbody& self, std::vector<btCollisionObject*>& found) : self_(self), found_(found) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (mayBlock(object, self_)) found_.push_back(object);
+        return true;
+    }
+
+private:
+    const Rigidbody& self_;
+    std::vector<btCollisionObject*>& found_;
+};
+
+// The deepest contact between a body and one object, its normal pointing towards the body.
+class DeepestContact : public btCollisionWorld::ContactResultCallback {
+public:
+    explicit DeepestContact(const btCollisionObject& body) : body_(body) {}
+    btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (found && p.getDistance() >= depth) return 0;
+        found = true;
+        depth = p.getDistance();
+        normal = w0->getCollisionObject() == &body_ ? p.m_normalWorldOnB : -p.m_normalWorldOnB;
+        return 0;
+    }
+    bool found = false;
+    btScalar depth = 0;
+    btVector3 normal{0, 0, 0};
+
+private:
+    const btCollisionObject& body_;
+};
+
+// How far a body must move, and which way, to leave each solid it overlaps.
+class OverlapDepths : public btCollisionWorld::ContactResultCallback {
+public:
+    OverlapDepths(const Rigidbody& self, const btCollisionObject& object) : self_(self), object_(object) {
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), lo_, hi_);
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return mayBlock(other, self_) && !outOfReach(*other, lo_, hi_, btVector3(0, 0, 0), kDriveSkin);
+    }
+    btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (p.getDistance() >= -kDriveSkin) return 0;
+        // The normal points from the second object towards the first.
+        const btVector3 out = w0->getCollisionObject() == &object_ ? p.m_normalWorldOnB : -p.m_normalWorldOnB;
+        pushes.push_back(out * -p.getDistance());
+        return 0;
+    }
+    std::vector<btVector3> pushes;
+
+private:
+    const Rigidbody& self_;
+    const btCollisionObject& object_;
+    btVector3 lo_, hi_;
+};
+} // namespace
+
+// A move that leaves the body overlapping its old place is driving; a longer jump is a placement.
+bool PhysicsWorld::drivesRatherThanPlaces(const Rigidbody& b, const glm::vec3& position) const {
+    if (b.isKinematic_ || b.triggerShape_ || b.shapeMembers_.empty()) return false;
+    float size = 0.0f;
+    for (const Collider* c : b.shapeMembers_) size = std::max(size, 2.0f * c->minRadius_);
+    return glm::distance(position, toGlm(b.body_->getWorldTransform().getOrigin())) <= size;
+}
+
+// Turns the body in place, out of whatever a swinging corner went into, then sweeps it towards
+// `position`. Its velocity stays as it was: the move is not a push.
+void PhysicsWorld::driveBody(Rigidbody& b, const glm::vec3& position, const glm::quat& rotation) {
+    btRigidBody& rb = *b.body_;
+    btTransform pose = rb.getWorldTransform();
+    const glm::quat before = b.lastRotation_;  // the body's, as its transform last showed it
+    const bool solid = !b.triggerShape_ && !b.shapeMembers_.empty() && rb.getBroadphaseHandle();
+    pose.setRotation(toBullet(rotation));
+    if (solid && std::abs(glm::dot(before, rotation)) < kUnturnedDot) {
+        rb.setWorldTransform(pose);
+        pushOutOfSolids(b);
+        pose = rb.getWorldTransform();
+    }
+    const btVector3 target = toBullet(position);
+    pose.setOrigin(solid ? reachableOrigin(b, pose, target) : target);
+    rb.setWorldTransform(pose);
+    rb.setInterpolationWorldTransform(pose);
+    // Bodies driven later in this step sweep against this one where it now is.
+    if (rb.getBroadphaseHandle()) world_->updateSingleAabb(&rb);
+    b.turned_ = b.turned_ || rotation != before;
+}
+
+void PhysicsWorld::pushOutOfSolids(Rigidbody& b) {
+    btRigidBody& rb = *b.body_;
+    const btVector3 free = rb.getLinearFactor();
+    for (int pass = 0; pass < kPushOutPasses; ++pass) {
+        OverlapDepths overlaps(b, rb);
+        world_->contactTest(&rb, overlaps);
+        // Each overlap asks for its depth along its normal; the pushes so far already give part of it.
+        btVector3 push(0, 0, 0);
+        for (const btVector3& p : overlaps.pushes) {
+            const btScalar depth = p.length();
+            const btVector3 normal = p / depth;
+            const btScalar missing = depth - push.dot(normal);
+            if (missing > 0) push += normal * missing;
+        }
+        push *= free;
+        if (push.length() <= kDriveSkin) return;
+        btTransform pose = rb.getWorldTransform();
+        pose.setOrigin(pose.getOrigin() + push);
+        rb.setWorldTransform(pose);
+    }
+}
+
+// Everything the body could meet on a move of `reach` in any direction: slides only shorten it.
+void PhysicsWorld::collectDriveCandidates(Rigidbody& b, const btTransform& start, btScalar reach) {
+    driveCandidates_.clear();
+    btVector3 lo, hi;
+    b.body_->getCollisionShape()->getAabb(start, lo, hi);
+    const btVector3 grow(reach + kDriveSkin, reach + kDriveSkin, reach + kDriveSkin);
+    SolidsInBox collect(b, driveCandidates_);
+    broadphase_->aabbTest(lo - grow, hi + grow, collect);
+}
+
+btVector3 PhysicsWorld::reachableOrigin(Rigidbody& b, const btTransform& start, const btVector3& target) {
+    btRigidBody& rb = *b.body_;
+    const btVector3 free = rb.getLinearFactor();
+    btVector3 at = start.getOrigin();
+    btVector3 left = target - at;
+    collectDriveCandidates(b, start, left.length());
+    if (driveCandidates_.empty()) return target;
+    std::vector<const btCollisionObject*> passed;  // met only in passing: the move runs along them
+    for (int sweep = 0, slides = 0; sweep < kDriveSweeps && slides <= kDriveSlides && left.length() > kShortestDrive;
+         ++sweep) {
+        const btScalar length = left.length();
+        const btVector3 direction = left / length;
+        const btTransform from(start.getBasis(), at);
+        const btTransform to(start.getBasis(), at + left);
+        DriveSweep cast(left);
+        for (Collider* c : b.shapeMembers_) {
+            const btTransform local = toBullet(c->localPosition_, c->localRotation_);
+            btVector3 lo, hi;
+            c->shape_->getAabb(from * local, lo, hi);
+            for (btCollisionObject* o : driveCandidates_) {
+                if (outOfReach(*o, lo, hi, left, kDriveSkin) || std::find(passed.begin(), passed.end(), o) != passed.end())
+                    continue;
+                btCollisionWorld::objectQuerySingle(c->shape_.get(), from * local, to * local, o, o->getCollisionShape(),
+                                                    o->getWorldTransform(), cast, 0.0f);
+            }
+        }
+        if (!cast.hit) return at + left;
+        const btScalar travel = btMax(btScalar(0), cast.m_closestHitFraction * length - kDriveSkin);
+        // The true normal: the contact a hair past the stop, where the shapes just overlap.
+        rb.setWorldTransform(btTransform(start.getBasis(), at + direction * (travel + kDriveSkin + kNormalProbe)));
+        DeepestContact contact(rb);
+        world_->contactPairTest(&rb, const_cast<btCollisionObject*>(cast.hit), contact);
+        const btVector3 normal = contact.found ? contact.normal : cast.normal;
+        if (normal.dot(direction) >= -kGrazingCosine) {
+            passed.push_back(cast.hit);
+            continue;
+        }
+        at += direction * travel;
+        // The rest runs along the surface, never along an axis the body may not move on.
+        left = direction * (length - travel);
+        left = (left - normal * left.dot(normal)) * free;
+        ++slides;
+    }
+    return at;
 }
 
 void PhysicsWorld::moveFollowers(Rigidbody& b) {

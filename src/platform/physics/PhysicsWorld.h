@@ -69,6 +69,11 @@ private:
     void extractBody(Rigidbody& body);
 
     void transformsToBodies(float dt);
+    bool drivesRatherThanPlaces(const Rigidbody& body, const glm::vec3& position) const;
+    void driveBody(Rigidbody& body, const glm::vec3& position, const glm::quat& rotation);
+    btVector3 reachableOrigin(Rigidbody& body, const btTransform& start, const btVector3& target);
+    void collectDriveCandidates(Rigidbody& body, const btTransform& start, btScalar reach);
+    void pushOutOfSolids(Rigidbody& body);
     void moveFollowers(Rigidbody& body);
     void moveStaticColliders();
     void bodiesToTransforms();
@@ -99,6 +104,7 @@ private:
     };
     std::vector<FastBody> fastBodies_;  // kept between steps to reuse its memory
     std::vector<btTransform> stepStarts_;  // each body's pose before the step, by index in bodies_
+    std::vector<btCollisionObject*> driveCandidates_;  // kept to reuse its memory
 };
 
 } // namespace ta

@@ -69,8 +69,11 @@ public:
     // World pose of the body (the simulated one, between steps the last step's).
     glm::vec3 position() const;
     glm::quat rotation() const;
-    // Moves the body at the next step: a kinematic body sweeps there and pushes what it meets;
-    // a dynamic body is placed there keeping its velocity.
+    // Moves the body at the next step. A kinematic body sweeps there and pushes what it meets. A
+    // dynamic body turns at once, then slides there: it stops at solid colliders and other bodies
+    // in its way, runs on along their surface, and keeps its velocity.
+    // Moving the transform of a dynamic body works the same way when the new place still overlaps
+    // the old one (a step of driving); a longer jump places the body there without a sweep.
     void movePosition(const glm::vec3& position);
     void moveRotation(const glm::quat& rotation);
 
@@ -111,8 +114,8 @@ private:
     glm::quat lastRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 savedVelocity_{0.0f};                  // set while outside the world, applied on entry
     glm::vec3 savedAngularVelocity_{0.0f};
-    bool teleported_ = false;
-    bool turned_ = false;                            // moveRotation applied in this step
+    bool teleported_ = false;                        // placed by a transform jump in this step
+    bool turned_ = false;                            // turned by a move in this step
     std::uint32_t serial_ = 0;
 };
 

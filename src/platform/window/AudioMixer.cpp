@@ -6,7 +6,8 @@
 namespace ta {
 
 void AudioMixer::start(VoiceId voice, AudioClipPtr clip, float volume, bool loop) {
-    if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return;  // a clip without sound is silent
+    // The first play of a generated clip makes its samples, here on the game's thread.
+    if (!clip || clip->samples().empty() || clip->sampleRate <= 0) return;  // a clip without sound is silent
     Voice v;
     v.clip = std::move(clip);
     v.step = static_cast<double>(v.clip->sampleRate) / outputRate_;
@@ -24,7 +25,7 @@ void AudioMixer::setVolume(VoiceId voice, float volume) {
 
 float AudioMixer::sampleAt(const Voice& v) {
     // Linear between neighbouring samples; a looping clip's last sample leads to its first.
-    const auto& s = v.clip->samples;
+    const auto& s = v.clip->samples();
     const size_t n = s.size();
     const size_t i = static_cast<size_t>(v.position);
     const float frac = static_cast<float>(v.position - static_cast<double>(i));
@@ -39,7 +40,7 @@ void AudioMixer::mix(float* out, int frames, int channels) {
     std::fill(out, out + static_cast<size_t>(frames) * channels, 0.0f);
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
-        const double length = static_cast<double>(v.clip->samples.size());
+        const double length = static_cast<double>(v.clip->samples().size());
         bool finished = false;
         for (int f = 0; f < frames; ++f) {
             if (v.position >= length) {

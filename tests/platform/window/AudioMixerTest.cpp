@@ -12,12 +12,8 @@ namespace ta {
 namespace {
 
 AudioClipPtr clipOf(std::vector<float> samples, int rate = 4) {
-    auto c = std::make_shared<AudioClip>();
-    c->name = "test";
-    c->sampleRate = rate;
-    c->length = static_cast<float>(samples.size()) / static_cast<float>(rate);
-    c->samples = std::move(samples);
-    return c;
+    const float length = static_cast<float>(samples.size()) / static_cast<float>(rate);
+    return std::make_shared<const AudioClip>("test", length, rate, std::move(samples));
 }
 
 std::vector<float> mixFrames(AudioMixer& mixer, int frames, int channels = 1) {

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The include rule of the game's folders: a folder under src/ includes its own headers and those
+# of the folders the table allows it, nothing else. Prints every breach as file:line and exits 1
+# when there is one.
+#
+# Usage: scripts/check-layers.sh [SRC_DIR]   (default: the src/ beside this script)
+set -euo pipefail
+
+src_dir="${1:-$(cd "$(dirname "$0")/.." && pwd)/src}"
+src_dir="$(cd "$src_dir" && pwd)"
+src_name="$(basename "$src_dir")"
+
+game_folders="platform state services player ai projectiles maps battle menu content app"
+combat="platform state services player ai projectiles maps"
+
+# What each folder may include besides itself (the table of the design notes).
+allowed_for() {
+  case "$1" in
+    platform) echo "" ;;
+    state) echo "platform" ;;
+    services) echo "platform state" ;;
+    player | ai | projectiles | maps) echo "$combat" ;;
+    battle) echo "$combat" ;;
+    menu) echo "$combat battle" ;;
+    content) echo "$combat battle menu" ;;
+    app) echo "$game_folders" ;;
+    *) return 1 ;;
+  esac
+}
+
+is_game_folder() { [[ " $game_folders " == *" $1 "* ]]; }
+
+# Sets `target` to the folder an include names, or to nothing for a header outside the game
+# (standard library, third-party libraries).
+find_target() {
+  local file_dir="$1" path="$2" quoted="$3" resolved
+  target=""
+  if [[ "$path" == */* ]] && is_game_folder "${path%%/*}"; then
+    target="${path%%/*}"
+    return
+  fi
+  # A quoted include relative to the including file counts as the folder it lands in.
+  if [[ "$quoted" == yes && -e "$file_dir/$path" ]]; then
+    resolved="$(realpath -m "$file_dir/$path")"
+    if [[ "$resolved" == "$src_dir"/* ]]; then
+      resolved="${resolved#"$src_dir"/}"
+      target="${resolved%%/*}"
+    fi
+  fi
+}
+
+include_re='^[[:space:]]*#[[:space:]]*include[[:space:]]*(["<])([^">]+)[">]'
+breaches=0
+files=0
+while IFS= read -r -d '' file; do
+  rel="${file#"$src_dir"/}"
+  folder="${rel%%/*}"
+  [[ "$rel" == */* ]] || continue
+  files=$((files + 1))
+  if ! allowed="$(allowed_for "$folder")"; then
+    echo "$src_name/$rel: folder $folder/ is not in the include table"
+    breaches=$((breaches + 1))
+    continue
+  fi
+  line_no=0
+  while IFS= read -r line || [[ -n "$line" ]]; do
+    line_no=$((line_no + 1))
+    [[ "$line" =~ $include_re ]] || continue
+    quoted=no
+    [[ "${BASH_REMATCH[1]}" == '"' ]] && quoted=yes
+    path="${BASH_REMATCH[2]}"
+    find_target "${file%/*}" "$path" "$quoted"
+    [[ -z "$target" || "$target" == "$folder" ]] && continue
+    [[ " $allowed " == *" $target "* ]] && continue
+    echo "$src_name/$rel:$line_no: $folder/ may not include \"$path\" (it may include: ${allowed:-third-party libraries only})"
+    breaches=$((breaches + 1))
+  done <"$file"
+done < <(find "$src_dir" -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.inl' \) -print0 | sort -z)
+
+if ((breaches > 0)); then
+  echo "include rule: $breaches breach(es) in $files files"
+  exit 1
+fi
+echo "include rule: $files files, no breach"

@@ -1,0 +1,32 @@
+#include "app/CampaignSim.h"
+
+#include <ostream>
+
+#include "app/HeadlessBattle.h"
+#include "battle/GameManagerLevels.h"
+#include "content/CampaignScene.h"
+#include "content/LevelTable.h"
+#include "platform/Engine.h"
+#include "state/GeneralScript.h"
+
+namespace ta {
+
+int CampaignSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out, HeadlessBattle::Outcome* measured) {
+    const int index = o.level - 1;
+    auto selectLevel = [index] { LevelTable::selectLevel(index); };
+    const HeadlessBattle::Outcome outcome = HeadlessBattle::play(engine, o, CampaignScene::kName, selectLevel, [] {
+        GameManagerLevels* gm = GameManagerLevels::Instance();
+        if (!gm) return HeadlessBattle::After::Left;
+        return gm->resultShown ? HeadlessBattle::After::Finished : HeadlessBattle::After::Continue;
+    });
+    GameManagerLevels* gm = GameManagerLevels::Instance();
+    const char* result = !outcome.finished ? "timeout" : gm && gm->youWinOrLose ? "win" : "lose";
+    out << "{\"event\":\"result\",\"mode\":\"campaign\",\"level\":" << o.level << ",\"result\":\"" << result
+        << "\",\"kills\":" << GeneralScript::pointKills << ",\"regulars\":" << (gm ? gm->numTanksMode2 : 0)
+        << ",\"bosses\":" << (gm ? gm->numBossMode2 : 0)
+        << ",\"seconds\":" << HeadlessBattle::seconds(gm ? gm->timeGame : 0)
+        << ",\"kills_in_a_row\":" << GeneralScript::killInARow;
+    return HeadlessBattle::endResultLine(out, engine, outcome, measured);
+}
+
+} // namespace ta

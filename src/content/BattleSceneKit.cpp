@@ -1,0 +1,212 @@
+#include "content/BattleSceneKit.h"
+
+#include "battle/BattleController.h"
+#include "battle/BattlePause.h"
+#include "content/ArenaCatalog.h"
+#include "content/ControlsOverlay.h"
+#include "state/DefaultProgress.h"
+#include "content/SkillNames.h"
+#include "content/UiFactory.h"
+#include "platform/Engine.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerSkills.h"
+#include "state/GeneralScript.h"
+#include "state/ProgressFile.h"
+
+namespace ta {
+
+namespace {
+
+constexpr glm::vec4 kMarkerColor{0.2f, 1.0f, 0.4f, 0.8f};
+constexpr int kSkills = 20;
+
+// Fills the first empty slot with the skill, once.
+void chooseSkill(int id) {
+    int* slots[] = {&GeneralScript::chooseSkill1, &GeneralScript::chooseSkill2, &GeneralScript::chooseSkill3};
+    for (int* s : slots)
+        if (*s == id) return;
+    for (int* s : slots)
+        if (*s == -1) {
+            *s = id;
+            return;
+        }
+}
+
+// The HUD's places, in canvas units from the anchors, chosen so that at every screen shape from
+// 480 x 800 portrait to 1920 x 1080 landscape the controls stay on the screen, apart from each other
+// and from the player's tank in the middle, with the messages above the tank.
+constexpr glm::vec2 kFireCentre{-230, 230};  // from the bottom right corner
+constexpr glm::vec2 kFireSize{260, 260};
+// The skill buttons curve round the fire button: beside it, diagonally, above it.
+constexpr glm::vec2 kSkillCentres[3] = {{-520, 150}, {-450, 420}, {-230, 540}};
+constexpr glm::vec2 kSkillSize{160, 160};
+constexpr glm::vec2 kBackCentre{110, -80};    // from the top left corner
+constexpr glm::vec2 kPauseCentre{-110, -80};  // from the top right corner
+constexpr glm::vec2 kCornerButtonSize{180, 100};
+constexpr glm::vec2 kMessageSize{1000, 200};
+constexpr float kMessageHeight = 0.76f;  // of the screen, above the tank
+// The fire button is dim while it reloads and fills with bright colour as it gets ready.
+constexpr glm::vec4 kFireBase{0.30f, 0.08f, 0.06f, 0.85f};
+constexpr glm::vec4 kFireReady{1.0f, 0.42f, 0.15f, 1.0f};
+// The back control over every panel, so that leaving works in every state; the pause panel
+// over the battle and its result, under the back control.
+constexpr int kBackSortOrder = 30;
+constexpr int kPauseSortOrder = 25;
+constexpr glm::vec4 kPauseBackdrop{0.02f, 0.03f, 0.06f, 0.78f};
+
+GameObject* fireButton(Engine& engine, Transform& hud) {
+    GameObject* fire = UiFactory::panel(engine, "BtnShoot", hud, {1, 0}, kFireCentre, kFireSize, kFireBase);
+    GameObject* reload = UiFactory::panel(engine, "Reload", fire->transform(), {0.5f, 0.5f}, {0, 0}, kFireSize, kFireReady);
+    Image* reloadImage = reload->getComponent<Image>();
+    reloadImage->setType(Image::Type::Filled);
+    reloadImage->setFillMethod(Image::FillMethod::Radial360);
+    reloadImage->setFillAmount(1);  // ready at once
+    reloadImage->setRaycastTarget(false);
+    UiFactory::label(engine, "Caption", fire->transform(), {0.5f, 0.5f}, {0, 0}, kFireSize, "FIRE", 48);
+    ControlsOverlay::equipFireButton(*fire);
+    return fire;
+}
+
+void skillButtons(Engine& engine, Transform& hud) {
+    for (int i = 0; i < 3; ++i) {
+        Button* skill = UiFactory::button(engine, "Skill" + std::to_string(i + 1), hud, {1, 0}, kSkillCentres[i],
+                                          kSkillSize, "", UiFactory::kButtonDark);
+        skill->onClick().addListener([i] {
+            PlayerSkills* s = PlayerSkills::Instance();
+            if (!s) return;
+            if (i == 0) s->Skill1Click();
+            else if (i == 1) s->Skill2Click();
+            else s->Skill3Click();
+        });
+    }
+}
+
+// A button of the pause panel that runs one of the pause's steps.
+Button* pauseStep(Engine& engine, Transform& parent, const char* name, const char* caption, const glm::vec2& at,
+                  const glm::vec2& size, Ref<BattlePause> pause, void (BattlePause::*step)()) {
+    Button* button = UiFactory::button(engine, name, parent, {0.5f, 0.5f}, at, size, caption);
+    button->onClick().addListener([pause, step] {
+        if (pause) (pause.get()->*step)();
+    });
+    return button;
+}
+
+} // namespace
+
+void BattleSceneKit::containers(Engine& engine, Transform& root, BattleController& controller) {
+    controller.assetsNT = engine.createObject("AssetsNT", &root);
+    controller.maps = engine.createObject("Maps", &root);
+    controller.tankPlayerNT = engine.createObject("TankPlayerNT", &root);
+    controller.competitorNT = engine.createObject("CompetitorNT", &root);
+}
+
+void BattleSceneKit::spawnGroups(Engine& engine, Transform& root, BattleController& controller) {
+    GameObject* all = engine.createObject("SpawnPoints", &root);
+    for (int kind = 0; kind < ArenaCatalog::kArenas; ++kind) {
+        const ArenaCatalog::Theme& th = ArenaCatalog::theme(kind);
+        GameObject* group = engine.createObject("SpawnGroup" + std::to_string(kind + 1), &all->transform());
+        for (int i = 0; i < 4; ++i) {
+            GameObject* p = engine.createObject("SpawnPoint" + std::to_string(i), &group->transform());
+            p->transform().setLocalPosition(th.spawns[static_cast<size_t>(i)]);
+            p->transform().setLocalEulerAngles({0, th.spawnYaw[static_cast<size_t>(i)], 0});
+            GameObject* marker = engine.createObject("Marker", &p->transform());
+            marker->transform().setLocalPosition({0, 0.05f, 0});
+            marker->transform().setLocalScale({3.2f, 0.05f, 3.2f});
+            Material m("SpawnMarker", kMarkerColor);
+            m.setUnlit(true);
+            marker->addComponent<MeshRenderer>(MeshKind::Cylinder, m);
+            marker->setActive(false);
+        }
+        controller.SpawnPoint.emplace_back(group);
+    }
+}
+
+Button* BattleSceneKit::backButton(Engine& engine, Transform& parent, const glm::vec2& anchor, const glm::vec2& offset,
+                                     const glm::vec2& size, const std::string& caption, const glm::vec4& color,
+                                     BattleController& controller) {
+    Button* back = UiFactory::button(engine, "BtnBack", parent, anchor, offset, size, caption, color);
+    Ref<BattleController> ref(&controller);
+    back->onClick().addListener([ref] {
+        if (ref) ref->ClickBackStartGame();
+    });
+    return back;
+}
+
+GameObject* BattleSceneKit::hud(Engine& engine, Transform& root, BattleController& controller) {
+    GameObject* hud = UiFactory::canvas(engine, "HUD", &root, 0);
+    controller.mainGame = hud;
+    Transform& h = hud->transform();
+    controller.m_MessageText = UiFactory::label(engine, "Message", h, {0.5f, kMessageHeight}, {0, 0}, kMessageSize, "",
+                                                110, UiFactory::kTextGold);
+    controller.btnShoot = fireButton(engine, h);
+    // The back control on a canvas of its own above every panel: the skill choice covers the
+    // whole screen and would swallow it.
+    GameObject* back = UiFactory::canvas(engine, "BackControl", &root, kBackSortOrder);
+    backButton(engine, back->transform(), {0, 1}, kBackCentre, kCornerButtonSize, "BACK", UiFactory::kButtonDark,
+               controller);
+    skillButtons(engine, h);
+    return hud;
+}
+
+void BattleSceneKit::pause(Engine& engine, Transform& root, BattleController& controller) {
+    GameObject* holder = engine.createObject("Pause", &root);
+    BattlePause* pause = holder->addComponent<BattlePause>();
+    Ref<BattlePause> ref(pause);
+    if (GameObject* hud = controller.mainGame.get()) {
+        Button* open = UiFactory::button(engine, "BtnPause", hud->transform(), {1, 1}, kPauseCentre, kCornerButtonSize,
+                                         "PAUSE", UiFactory::kButtonDark);
+        open->onClick().addListener([ref] {
+            if (ref) ref->Open();
+        });
+    }
+    GameObject* canvas = UiFactory::canvas(engine, "PausePanel", &holder->transform(), kPauseSortOrder);
+    Transform& b = UiFactory::fullPanel(engine, "Backdrop", canvas->transform(), kPauseBackdrop)->transform();
+    UiFactory::label(engine, "Title", b, {0.5f, 0.5f}, {0, 300}, {900, 140}, "PAUSED", 96, UiFactory::kTextGold);
+    const glm::vec2 wide{560, 120};
+    pauseStep(engine, b, "BtnResume", "RESUME", {0, 120}, wide, ref, &BattlePause::Resume);
+    Button* sound = pauseStep(engine, b, "BtnSound", BattlePause::kSoundOn, {0, -30}, wide, ref, &BattlePause::ToggleSound);
+    pause->soundLabel = sound->gameObject().getComponentInChildren<Text>();
+    pauseStep(engine, b, "BtnLeave", "LEAVE BATTLE", {0, -180}, wide, ref, &BattlePause::AskLeave);
+
+    GameObject* confirm = UiFactory::fullPanel(engine, "ConfirmLeave", b, kPauseBackdrop);
+    Transform& c = confirm->transform();
+    UiFactory::label(engine, "Question", c, {0.5f, 0.5f}, {0, 160}, {1000, 140}, "LEAVE THE BATTLE?", 72);
+    pauseStep(engine, c, "BtnYes", "YES", {-190, -40}, {300, 120}, ref, &BattlePause::ConfirmLeave);
+    pauseStep(engine, c, "BtnNo", "NO", {190, -40}, {300, 120}, ref, &BattlePause::CancelLeave);
+
+    pause->panel = canvas;
+    pause->confirmLeave = confirm;
+    Ref<BattleController> leaving(&controller);
+    pause->leave = [leaving] {
+        if (leaving) leaving->ClickBackStartGame();
+    };
+    canvas->setActive(false);
+}
+
+GameObject* BattleSceneKit::skillChoice(Engine& engine, Transform& root) {
+    GameObject* panelCanvas = UiFactory::canvas(engine, "ChooseSkills", &root, 10);
+    GameObject* panel = UiFactory::fullPanel(engine, "Panel", panelCanvas->transform(), UiFactory::kPanel);
+    UiFactory::label(engine, "Title", panel->transform(), {0.5f, 1}, {0, -110}, {1600, 120}, "CHOOSE 3 SKILLS", 72,
+                     UiFactory::kTextGold);
+    gameInfor owned = DefaultProgress::record();
+    ProgressFile::current().read(owned);
+    constexpr int kColumns = 5;
+    for (int id = 0; id < kSkills; ++id) {
+        const int row = id / kColumns, col = id % kColumns;
+        const glm::vec2 offset{-640.0f + 320.0f * static_cast<float>(col), 250.0f - 150.0f * static_cast<float>(row)};
+        Button* b = UiFactory::button(engine, "SkillChoice" + std::to_string(id), panel->transform(), {0.5f, 0.5f},
+                                      offset, {290, 120}, std::string(kSkillNames[static_cast<size_t>(id)]),
+                                      UiFactory::kButton, 30);
+        const bool isOwned = id < static_cast<int>(owned.skillInfor.size()) && owned.skillInfor[static_cast<size_t>(id)].isLock;
+        b->setInteractable(isOwned);
+        b->onClick().addListener([id] { chooseSkill(id); });
+    }
+    return panelCanvas;
+}
+
+void BattleSceneKit::popupCanvas(Engine& engine) { UiFactory::canvas(engine, "MessageCanvas", nullptr, 15); }
+
+} // namespace ta

@@ -1,0 +1,127 @@
+#include "content/CampaignScene.h"
+
+#include <string>
+
+#include "battle/GameManagerLevels.h"
+#include "content/ArenaCatalog.h"
+#include "content/BattleSceneKit.h"
+#include "content/CampaignLooks.h"
+#include "content/ControlsOverlay.h"
+#include "state/DefaultProgress.h"
+#include "content/LevelTable.h"
+#include "content/TankCatalog.h"
+#include "content/UiFactory.h"
+#include "platform/Engine.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerSkills.h"
+#include "state/GeneralScript.h"
+
+namespace ta {
+
+namespace {
+
+constexpr glm::vec2 kMissionRowSize{420, 46};
+constexpr int kMissionFontSize = 34;
+constexpr glm::vec2 kMissionRowsMargin{40, 30};
+
+// A HUD mission row: one right-aligned label.
+Prefab missionRowTemplate() {
+    return Prefab("MissionRow", [](GameObject& root) {
+        rectTransformOf(root).setSize(kMissionRowSize);
+        Text* t = root.addComponent<Text>();
+        t->setFontSize(kMissionFontSize);
+        t->setColor(UiFactory::kTextLight);
+        t->setAlignment(TextAnchor::MiddleRight);
+        t->setRaycastTarget(false);
+    });
+}
+
+// In the top right corner, clear of the sticks, one row below the other.
+void buildMissionRows(Engine& engine, Transform& hud, GameManagerLevels& gm) {
+    GameObject* rows = engine.createObject("ContentMissions", &hud);
+    RectTransform& rt = rectTransformOf(*rows);
+    rt.setAnchors({1, 1}, {1, 1});
+    rt.setSize({kMissionRowSize.x, kMissionRowSize.y * 3});
+    rt.setAnchoredPosition({-kMissionRowsMargin.x - kMissionRowSize.x * 0.5f,
+                            -kMissionRowsMargin.y - kMissionRowSize.y * 1.5f});
+    auto* grid = rows->addComponent<GridLayoutGroup>();
+    grid->setCellSize(kMissionRowSize);
+    grid->setConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->setConstraintCount(1);
+    gm.contentMissions = rows;
+    gm.prefabMission = missionRowTemplate();
+}
+
+std::string levelTitle() {
+    const int level = GeneralScript::numSelectedLevel;
+    return "LEVEL " + std::to_string(level + 1) + "  " + LevelTable::mapOfLevel(level).name;
+}
+
+GameObject* resultPage(Engine& engine, Transform& panel, const char* name, const char* title, GameManagerLevels& gm) {
+    GameObject* page = UiFactory::fullPanel(engine, name, panel, {0, 0, 0, 0});
+    UiFactory::label(engine, "Title", page->transform(), {0.5f, 1}, {0, -120}, {1000, 140}, title, 80,
+                     UiFactory::kTextGold);
+    BattleSceneKit::backButton(engine, page->transform(), {0.5f, 0}, {0, 110}, {360, 110}, "CONTINUE",
+                                 UiFactory::kButton, gm);
+    page->setActive(false);
+    return page;
+}
+
+void buildResult(Engine& engine, Transform& root, GameManagerLevels& gm) {
+    GameObject* resultCanvas = UiFactory::canvas(engine, "ShowResultGame", &root, 20);
+    GameObject* panel = UiFactory::panel(engine, "Panel", resultCanvas->transform(), {0.5f, 0.5f}, {0, 0}, {1100, 700},
+                                         UiFactory::kPanel);
+    gm.winner = resultPage(engine, panel->transform(), "Winner", "LEVEL COMPLETE", gm);
+    gm.loser = resultPage(engine, panel->transform(), "Loser", "LEVEL FAILED", gm);
+    resultCanvas->setActive(false);
+    gm.showResultGame = resultCanvas;
+}
+
+void buildCampaign(Engine& engine) {
+    engine.service<EventSystem>();
+    GameObject* root = engine.createObject(CampaignScene::kName);
+    Transform& r = root->transform();
+    GameManagerLevels* gm = root->addComponent<GameManagerLevels>();
+    root->addComponent<PlayerSkills>();
+    BattleSceneKit::containers(engine, r, *gm);
+    gm->prefabMaps = CampaignScene::levelArenas();
+    gm->m_TankPrefabPlayer = TankCatalog::allPlayerTanks();
+    gm->m_TankPrefab = TankCatalog::allCompetitorTanks();
+    gm->game = DefaultProgress::record();
+    gm->prefabsTankAppear = CampaignLooks::arrivalEffect();
+    gm->prefabBossMark = CampaignLooks::bossMark();
+    BattleSceneKit::spawnGroups(engine, r, *gm);
+    GameObject* hud = BattleSceneKit::hud(engine, r, *gm);
+    UiFactory::label(engine, "LevelTitle", hud->transform(), {0.5f, 1}, {0, -60}, {900, 80}, levelTitle(), 48,
+                     UiFactory::kTextGold);
+    buildMissionRows(engine, hud->transform(), *gm);
+    ControlsOverlay::build(engine);
+    gm->chooseSkills = BattleSceneKit::skillChoice(engine, r);
+    buildResult(engine, r, *gm);
+    BattleSceneKit::pause(engine, r, *gm);
+    BattleSceneKit::popupCanvas(engine);
+}
+
+} // namespace
+
+std::vector<Prefab> CampaignScene::levelArenas() {
+    std::vector<Prefab> kinds = ArenaCatalog::allArenas();
+    std::vector<Prefab> levels;
+    levels.reserve(LevelTable::kLevels);
+    for (int level = 0; level < LevelTable::kLevels; ++level)
+        levels.push_back(kinds[static_cast<size_t>(LevelTable::mapOfLevel(level).arenaKind)]);
+    return levels;
+}
+
+SceneDefinition CampaignScene::definition() {
+    SceneDefinition def;
+    def.name = kName;
+    def.buildIndex = kBuildIndex;
+    def.stages.push_back(buildCampaign);
+    return def;
+}
+
+} // namespace ta
