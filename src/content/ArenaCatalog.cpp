@@ -18,7 +18,7 @@ namespace ta {
 namespace {
 
 using Obstacle = ArenaCatalog::Obstacle;
-constexpr float kCorner = 19.0f;
+constexpr float kCorner = 16.0f;
 constexpr float kGroundThickness = 0.5f;
 constexpr float kNavAgentRadius = 1.0f;  // the tanks' half width: paths keep this far from walls
 

@@ -16,6 +16,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "player/PlayerShell.h"
+#include "projectiles/BombFuse.h"
 #include "projectiles/FxBullet.h"
 #include "projectiles/LightningBolt.h"
 
@@ -48,14 +49,17 @@ const std::array<ShellLook, BulletTemplates::kTypes>& looks() {
     return table;
 }
 
-// The bomb hops towards its targets before it arms; low enough that one meeting a tank early
-// stays near it, armed, for the tank to set off.
-constexpr float kBombBounciness = 0.3f;
+// The bomb lands and slides towards its targets rather than hopping: one that meets a tank
+// before it arms stops against the hull instead of bouncing off, and goes off there when it arms.
+constexpr float kBombBounciness = 0.0f;
 constexpr float kFuseBeyondBall = 0.08f;  // the fuse reaches this much further than the ball around it
 constexpr float kFuseAboveGround = 0.04f; // and ends this far above the ground the ball rests on
 constexpr int kLaserType = 9;
 constexpr int kBombType = 4;
 constexpr float kShellMass = 0.2f;
+// So light that a bomb stopping against a tank does not shove it away: it rests touching the hull
+// and its fuse, armed, finds the tank.
+constexpr float kBombMass = 0.01f;
 constexpr float kLaserReach = 10.0f;
 constexpr float kBeamWidth = 0.3f;
 constexpr float kLookScale = 1.8f;      // a shell's look over its table size
@@ -144,7 +148,7 @@ void buildShell(GameObject& root, int type) {
     mesh->addComponent<MeshRenderer>(l.mesh, m)->setCastsShadows(false);
 
     Rigidbody* body = root.addComponent<Rigidbody>();
-    body->setMass(kShellMass);
+    body->setMass(type == kBombType ? kBombMass : kShellMass);
     body->setUseGravity(type == kBombType);
     if (type == kBombType) {
         // A solid ball to bounce and rest on, and above its foot the fuse that the bomb arms: armed
@@ -169,6 +173,7 @@ void buildShell(GameObject& root, int type) {
     ParticleSystem* particles = addBurstParticles(engine, root, type, l.color);
     addTrail(engine, root, l);
     ExplosiveBullet* fx = addEffectFor(type, root);
+    if (type == kBombType) root.addComponent<BombFuse>();
     fx->m_ExplosionParticles = particles;
     fx->m_ExplosionAudio = particles->gameObject().getComponent<AudioSource>();
 }

@@ -47,6 +47,9 @@ constexpr float kBarScale = 0.012f;       // world units per canvas unit
 
 constexpr float kSpreadDegrees = 12.0f;   // between neighbouring muzzles of a fan
 constexpr float kSplitDegrees = 20.0f;
+// The bomber's three bombs leave close together: at the ranges a bomber fights at, all three
+// reach a tank's hull rather than rolling past beside it.
+constexpr float kBombSpreadDegrees = 8.0f;
 constexpr float kTwinGunOffset = 0.4f;    // side offset of the twin guns' outer barrels
 // Every tank fires from this height or lower. The lowest hull box reaches 0.9 above the ground, and
 // shells fly level: from here even a split half (radius 0.11) passes through every hull, and the
@@ -86,7 +89,7 @@ MuzzlePlace muzzlePlace(int type, int i) {
         const float step = static_cast<float>((i + 1) / 2) * kSpreadDegrees;
         return {0, i % 2 ? -step : step};
     }
-    case 4: return {0, i == 1 ? -kSplitDegrees : kSplitDegrees};
+    case 4: return {0, i == 1 ? -kBombSpreadDegrees : kBombSpreadDegrees};
     case 5: return {i == 1 ? -kTwinGunOffset : kTwinGunOffset, 0};
     case 6: return {0, static_cast<float>(i - 2) * kSplitDegrees};  // the split: left, ahead, right
     default: return {0, 0};

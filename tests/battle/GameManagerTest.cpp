@@ -226,9 +226,9 @@ void tap(Engine& engine, const std::string& path) {
     ASSERT_NE(control, nullptr) << path;
     const glm::vec2 at = rectTransformOf(*control).screenRect().center();
     engine.input().pushPointer({1, PointerPhase::Down, at});
-    engine.frame(kFrame);
+    engine.frame(testing::BattleSceneFixture::kFrame);
     engine.input().pushPointer({1, PointerPhase::Up, at});
-    engine.frame(kFrame);
+    engine.frame(testing::BattleSceneFixture::kFrame);
 }
 
 // The back control works in every state: over the full-screen skill choice, in a round, and over

@@ -6,8 +6,11 @@
 #include "ai/CompetitorHealth.h"
 #include "ai/CompetitorMovement.h"
 #include "ai/CompetitorShooting.h"
+#include "content/BulletTemplates.h"
 #include "content/TankCatalog.h"
+#include "player/CannonRoutines.h"
 #include "player/TankHealth.h"
+#include "projectiles/FxBullet.h"
 
 namespace ta::testing {
 namespace {
@@ -26,19 +29,9 @@ constexpr float kReach[TankCatalog::kTypes] = {
     12.0f,       // 8, homing
     10.0f,       // 9, the beam's ray
 };
-constexpr int kBombType = 4;
 constexpr int kSplitType = 6;
+// A bomb arms 1.3 s after it leaves; one that meets a tank sooner stops against it and goes off then.
 constexpr double kSecondsToHurt = 4.0;
-constexpr double kSecondsForTheBomb = 8.0;
-// Near the bomber its bombs arrive before they arm and bounce off: that target comes on slowly
-// and meets the armed bombs waiting on the ground.
-constexpr float kCreepSpeed = 2.5f;
-
-bool creepsIn(int shooter, float distance) { return shooter == kBombType && distance < kReach[kBombType] * 0.5f; }
-
-void creepTowardsTheShooter(Transform& target, float speed) {
-    target.setPosition(target.position() - glm::vec3(0, 0, speed * static_cast<float>(kFrame)));
-}
 
 struct HitMatrix : PlayerArena {
     void SetUp() override {
@@ -112,12 +105,8 @@ TEST_F(HitMatrix, EveryPlayerTankHurtsEveryCompetitorStandingAheadWithinItsReach
             frames(2);
             const int before = health.m_CurrentHealth;
             ASSERT_GT(before, 0);
-            const double budget = p.shooter == kBombType ? kSecondsForTheBomb : kSecondsToHurt;
-            const bool creeps = creepsIn(p.shooter, p.distance);
-            const double took = secondsUntil([&] { return health.m_CurrentHealth < before; }, budget, [&] {
-                cannon().Shooting();
-                if (creeps) creepTowardsTheShooter(rival->transform(), kCreepSpeed);
-            });
+            const double took = secondsUntil([&] { return health.m_CurrentHealth < before; }, kSecondsToHurt,
+                                             [&] { cannon().Shooting(); });
             EXPECT_GE(took, 0) << "never hurt";
         }
     }
@@ -138,11 +127,7 @@ TEST_F(HitMatrix, EveryCompetitorTankHurtsEveryPlayersTankStandingAheadWithinIts
             frames(1);
             const int before = health.m_CurrentHealth;
             ASSERT_GT(before, 0);
-            const double budget = p.shooter == kBombType ? kSecondsForTheBomb : kSecondsToHurt;
-            const bool creeps = creepsIn(p.shooter, p.distance);
-            const double took = secondsUntil([&] { return health.m_CurrentHealth < before; }, budget, [&] {
-                if (creeps) creepTowardsTheShooter(target->transform(), kCreepSpeed);
-            });
+            const double took = secondsUntil([&] { return health.m_CurrentHealth < before; }, kSecondsToHurt);
             EXPECT_GE(took, 0) << "never hurt";
         }
     }
@@ -156,7 +141,7 @@ TEST_F(HitMatrix, SplitHalvesHurtEveryTankBeyondTheSplitPoint) {
         restart();
         player(kSplitType);
         // The near face just beyond where the first shell splits (7 from the tank's centre).
-        GameObject* rival = competitorTank(target, {0, 0, TankShooting::kSplitDistance + 0.8f + halfLength(target)},
+        GameObject* rival = competitorTank(target, {0, 0, CannonRoutines::kSplitDistance + 0.8f + halfLength(target)},
                                            glm::quat(1, 0, 0, 0));
         rival->getComponentInChildren<CompetitorShooting>()->setEnabled(false);
         CompetitorHealth& health = *rival->getComponent<CompetitorHealth>();
@@ -166,6 +151,35 @@ TEST_F(HitMatrix, SplitHalvesHurtEveryTankBeyondTheSplitPoint) {
                                          [&] { cannon().Shooting(); });
         EXPECT_GE(took, 0) << "never hurt";
     }
+}
+
+} // namespace
+} // namespace ta::testing
+
+namespace ta::testing {
+namespace {
+
+// The bomb that found nothing waits armed on the ground as a mine: the ground never sets it off,
+// and a tank that comes to it afterwards does.
+TEST_F(HitMatrix, ArmedBombWaitsOnTheGroundUntilATankMeetsIt) {
+    GameObject* bomb = engine->instantiate(BulletTemplates::bullet(4), {0, 0.6f, 0}, glm::quat(1, 0, 0, 0),
+                                           &gm->assetsNT->transform());
+    bomb->getComponent<FxBullet4>()->idTank = 4;  // as a bomber's cannon marks it
+    Ref<GameObject> alive = bomb;
+    GameObject* target = competitorTank(0, {0, 0, 8}, glm::quat(1, 0, 0, 0));
+    target->getComponentInChildren<CompetitorShooting>()->setEnabled(false);
+    CompetitorHealth& health = *target->getComponent<CompetitorHealth>();
+    frames(90);  // 1.5 s: armed since 1.3 s, resting
+    ASSERT_TRUE(alive) << "the ground did not set it off";
+    EXPECT_LT(bomb->transform().position().y, 0.5f) << "it lies on the ground";
+    const int before = health.m_CurrentHealth;
+    // The tank drives onto the mine.
+    for (int i = 0; i < 24 && alive; ++i) {
+        target->transform().setPosition(target->transform().position() - glm::vec3(0, 0, 0.3f));
+        frames(1);
+    }
+    EXPECT_FALSE(alive) << "the tank set it off";
+    EXPECT_LT(health.m_CurrentHealth, before);
 }
 
 } // namespace

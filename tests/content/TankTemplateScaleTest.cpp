@@ -181,7 +181,8 @@ struct Reference {
 };
 
 // Measured on the tanks built at root scale 1, by type: hull, hull with pennant, turret, collider reach,
-// right dust trail, muzzles; the turrets and muzzles as since lowered so that no muzzle is above 0.85.
+// right dust trail, muzzles; the turrets and muzzles as since lowered so that no muzzle is above 0.85,
+// and the bomber's three muzzles as since drawn closer together.
 const Reference kBefore[TankCatalog::kTypes] = {
     {{{-1.024f, 0.09f, -1.155f}, {1.024f, 0.75f, 1.155f}},
      {{-1.024f, 0.09f, -1.37f}, {1.024f, 2.25f, 1.155f}},
@@ -208,7 +209,7 @@ const Reference kBefore[TankCatalog::kTypes] = {
      {{-1.344f, 0.075f, -1.405f}, {1.344f, 2.4f, 1.2075f}},
      {{-0.65f, 0.65f, -0.75f}, {0.65f, 1.45f, 1.45f}},
      1.05f, 1.15f, 1.05f, {0.84f, 0.1f, -1.15f},
-     {{0.0f, 0.85f, 1.65f}, {-0.59854f, 0.85f, 1.54446f}, {0.59854f, 0.85f, 1.54446f}}},
+     {{0.0f, 0.85f, 1.65f}, {-0.24355f, 0.85f, 1.63297f}, {0.24355f, 0.85f, 1.63297f}}},
     {{{-1.216f, 0.09f, -1.26f}, {1.216f, 0.75f, 1.26f}},
      {{-1.216f, 0.09f, -1.44f}, {1.216f, 2.25f, 1.26f}},
      {{-0.7f, 0.725f, -0.6f}, {0.7f, 1.225f, 1.6f}},
