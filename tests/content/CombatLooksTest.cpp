@@ -8,6 +8,7 @@
 #include "platform/effects/ParticleSystem.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "player/FloatingTextScript.h"
 #include "player/PlayerShell.h"
 #include "projectiles/LightningBolt.h"
 
@@ -61,6 +62,24 @@ TEST_F(CombatLooks, TankThatIsHitFlashesForAMoment) {
     c->getComponent<CompetitorHealth>()->TakeDamage(0, nullptr);  // a shield's zero
     frames(1);
     EXPECT_FALSE(flash->gameObject().activeSelf()) << "no damage, no flash";
+}
+
+// A damage number is a child of the tank it hit; the tank may turn under it, the number may not.
+TEST_F(CombatLooks, DamageNumberKeepsFacingTheCameraWhileItsTankTurns) {
+    GameObject* c = engine->instantiate(TankCatalog::competitorTank(2), {0, 0, 10}, glm::quat(1, 0, 0, 0),
+                                        &gm->competitorNT->transform());
+    c->setTag("CompetitorMode1");
+    frames(2);
+    c->getComponent<CompetitorHealth>()->TakeDamage(12, nullptr);
+    frames(1);
+    Transform* number = nullptr;
+    for (Transform* t : c->transform().children())
+        if (t->gameObject().getComponent<FloatingTextScript>()) number = t;
+    ASSERT_NE(number, nullptr);
+    const glm::quat facing = number->rotation();
+    c->transform().setRotation(eulerToQuat({0, 90, 0}));
+    frames(2);
+    EXPECT_GT(std::abs(glm::dot(number->rotation(), facing)), 0.9999f) << "the number turned with its tank";
 }
 
 } // namespace
