@@ -46,8 +46,8 @@ public:
     glm::vec2 boundsMax{0.0f};
     // The part of the screen (fractions from the bottom left) the player's tank never leaves for
     // the clamp's sake: the corners hold the controls. Near a wall this wins over the bounds.
-    glm::vec2 keepInViewMin{0.3f, 0.35f};
-    glm::vec2 keepInViewMax{0.7f, 0.58f};
+    glm::vec2 keepInViewMin{0.3f, 0.36f};
+    glm::vec2 keepInViewMax{0.62f, 0.58f};  // the skill buttons curve up the right side
 
     void Shake();
 

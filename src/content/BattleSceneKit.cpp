@@ -56,6 +56,7 @@ constexpr glm::vec4 kFireReady{1.0f, 0.42f, 0.15f, 1.0f};
 constexpr int kBackSortOrder = 30;
 constexpr int kPauseSortOrder = 25;
 constexpr glm::vec4 kPauseBackdrop{0.02f, 0.03f, 0.06f, 0.78f};
+constexpr glm::vec4 kQuestionBackdrop{0.02f, 0.03f, 0.06f, 0.97f};  // the pause's buttons hidden behind
 
 GameObject* fireButton(Engine& engine, Transform& hud) {
     GameObject* fire = UiFactory::panel(engine, "BtnShoot", hud, {1, 0}, kFireCentre, kFireSize, kFireBase);
@@ -171,7 +172,7 @@ void BattleSceneKit::pause(Engine& engine, Transform& root, BattleController& co
     pause->soundLabel = sound->gameObject().getComponentInChildren<Text>();
     pauseStep(engine, b, "BtnLeave", "LEAVE BATTLE", {0, -180}, wide, ref, &BattlePause::AskLeave);
 
-    GameObject* confirm = UiFactory::fullPanel(engine, "ConfirmLeave", b, kPauseBackdrop);
+    GameObject* confirm = UiFactory::fullPanel(engine, "ConfirmLeave", b, kQuestionBackdrop);
     Transform& c = confirm->transform();
     UiFactory::label(engine, "Question", c, {0.5f, 0.5f}, {0, 160}, {1000, 140}, "LEAVE THE BATTLE?", 72);
     pauseStep(engine, c, "BtnYes", "YES", {-190, -40}, {300, 120}, ref, &BattlePause::ConfirmLeave);
@@ -189,16 +190,21 @@ void BattleSceneKit::pause(Engine& engine, Transform& root, BattleController& co
 GameObject* BattleSceneKit::skillChoice(Engine& engine, Transform& root) {
     GameObject* panelCanvas = UiFactory::canvas(engine, "ChooseSkills", &root, 10);
     GameObject* panel = UiFactory::fullPanel(engine, "Panel", panelCanvas->transform(), UiFactory::kPanel);
-    UiFactory::label(engine, "Title", panel->transform(), {0.5f, 1}, {0, -110}, {1600, 120}, "CHOOSE 3 SKILLS", 72,
+    UiFactory::label(engine, "Title", panel->transform(), {0.5f, 1}, {0, -110}, {1000, 120}, "CHOOSE 3 SKILLS", 72,
                      UiFactory::kTextGold);
     gameInfor owned = DefaultProgress::record();
     ProgressFile::current().read(owned);
-    constexpr int kColumns = 5;
+    // Four columns: the grid fits a portrait screen's width (1116 canvas units at 480 x 800).
+    constexpr int kColumns = 4;
+    constexpr glm::vec2 kCell{270, 140};
+    constexpr glm::vec2 kChoiceSize{250, 115};
+    constexpr float kTopRow = 300;
     for (int id = 0; id < kSkills; ++id) {
         const int row = id / kColumns, col = id % kColumns;
-        const glm::vec2 offset{-640.0f + 320.0f * static_cast<float>(col), 250.0f - 150.0f * static_cast<float>(row)};
+        const glm::vec2 offset{kCell.x * (static_cast<float>(col) - (kColumns - 1) * 0.5f),
+                               kTopRow - kCell.y * static_cast<float>(row)};
         Button* b = UiFactory::button(engine, "SkillChoice" + std::to_string(id), panel->transform(), {0.5f, 0.5f},
-                                      offset, {290, 120}, std::string(kSkillNames[static_cast<size_t>(id)]),
+                                      offset, kChoiceSize, std::string(kSkillNames[static_cast<size_t>(id)]),
                                       UiFactory::kButton, 30);
         const bool isOwned = id < static_cast<int>(owned.skillInfor.size()) && owned.skillInfor[static_cast<size_t>(id)].isLock;
         b->setInteractable(isOwned);
