@@ -8,10 +8,9 @@
 #include <string>
 
 #include "app/GameApp.h"
-#include "platform/Log.h"
-
 #include "platform/AtomicFile.h"
 #include "platform/Json.h"
+#include "platform/Log.h"
 #include "state/DefaultProgress.h"
 #include "state/ProgressFile.h"
 #include "state/ProgressJson.h"

@@ -1,15 +1,19 @@
 // Frame time of the game window's drawing: a battlefield of 200 objects under a shadow-casting
-// light, at 1280 x 720, on whatever OpenGL the machine has (llvmpipe on a server). Each
-// iteration is one engine frame plus its drawing, finished on the GPU.
+// light, at 1920 x 1080 and 1280 x 720, on whatever OpenGL the machine has (llvmpipe on a
+// server). Each iteration is one engine frame plus its drawing, finished on the GPU. Beside it,
+// the resident memory of the window after 100 and after 1200 frames shown the way the game shows
+// them (swapped, not finished one by one).
 // For the two-core figure: LP_NUM_THREADS=2 taskset -c 0,1 tankarena_bench --benchmark_filter=Render
 // (software OpenGL draws blob shadows; TANKARENA_SHADOWS=map measures the shadow map instead).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include <GL/glcorearb.h>
+#include <unistd.h>
 
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
@@ -24,7 +28,6 @@
 
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kGrid = 14;  // 14 x 14 = 196 objects, plus ground, camera, light and label
 
 void buildBattlefield(ta::Engine& engine, bool shadows) {
@@ -60,24 +63,41 @@ void buildBattlefield(ta::Engine& engine, bool shadows) {
     text->setFontSize(60);
 }
 
-void BM_RenderFrame200Objects(benchmark::State& state) {
+// A hidden window of the size asked for and a renderer in it; false (the benchmark skipped)
+// when the machine has no OpenGL.
+bool openWindow(benchmark::State& state, int width, int height, std::unique_ptr<ta::Window>& window,
+                std::unique_ptr<ta::GlRenderer>& renderer) {
     if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ta::WindowSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
+    settings.width = width;
+    settings.height = height;
     settings.hidden = true;
     settings.vsync = false;
     std::string why;
-    auto window = ta::Window::open(settings, &why);
+    window = ta::Window::open(settings, &why);
     if (!window) {
         state.SkipWithError(("no OpenGL context: " + why).c_str());
-        return;
+        return false;
     }
-    auto renderer = ta::GlRenderer::create(&why);
+    renderer = ta::GlRenderer::create(&why);
     if (!renderer) {
         state.SkipWithError(why.c_str());
-        return;
+        return false;
     }
+    return true;
+}
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void BM_RenderFrame200Objects(benchmark::State& state) {
+    std::unique_ptr<ta::Window> window;
+    std::unique_ptr<ta::GlRenderer> renderer;
+    if (!openWindow(state, static_cast<int>(state.range(1)), static_cast<int>(state.range(2)), window, renderer)) return;
     {
         ta::Engine engine;
         engine.service<ta::Screen>().setSize(window->drawableSize().x, window->drawableSize().y);
@@ -93,6 +113,43 @@ void BM_RenderFrame200Objects(benchmark::State& state) {
     }
     renderer.reset();
 }
-BENCHMARK(BM_RenderFrame200Objects)->ArgName("shadows")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_RenderFrame200Objects)
+    ->ArgNames({"shadows", "width", "height"})
+    ->Args({1, 1920, 1080})
+    ->Args({0, 1920, 1080})
+    ->Args({1, 1280, 720})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+
+// Frames shown as the game shows them: a swap each, no wait for the drawing. The resident size
+// after the last one, and its growth since the tenth, which stays flat when frames are not left
+// queued behind the rasteriser.
+void BM_WindowMemoryOverFrames(benchmark::State& state) {
+    std::unique_ptr<ta::Window> window;
+    std::unique_ptr<ta::GlRenderer> renderer;
+    if (!openWindow(state, 1920, 1080, window, renderer)) return;
+    const int frames = static_cast<int>(state.range(0));
+    double settled = 0, last = 0;
+    {
+        ta::Engine engine;
+        engine.service<ta::Screen>().setSize(window->drawableSize().x, window->drawableSize().y);
+        buildBattlefield(engine, true);
+        for (auto _ : state) {
+            for (int f = 0; f < frames; ++f) {
+                engine.frame(1.0 / 60.0);
+                renderer->render(engine, window->drawableSize());
+                window->swapBuffers();
+                if (f == 9) settled = residentMegabytes();
+            }
+            glFinish();
+            last = residentMegabytes();
+        }
+    }
+    renderer.reset();
+    state.counters["resident_mb"] = last;
+    state.counters["growth_mb"] = last - settled;
+}
+BENCHMARK(BM_WindowMemoryOverFrames)->ArgName("frames")->Arg(100)->Arg(1200)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/ui/RectTransform.h"
+#include "player/PlayerSkills.h"
 #include "state/BattleSeam.h"
 #include "state/GeneralScript.h"
 
@@ -60,6 +61,25 @@ void Autopilot::beforeFrame() {
     input.setAxisOverride(kHorizontal, way.x);
     input.setAxisOverride(kVertical, way.y);
     holdFire(*battle);
+    const float reach = engageDistance(GeneralScript::chooseTanks) * kSkillReach;
+    tapSkill(glm::distance(at, target->position()) <= reach);
+}
+
+void Autopilot::tapSkill(bool competitorInReach) {
+    if (skillDown_) {
+        engine_.input().pushPointer({kSkillPointerId, PointerPhase::Up, skillPoint_});
+        skillDown_ = false;
+        return;
+    }
+    PlayerSkills* skills = PlayerSkills::Instance();
+    if (!competitorInReach || !skills) return;
+    for (const Skill& slot : skills->skills) {
+        if (!slot.ready() || !slot.button) continue;
+        skillPoint_ = rectTransformOf(slot.button->gameObject()).screenRect().center();
+        engine_.input().pushPointer({kSkillPointerId, PointerPhase::Down, skillPoint_});
+        skillDown_ = true;
+        return;
+    }
 }
 
 Transform* Autopilot::nearestCompetitor(const BattleSeam& battle, const glm::vec3& from) const {
@@ -95,6 +115,8 @@ void Autopilot::releaseFire() {
 
 void Autopilot::release() {
     releaseFire();
+    if (skillDown_) engine_.input().pushPointer({kSkillPointerId, PointerPhase::Up, skillPoint_});
+    skillDown_ = false;
     engine_.input().clearAxisOverride(kHorizontal);
     engine_.input().clearAxisOverride(kVertical);
 }

@@ -2,7 +2,9 @@
 
 #include <ostream>
 
+#include "app/CampaignResultFields.h"
 #include "app/HeadlessBattle.h"
+#include "app/SimSkills.h"
 #include "battle/GameManagerLevels.h"
 #include "content/CampaignScene.h"
 #include "content/LevelTable.h"
@@ -12,8 +14,16 @@
 namespace ta {
 
 int CampaignSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out, HeadlessBattle::Outcome* measured) {
+    return runPrepared(engine, o, out, {}, measured);
+}
+
+int CampaignSim::runPrepared(Engine& engine, const LaunchOptions& o, std::ostream& out,
+                             const std::function<void()>& beforeLoad, HeadlessBattle::Outcome* measured) {
     const int index = o.level - 1;
-    auto selectLevel = [index] { LevelTable::selectLevel(index); };
+    auto selectLevel = [index, &beforeLoad] {
+        LevelTable::selectLevel(index);
+        if (beforeLoad) beforeLoad();
+    };
     const HeadlessBattle::Outcome outcome = HeadlessBattle::play(engine, o, CampaignScene::kName, selectLevel, [] {
         GameManagerLevels* gm = GameManagerLevels::Instance();
         if (!gm) return HeadlessBattle::After::Left;
@@ -25,7 +35,8 @@ int CampaignSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out, 
         << "\",\"kills\":" << GeneralScript::pointKills << ",\"regulars\":" << (gm ? gm->numTanksMode2 : 0)
         << ",\"bosses\":" << (gm ? gm->numBossMode2 : 0)
         << ",\"seconds\":" << HeadlessBattle::seconds(gm ? gm->timeGame : 0)
-        << ",\"kills_in_a_row\":" << GeneralScript::killInARow;
+        << ",\"kills_in_a_row\":" << GeneralScript::killInARow << SimSkills::resultFields()
+        << CampaignResultFields::json(gm);
     return HeadlessBattle::endResultLine(out, engine, outcome, measured);
 }
 

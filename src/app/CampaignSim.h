@@ -1,5 +1,6 @@
 // Plays one campaign level headless at full speed and reports it as one JSON line.
 #pragma once
+#include <functional>
 #include <iosfwd>
 
 #include "app/HeadlessBattle.h"
@@ -16,6 +17,9 @@ public:
     // `measured`, when given, receives the run's wall-clock times.
     static int run(Engine& engine, const LaunchOptions& options, std::ostream& out,
                    HeadlessBattle::Outcome* measured = nullptr);
+    // The same with `beforeLoad` run once the level is selected, just before its scene loads.
+    static int runPrepared(Engine& engine, const LaunchOptions& options, std::ostream& out,
+                           const std::function<void()>& beforeLoad, HeadlessBattle::Outcome* measured = nullptr);
 };
 
 } // namespace ta

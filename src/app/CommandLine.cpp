@@ -1,6 +1,12 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <map>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
@@ -8,18 +14,59 @@ namespace ta {
 
 namespace {
 
+constexpr const char* kUsage =
+    "Usage: tankarena [--seed N] [--data-dir DIR] [--log-level LEVEL] [play|sim] [options]\n"
+    "       tankarena --help lists the options.\n";
+
+// Simulated seconds: about eleven days, far past any battle, and few enough frames to count.
+constexpr double kMaxSimulatedSeconds = 1'000'000;
+
 const std::map<std::string, Log::Level> kLogLevels = {{"trace", Log::Level::Trace}, {"debug", Log::Level::Debug},
                                                       {"info", Log::Level::Info},   {"warn", Log::Level::Warn},
                                                       {"error", Log::Level::Error}};
 
+// Decimal digits only: no sign, no fraction, no wrap-around past 64 bits.
+std::optional<std::uint64_t> seedValue(const std::string& text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text[0] == '-' || error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+CLI::Validator seedCheck() {
+    return CLI::Validator(
+        [](std::string& text) {
+            return seedValue(text) ? std::string()
+                                   : text + " is not a whole number from 0 to " +
+                                         std::to_string(std::numeric_limits<std::uint64_t>::max());
+        },
+        "SEED");
+}
+
+// A finite number of seconds, above 0 or from 0, up to kMaxSimulatedSeconds.
+CLI::Validator secondsCheck(bool zeroAllowed) {
+    return CLI::Validator(
+        [zeroAllowed](std::string& text) {
+            char* end = nullptr;
+            const double s = std::strtod(text.c_str(), &end);
+            const bool number = !text.empty() && end == text.c_str() + text.size() && std::isfinite(s);
+            if (number && (zeroAllowed ? s >= 0 : s > 0) && s <= kMaxSimulatedSeconds) return std::string();
+            return text + " is not a number of seconds " + (zeroAllowed ? "from 0" : "above 0") + " up to " +
+                   std::to_string(static_cast<long>(kMaxSimulatedSeconds));
+        },
+        "SECONDS");
+}
+
 // Given before or after the command, as the player finds natural.
 struct CommonOptions {
+    std::string seed;
     std::string dataDir;
     std::string logLevel;
 };
 
-void addCommonOptions(CLI::App& app, LaunchOptions& o, CommonOptions& common) {
-    app.add_option("--seed", o.seed, "Seed of the random generator (default 1)");
+void addCommonOptions(CLI::App& app, CommonOptions& common) {
+    app.add_option("--seed", common.seed, "Seed of the random generator (default 1)")->check(seedCheck());
     app.add_option("--data-dir", common.dataDir, "Folder for progress, preferences and the log");
     app.add_option("--log-level", common.logLevel, "Lowest level in the log file: trace, debug (default), info, warn, error")
         ->check(CLI::IsMember(kLogLevels));
@@ -32,8 +79,23 @@ constexpr int kLastShownLevel = 70;
 std::string campaignProblem(const LaunchOptions& o) {
     if (o.mode == "campaign" && o.level == 0) return "sim --mode campaign needs --level K (1 to 70)";
     if (o.mode != "campaign" && o.level != 0) return "--level goes with --mode campaign";
+    if (o.through != 0 && o.level == 0) return "--through goes with --mode campaign --level K";
+    if (o.through != 0 && o.through < o.level) return "--through M needs M at least the --level";
     return {};
 }
+
+bool distinct(std::vector<int> ids) {
+    std::sort(ids.begin(), ids.end());
+    return std::adjacent_find(ids.begin(), ids.end()) == ids.end();
+}
+
+CommandLine::Result usageError(const std::string& message) {
+    CommandLine::Result r;
+    r.exitCode = 2;
+    r.output = "tankarena: " + message + "\n" + kUsage;
+    return r;
+}
+
 } // namespace
 
 CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
@@ -42,7 +104,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     CLI::App app{"Tank Arena: a 3D tank battle game", "tankarena"};
     app.require_subcommand(0, 1);
     CommonOptions common;
-    addCommonOptions(app, o, common);
+    addCommonOptions(app, common);
 
     CLI::App* play = app.add_subcommand("play", "Open the game window and play (the default)");
     play->add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(320, 7680));
@@ -52,22 +114,27 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     play->add_flag("--no-vsync", noVsync, "Do not wait for the display's refresh");
     play->add_option("--frames", o.frames, "Draw this many frames, then exit")->check(CLI::NonNegativeNumber);
     play->add_option("--screenshot", o.screenshot, "Write the last frame to this PNG file");
-    addCommonOptions(*play, o, common);
+    addCommonOptions(*play, common);
 
     CLI::App* sim = app.add_subcommand("sim", "Run a battle headless at full speed, then exit");
     sim->add_option("--scene", o.scene, "A registered scene to run");
-    sim->add_option("--seconds", o.seconds, "Simulated seconds to run the scene")->check(CLI::NonNegativeNumber);
+    sim->add_option("--seconds", o.seconds, "Simulated seconds to run the scene")->check(secondsCheck(true));
     sim->add_option("--mode", o.mode, "Battle to play: deathmatch or campaign")
         ->check(CLI::IsMember({"deathmatch", "campaign"}));
     sim->add_flag("--autopilot", o.autopilot, "Drive the player's tank by the autopilot");
     sim->add_option("--tank", o.tank, "The player's tank type, 0 to 9")->check(CLI::Range(0, 9));
     sim->add_option("--max-seconds", o.maxSeconds, "End a battle that lasts longer (simulated seconds)")
-        ->check(CLI::PositiveNumber);
-    addCommonOptions(*sim, o, common);
+        ->check(secondsCheck(false));
+    addCommonOptions(*sim, common);
+    sim->add_option("--skills", o.skills, "Three skill ids for the skill slots, such as 0,2,11 (default: the automatic choice)")
+        ->delimiter(',')
+        ->expected(3)
+        ->check(CLI::Range(0, 19));
 
     // --- campaign levels ---
     const auto levelRange = CLI::Range(kFirstShownLevel, kLastShownLevel);
     sim->add_option("--level", o.level, "Campaign level to play, 1 to 70 (with --mode campaign)")->check(levelRange);
+    sim->add_option("--through", o.through, "Then play on level after level up to this one, 1 to 70")->check(levelRange);
     play->add_option("--level", o.level, "Open the window on this campaign level, 1 to 70")->check(levelRange);
     play->add_flag("--autopilot", o.autopilot, "Let the autopilot drive the player's tank, to watch a battle");
 
@@ -79,23 +146,18 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
         r.output = app.help();
         return r;
     } catch (const CLI::ParseError& e) {
-        r.exitCode = 2;
-        r.output = std::string("tankarena: ") + e.what() + "\n\n" + app.help();
-        return r;
+        return usageError(e.what());
     }
     o.vsync = !noVsync;
-    o.seedGiven = app.count("--seed") + play->count("--seed") + sim->count("--seed") > 0;
+    o.seedGiven = !common.seed.empty();
+    if (o.seedGiven) o.seed = *seedValue(common.seed);
     if (!common.dataDir.empty()) o.dataDir = common.dataDir;
     if (!common.logLevel.empty()) o.logLevel = kLogLevels.at(common.logLevel);
     if (sim->parsed()) {
         o.command = LaunchOptions::Command::Sim;
-        if (o.scene.empty() && o.mode.empty()) {
-            r.exitCode = 2;
-            r.output = "tankarena: sim needs --scene NAME or --mode deathmatch|campaign\n\n" + app.help();
-        } else if (std::string problem = campaignProblem(o); !problem.empty()) {
-            r.exitCode = 2;
-            r.output = "tankarena: " + problem + "\n\n" + app.help();
-        }
+        if (!distinct(o.skills)) return usageError("--skills needs three different skill ids");
+        if (o.scene.empty() && o.mode.empty()) return usageError("sim needs --scene NAME or --mode deathmatch|campaign");
+        if (std::string problem = campaignProblem(o); !problem.empty()) return usageError(problem);
     } else {
         o.command = LaunchOptions::Command::Play;
     }

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/HeadlessBattle.h"
+#include "app/SimSkills.h"
 #include "battle/GameManager.h"
 #include "content/DeathmatchScene.h"
 #include "platform/Engine.h"
@@ -27,7 +28,8 @@ int DeathmatchSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out
     out << "{\"event\":\"result\",\"mode\":\"deathmatch\"";
     if (!outcome.finished) out << ",\"result\":\"timeout\"";
     out << ",\"rounds_won\":" << won << ",\"kills\":" << GeneralScript::pointKills
-        << ",\"assists\":" << GeneralScript::pointAssits << ",\"coins\":" << (gm ? gm->coinsPaid : 0);
+        << ",\"assists\":" << GeneralScript::pointAssits << ",\"coins\":" << (gm ? gm->coinsPaid : 0)
+        << SimSkills::resultFields();
     return HeadlessBattle::endResultLine(out, engine, outcome, measured);
 }
 

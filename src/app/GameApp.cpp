@@ -7,6 +7,7 @@
 #include <ostream>
 #include <random>
 
+#include "app/CampaignRun.h"
 #include "app/CampaignSim.h"
 #include "app/DeathmatchSim.h"
 #include "app/WindowPlay.h"
@@ -14,7 +15,9 @@
 #include "content/DeathmatchScene.h"
 #include "content/GameContent.h"
 #include "content/LevelTable.h"
+#include "platform/AtomicFile.h"
 #include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -26,15 +29,6 @@ namespace ta {
 
 namespace {
 constexpr double kHeadlessFrameTime = 1.0 / 60.0;
-
-// A fresh folder under the system's temporary folder, so a simulation never touches saves.
-std::filesystem::path freshTemporaryFolder() {
-    std::random_device rd;
-    for (;;) {
-        auto p = std::filesystem::temp_directory_path() / ("tankarena-sim-" + std::to_string(rd()));
-        if (!std::filesystem::exists(p)) return p;
-    }
-}
 
 // A window can open: an X or Wayland display, or a video driver chosen explicitly (offscreen).
 bool displayAvailable() {
@@ -54,6 +48,8 @@ void ensureProgressFile() {
 
 struct Storage {
     std::filesystem::path data, cache;
+    // Released after the folder is gone: no other run can take a half-removed folder for its own.
+    std::unique_ptr<DataFolderLock> lock;
     std::unique_ptr<Preferences> prefs;
     bool temporary = false;
     ~Storage() {
@@ -66,18 +62,40 @@ struct Storage {
     }
 };
 
-// Empty message on success.
+// A save file that is there but cannot be read would be replaced by the first save: the player
+// is told before anything is written.
+std::string unreadableSave(const std::filesystem::path& folder) {
+    for (const char* name : {ProgressFile::kFileName, Preferences::kFileName}) {
+        const std::filesystem::path path = folder / name;
+        if (std::string why = AtomicFile::readProblem(path); !why.empty())
+            return "cannot read " + path.string() + " (" + why +
+                   "); it is left as it is. Make it readable or move it away, then start again";
+    }
+    return {};
+}
+
+// Empty message on success. A simulation without --data-dir gets a fresh temporary folder, so it
+// never touches saves.
 std::string prepareStorage(const LaunchOptions& o, bool simulation, Storage& s) {
+    std::string problem;
     if (simulation && !o.dataDir) {
-        s.data = freshTemporaryFolder();
+        s.data = DataFolder::createTemporary(problem);
+        if (s.data.empty()) return problem;
         s.temporary = true;
     } else {
         s.data = DataFolder::resolve(o.dataDir);
     }
-    s.cache = simulation && !o.dataDir ? s.data / "cache" : DataFolder::resolveCache(o.dataDir);
-    if (std::string problem = DataFolder::prepare(s.data); !problem.empty()) return problem;
+    s.cache = s.temporary ? s.data / "cache" : DataFolder::resolveCache(o.dataDir);
+    if (problem = DataFolder::prepare(s.data); !problem.empty()) return problem;
+    s.lock = DataFolderLock::take(s.data, problem);
+    if (!s.lock) return problem;
+    if (s.temporary) DataFolder::markTemporary(s.data);
     Log::setLevel(o.logLevel);
     Log::openFile(s.data);
+    // Only now, with the folder to itself, is every temporary file in it a leftover.
+    AtomicFile::removeLeftovers(s.data);
+    DataFolder::removeAbandonedTemporaries(o.dataDir);
+    if (problem = unreadableSave(s.data); !problem.empty()) return problem;
     s.prefs = std::make_unique<Preferences>(s.data);
     Preferences::setCurrent(s.prefs.get());
     return {};
@@ -115,7 +133,7 @@ int GameApp::runSim(const LaunchOptions& o, std::ostream& out, std::ostream& err
         return 0;
     }
     ensureProgressFile();
-    if (o.mode == "campaign") return CampaignSim::run(engine, o, out);
+    if (o.mode == "campaign") return o.through ? CampaignRun::run(engine, o, out) : CampaignSim::run(engine, o, out);
     return DeathmatchSim::run(engine, o, out);
 }
 

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/Autopilot.h"
+#include "app/SimSkills.h"
 #include "platform/Engine.h"
 #include "state/GeneralScript.h"
 
@@ -32,14 +33,17 @@ HeadlessBattle::Outcome HeadlessBattle::play(Engine& engine, const LaunchOptions
     Outcome outcome;
     GeneralScript::restoreInitialValues();
     if (o.tank >= 0) GeneralScript::chooseTanks = o.tank;
+    SimSkills::choose(o);
     if (prepare) prepare();
     engine.scenes().loadNow(scene);
     outcome.loadWallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     {
         // The autopilot drives the player's tank through the same inputs a person uses.
         std::unique_ptr<Autopilot> pilot = o.autopilot ? std::make_unique<Autopilot>(engine) : nullptr;
+        // Counted from this battle's first frame: one engine may play several battles in a row.
         const auto maxFrames = static_cast<unsigned long long>(o.maxSeconds / kFrameTime + 0.5);
-        while (engine.time().frameCount < maxFrames) {
+        const auto firstFrame = engine.time().frameCount;
+        while (engine.time().frameCount - firstFrame < maxFrames) {
             if (pilot) pilot->beforeFrame();
             engine.frame(kFrameTime);
             const After next = afterFrame();

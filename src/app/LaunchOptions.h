@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Log.h"
 
@@ -35,6 +36,9 @@ struct LaunchOptions {
 
     // campaign (sim and play): the level as shown, 1 to 70; 0 = none asked for
     int level = 0;
+    // sim: play on level after level up to this one (shown number); 0 = the one level only
+    int through = 0;
+    std::vector<int> skills;        // three skill ids for the slots; empty: the automatic choice
 };
 
 } // namespace ta

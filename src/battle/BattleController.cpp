@@ -134,10 +134,10 @@ void BattleController::stepSkillChoice(float dt) {
     }
     if (checkAutoChooseSk) {
         AutoChooseSkill();
-        if (slotsFilled()) {
-            if (PlayerSkills* skills = PlayerSkills::Instance()) skills->Open();
-            checkAutoChooseSk = false;
-        }
+        // One draw fills every slot it can; with fewer than three owned skills the rest stay
+        // empty for good, and the slots open with those disabled.
+        if (PlayerSkills* skills = PlayerSkills::Instance()) skills->Open();
+        checkAutoChooseSk = false;
     }
 }
 
@@ -289,6 +289,7 @@ void BattleController::ClickBackStartGame() {
     }
     Log::debug("battle", "back start game scene ");
     engine().scenes().loadScene("StartScene");
+    GeneralScript::clearSkillEffects();
     GeneralScript::chooseSkill1 = -1;
     GeneralScript::chooseSkill2 = -1;
     GeneralScript::chooseSkill3 = -1;

@@ -29,6 +29,7 @@ void GameManager::awake() {
     GeneralScript::pointAssits = 0;
     GeneralScript::timesUseSkills = 0;
     GeneralScript::killInARow = 0;
+    GeneralScript::clearSkillEffects();
     m_NumRoundsToWin = 5;
     bindBackRequest();
     if (prefabMaps.empty() || !maps) {

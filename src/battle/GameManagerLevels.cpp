@@ -6,11 +6,18 @@
 
 #include "ai/CompetitorHealth.h"
 #include "ai/CompetitorShooting.h"
+#include "battle/ChestShopSeam.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/effects/Animation.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "player/TankHealth.h"
 #include "services/KIVBridge.h"
 #include "state/GeneralScript.h"
+#include "state/ProgressFile.h"
 #include "state/Tags.h"
 
 namespace ta {
@@ -53,6 +60,7 @@ void GameManagerLevels::awake() {
     instance = this;
     publish(*this);
     GeneralScript::setMode(BattleMode::Campaign);
+    GeneralScript::clearSkillEffects();
     m_NumRoundsToWin = 1;
     bindBackRequest();
     const int level = GeneralScript::numSelectedLevel;
@@ -148,6 +156,8 @@ void GameManagerLevels::update() {
     stepSpawnMarker(dt);
     stepSkillChoice(dt);
     stepReinforcement(dt);
+    stepStarAnimation(dt);
+    stepNoVideoMessage(dt);
 }
 
 // The kills-in-a-row window is a fixed 15 s that starts again every 15 s; a kill does not
@@ -343,8 +353,195 @@ void GameManagerLevels::ShowResultGame() {
     if (shop) shop->setActive(false);
     if (winner) winner->setActive(youWinOrLose);
     if (loser) loser->setActive(!youWinOrLose);
+    showMissionResult();
     resultShown = true;
     checkStartEnd = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mission evaluation and rewards
+// ---------------------------------------------------------------------------------------------
+namespace {
+// Where the stars of rows 0, 1 and 2 land, in their list's units.
+constexpr std::array<glm::vec2, MissionResult::kStarRows> kStarPlaces{{{20, 188}, {20, 9}, {20, -172}}};
+
+void setChildText(GameObject& row, const char* child, const std::string& text) {
+    Transform* t = row.transform().find(child);
+    Text* label = t ? t->gameObject().getComponent<Text>() : nullptr;
+    if (label) label->setText(text);
+}
+
+void setChildActive(GameObject& parent, const char* child, bool on) {
+    if (Transform* t = parent.transform().find(child)) t->gameObject().setActive(on);
+}
+} // namespace
+
+// What the result judges and pays, once the page is shown: the rows, the stars, the coins and the
+// progress. The progress is reread here, and the markers judged on what it holds now, so that
+// nothing another screen wrote since the level started is lost.
+void GameManagerLevels::showMissionResult() {
+    const std::optional<MissionResult::PlayerHealth> health = playerHealth();
+    Log::debug("battle", "current tank health : {}", health ? health->current : 0);
+    Log::debug("battle", "start tank health : {}", health ? health->starting : 0);
+    setVideoButtonInteractable(!checkViewVideo);
+    clearChildren(youWinOrLose ? cntShowMissionWinner : cntShowMissionLoser);
+    ProgressFile::current().update(game, [this](gameInfor& progress) { judgeAndRecord(progress); });
+    buildResultRows();
+    // Stars times the reward, whatever the rows show (a mission paid before shows half); the page
+    // says what was credited.
+    coinsCredited = GeneralScript::pointStarLevels * GeneralScript::moneyPerLevel;
+    GeneralScript::SaveMoney(static_cast<float>(coinsCredited), true);
+    if (Text* total = (youWinOrLose ? txtTotalWinner : txtTotalLoser).get())
+        total->setText("Coins earned: " + std::to_string(coinsCredited));
+}
+
+std::optional<MissionResult::PlayerHealth> GameManagerLevels::playerHealth() const {
+    const TankHealth* health = TankHealth::Instance();
+    if (!health) return std::nullopt;
+    return MissionResult::PlayerHealth{health->m_CurrentHealth, health->m_StartingHealth};
+}
+
+void GameManagerLevels::judgeAndRecord(gameInfor& progress) {
+    const int level = GeneralScript::numSelectedLevel;
+    levelInfor unrecorded;
+    const bool known = level >= 0 && level < static_cast<int>(progress.levelInfor.size());
+    levelInfor& record = known ? progress.levelInfor[static_cast<size_t>(level)] : unrecorded;
+    missionResult = MissionResult::judge(totalAIInMap, isDoneMKIAR, playerHealth(), record);
+    nextLevels = missionResult.nextLevels;
+    GeneralScript::pointStarLevels += missionResult.achievedCount();
+    nextLevelOpened = MissionResult::recordStars(progress, level, GeneralScript::pointStarLevels, nextLevels);
+}
+
+// One row per mission under the page's container, each with its star, made hidden.
+void GameManagerLevels::buildResultRows() {
+    const Ref<GameObject>& container = youWinOrLose ? cntShowMissionWinner : cntShowMissionLoser;
+    if (!prefabResultMission || !container) return;
+    for (const MissionResult::Row& r : missionResult.rows) {
+        GameObject* row = engine().instantiate(prefabResultMission, &container->transform());
+        // The page's look follows the level's result, not the mission's.
+        setChildActive(*row, "activeUnit", youWinOrLose);
+        setChildActive(*row, "inactiveUnit", !youWinOrLose);
+        setChildText(*row, "txtMission", r.text);
+        setChildText(*row, "txtResult", r.achieved ? "True" : "False");
+        setChildText(*row, "txtMoney", std::to_string(r.coins));
+        createResultStar(*row);
+    }
+    if (GameObject* button = resultButton()) button->setActive(false);
+}
+
+void GameManagerLevels::createResultStar(GameObject& row) {
+    row.transform().setLocalScale(glm::vec3(1));
+    const Ref<GameObject>& list = youWinOrLose ? listStarGoldWin : listStarGoldLose;
+    if (!prefabStarGold || !list || !pointStarGold) return;
+    GameObject* star =
+        engine().instantiate(prefabStarGold, pointStarGold->position(), pointStarGold->rotation(), &list->transform());
+    star->transform().setLocalScale(glm::vec3(1));
+    star->setActive(false);
+    resultStars.push_back({star});
+}
+
+// The achieved rows' stars fly in one after the other (MissionResult::starTimes), then the page's
+// button shows, stars or not. Only the rows that exist are read.
+void GameManagerLevels::stepStarAnimation(float dt) {
+    if (!resultShown) return;
+    timeFlyStarGold += dt;
+    const float t = timeFlyStarGold;
+    const std::array<bool, MissionResult::kStarRows> achieved{missionResult.rowAchieved(0), missionResult.rowAchieved(1),
+                                                              missionResult.rowAchieved(2)};
+    const auto times = MissionResult::starTimes(achieved);
+    checkStarGold1 = achieved[0];
+    checkStarGold2 = achieved[0] && achieved[1] && t >= times[1].show;
+    const size_t stars = std::min(resultStars.size(), static_cast<size_t>(MissionResult::kStarRows));
+    for (size_t k = 0; k < stars; ++k) {
+        if (!achieved[k] || t < times[k].show) continue;
+        ResultStar& s = resultStars[k];
+        showStar(s, k);
+        if (t < times[k].start || s.started || !s.star) continue;
+        s.started = true;
+        if (auto* animation = s.star->getComponent<Animation>()) animation->play();
+    }
+    if (t >= kResultButtonsSeconds)
+        if (GameObject* button = resultButton()) button->setActive(true);
+}
+
+// One flight per star: a move asked again each frame would start over each frame and land late.
+void GameManagerLevels::showStar(ResultStar& s, size_t row) {
+    if (s.shown || !s.star) return;
+    s.shown = true;
+    s.star->setActive(true);
+    Tween::anchorPos(rectTransformOf(*s.star), kStarPlaces[row], kStarFlySeconds);
+}
+
+GameObject* GameManagerLevels::shownPage() const { return (youWinOrLose ? winner : loser).get(); }
+
+// "btnNext" on the won page, "btnPlayAgain" on the lost one.
+GameObject* GameManagerLevels::resultButton() const {
+    GameObject* page = shownPage();
+    Transform* button = page ? page->transform().find(youWinOrLose ? "btnNext" : "btnPlayAgain") : nullptr;
+    return button ? &button->gameObject() : nullptr;
+}
+
+void GameManagerLevels::setVideoButtonInteractable(bool on) {
+    GameObject* page = shownPage();
+    Transform* video = page ? page->transform().find("viewVideo") : nullptr;
+    if (Button* button = video ? video->gameObject().getComponent<Button>() : nullptr) button->setInteractable(on);
+}
+
+// Both keep the skill slots: the next level starts with the same skills.
+void GameManagerLevels::NextLevelGame() {
+    GeneralScript::checkNextLevel = 1;
+    engine().scenes().loadScene("StartScene");
+}
+
+void GameManagerLevels::PlayAgainLevelGame() {
+    GeneralScript::checkNextLevel = 2;
+    engine().scenes().loadScene("StartScene");
+}
+
+void GameManagerLevels::ClickShop() {
+    if (shop) shop->setActive(true);
+    if (ChestShopSeam* chests = ChestShopSeam::current()) chests->ResetInterface();
+}
+
+// The reward comes only when the bridge reports the video watched, and at most once a result:
+// later taps, late reports and reports after the scene is gone do nothing. While no video can
+// be shown the player is told so.
+void GameManagerLevels::FunctionViewVideo() {
+    if (checkViewVideo) return;
+    KIVBridge* bridge = KIVBridge::Instance();
+    if (!bridge || !bridge->IsRewardedReady()) {
+        if (noVideoMessage) noVideoMessage->setActive(true);
+        noVideoTimer = kNoVideoSeconds;
+    }
+    if (bridge) bridge->ShowRewarded(videoRewardAction(), {});
+}
+
+std::function<void()> GameManagerLevels::videoRewardAction() {
+    return [self = Ref<GameManagerLevels>(this)] {
+        if (self) self->ViewVideo();
+    };
+}
+
+void GameManagerLevels::ViewVideo() {
+    if (checkViewVideo) return;
+    checkViewVideo = true;
+    setVideoButtonInteractable(false);
+    ClickShop();
+    if (ChestShopSeam* chests = ChestShopSeam::current()) {
+        chests->checkViewVideoCase2 = true;
+        chests->OpenChestFree(0);
+    }
+}
+
+void GameManagerLevels::BackShowResult() {
+    if (shop) shop->setActive(false);
+    setVideoButtonInteractable(!checkViewVideo);
+}
+
+void GameManagerLevels::stepNoVideoMessage(float dt) {
+    if (noVideoTimer <= 0) return;
+    noVideoTimer -= dt;
+    if (noVideoTimer <= 0 && noVideoMessage) noVideoMessage->setActive(false);
 }
 
 } // namespace ta

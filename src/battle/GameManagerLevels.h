@@ -2,10 +2,12 @@
 // boss competitors that arrive in waves, on the level's arena, with the mission counters on the
 // HUD. It is the running battle (BattleSeam) from its creation to its end.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/BattleController.h"
+#include "battle/MissionResult.h"
 #include "platform/Ref.h"
 #include "platform/Sequence.h"
 
@@ -21,6 +23,9 @@ public:
     // A boss is this tank template grown uniformly to this local scale.
     static constexpr float kBossScale = 6.2f;
     static constexpr const char* kReadyMessage = "Are You Ready ?";
+    static constexpr float kStarFlySeconds = 0.5f;
+    static constexpr float kResultButtonsSeconds = 2.8f;
+    static constexpr float kNoVideoSeconds = 2.0f;
 
     inline static Ref<GameManagerLevels> instance;
     static GameManagerLevels* Instance() { return instance.get(); }
@@ -33,6 +38,15 @@ public:
     Ref<GameObject> winner, loser;
     // Put on a boss, under its hull mesh and so in the hull's units, to tell it from the others.
     Prefab prefabBossMark;
+    // The result pages: rows, stars and where the stars come from.
+    Ref<GameObject> cntShowMissionWinner, cntShowMissionLoser;
+    Prefab prefabResultMission;  // children "txtMission", "txtResult", "txtMoney", "activeUnit", "inactiveUnit"
+    Prefab prefabStarGold;       // plays its Animation once it has landed
+    Ref<Transform> pointStarGold;
+    Ref<GameObject> listStarGoldWin, listStarGoldLose;
+    // The coins credited, on each page; and the note that no video can be shown.
+    Ref<Text> txtTotalWinner, txtTotalLoser;
+    Ref<GameObject> noVideoMessage;
 
     // --- level state, in declared order ---
     // Entry 0 the player's tank, then one per competitor present, in container order.
@@ -58,6 +72,14 @@ public:
     // The result is on screen; the headless runner stops here.
     bool resultShown = false;
 
+    // --- the result ---
+    float timeFlyStarGold = 0;
+    bool checkStarGold1 = false, checkStarGold2 = false;
+    MissionResult missionResult;
+    bool nextLevelOpened = false;  // the result opened the next level's record
+    int coinsCredited = 0;
+    float noVideoTimer = 0;
+
     // --- operations ---
     void ShowChooseSkills();
     void StartGamePlay() override;
@@ -69,6 +91,15 @@ public:
     bool OneTankLeft();
     void txtMission();
     void ShowResultGame() override;
+    void NextLevelGame();
+    void PlayAgainLevelGame();
+    void ClickShop();
+    void FunctionViewVideo();
+    void ViewVideo();
+    void BackShowResult();
+    // What FunctionViewVideo hands the bridge to run once the video was watched: ViewVideo, while
+    // this controller lives.
+    std::function<void()> videoRewardAction();
 
     // A competitor template number for level L (0..69) by the level's band of templates.
     static int drawTemplateNumber(int level);
@@ -96,6 +127,25 @@ private:
     std::string killsRowText() const;
     std::string timesRowText() const;
     std::string killsInARowText() const;
+
+    // The result: judging, rows, stars, coins, progress, then the star animation.
+    struct ResultStar {
+        Ref<GameObject> star;
+        bool shown = false;
+        bool started = false;
+    };
+    void showMissionResult();
+    std::optional<MissionResult::PlayerHealth> playerHealth() const;
+    void judgeAndRecord(gameInfor& progress);
+    void buildResultRows();
+    void createResultStar(GameObject& row);
+    void stepStarAnimation(float dt);
+    void showStar(ResultStar& s, size_t row);
+    void stepNoVideoMessage(float dt);
+    GameObject* shownPage() const;
+    GameObject* resultButton() const;
+    void setVideoButtonInteractable(bool on);
+    std::vector<ResultStar> resultStars;
 };
 
 } // namespace ta

@@ -4,45 +4,25 @@
 #include "battle/BattlePause.h"
 #include "content/ArenaCatalog.h"
 #include "content/ControlsOverlay.h"
-#include "state/DefaultProgress.h"
-#include "content/SkillNames.h"
+#include "content/SkillChoicePanel.h"
+#include "content/SkillHud.h"
 #include "content/UiFactory.h"
 #include "platform/Engine.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "player/PlayerSkills.h"
-#include "state/GeneralScript.h"
-#include "state/ProgressFile.h"
 
 namespace ta {
 
 namespace {
 
 constexpr glm::vec4 kMarkerColor{0.2f, 1.0f, 0.4f, 0.8f};
-constexpr int kSkills = 20;
-
-// Fills the first empty slot with the skill, once.
-void chooseSkill(int id) {
-    int* slots[] = {&GeneralScript::chooseSkill1, &GeneralScript::chooseSkill2, &GeneralScript::chooseSkill3};
-    for (int* s : slots)
-        if (*s == id) return;
-    for (int* s : slots)
-        if (*s == -1) {
-            *s = id;
-            return;
-        }
-}
-
 // The HUD's places, in canvas units from the anchors, chosen so that at every screen shape from
 // 480 x 800 portrait to 1920 x 1080 landscape the controls stay on the screen, apart from each other
 // and from the player's tank in the middle, with the messages above the tank.
 constexpr glm::vec2 kFireCentre{-230, 230};  // from the bottom right corner
 constexpr glm::vec2 kFireSize{260, 260};
-// The skill buttons curve round the fire button: beside it, diagonally, above it.
-constexpr glm::vec2 kSkillCentres[3] = {{-520, 150}, {-450, 420}, {-230, 540}};
-constexpr glm::vec2 kSkillSize{160, 160};
 constexpr glm::vec2 kBackCentre{110, -80};    // from the top left corner
 constexpr glm::vec2 kPauseCentre{-110, -80};  // from the top right corner
 constexpr glm::vec2 kCornerButtonSize{180, 100};
@@ -69,20 +49,6 @@ GameObject* fireButton(Engine& engine, Transform& hud) {
     UiFactory::label(engine, "Caption", fire->transform(), {0.5f, 0.5f}, {0, 0}, kFireSize, "FIRE", 48);
     ControlsOverlay::equipFireButton(*fire);
     return fire;
-}
-
-void skillButtons(Engine& engine, Transform& hud) {
-    for (int i = 0; i < 3; ++i) {
-        Button* skill = UiFactory::button(engine, "Skill" + std::to_string(i + 1), hud, {1, 0}, kSkillCentres[i],
-                                          kSkillSize, "", UiFactory::kButtonDark);
-        skill->onClick().addListener([i] {
-            PlayerSkills* s = PlayerSkills::Instance();
-            if (!s) return;
-            if (i == 0) s->Skill1Click();
-            else if (i == 1) s->Skill2Click();
-            else s->Skill3Click();
-        });
-    }
 }
 
 // A button of the pause panel that runs one of the pause's steps.
@@ -136,7 +102,7 @@ Button* BattleSceneKit::backButton(Engine& engine, Transform& parent, const glm:
     return back;
 }
 
-GameObject* BattleSceneKit::hud(Engine& engine, Transform& root, BattleController& controller) {
+GameObject* BattleSceneKit::hud(Engine& engine, Transform& root, BattleController& controller, PlayerSkills& skills) {
     GameObject* hud = UiFactory::canvas(engine, "HUD", &root, 0);
     controller.mainGame = hud;
     Transform& h = hud->transform();
@@ -148,7 +114,7 @@ GameObject* BattleSceneKit::hud(Engine& engine, Transform& root, BattleControlle
     GameObject* back = UiFactory::canvas(engine, "BackControl", &root, kBackSortOrder);
     backButton(engine, back->transform(), {0, 1}, kBackCentre, kCornerButtonSize, "BACK", UiFactory::kButtonDark,
                controller);
-    skillButtons(engine, h);
+    SkillHud::build(engine, h, skills);
     return hud;
 }
 
@@ -188,29 +154,7 @@ void BattleSceneKit::pause(Engine& engine, Transform& root, BattleController& co
 }
 
 GameObject* BattleSceneKit::skillChoice(Engine& engine, Transform& root) {
-    GameObject* panelCanvas = UiFactory::canvas(engine, "ChooseSkills", &root, 10);
-    GameObject* panel = UiFactory::fullPanel(engine, "Panel", panelCanvas->transform(), UiFactory::kPanel);
-    UiFactory::label(engine, "Title", panel->transform(), {0.5f, 1}, {0, -110}, {1000, 120}, "CHOOSE 3 SKILLS", 72,
-                     UiFactory::kTextGold);
-    gameInfor owned = DefaultProgress::record();
-    ProgressFile::current().read(owned);
-    // Four columns: the grid fits a portrait screen's width (1116 canvas units at 480 x 800).
-    constexpr int kColumns = 4;
-    constexpr glm::vec2 kCell{270, 140};
-    constexpr glm::vec2 kChoiceSize{250, 115};
-    constexpr float kTopRow = 300;
-    for (int id = 0; id < kSkills; ++id) {
-        const int row = id / kColumns, col = id % kColumns;
-        const glm::vec2 offset{kCell.x * (static_cast<float>(col) - (kColumns - 1) * 0.5f),
-                               kTopRow - kCell.y * static_cast<float>(row)};
-        Button* b = UiFactory::button(engine, "SkillChoice" + std::to_string(id), panel->transform(), {0.5f, 0.5f},
-                                      offset, kChoiceSize, std::string(kSkillNames[static_cast<size_t>(id)]),
-                                      UiFactory::kButton, 30);
-        const bool isOwned = id < static_cast<int>(owned.skillInfor.size()) && owned.skillInfor[static_cast<size_t>(id)].isLock;
-        b->setInteractable(isOwned);
-        b->onClick().addListener([id] { chooseSkill(id); });
-    }
-    return panelCanvas;
+    return SkillChoicePanel::build(engine, root, BattleController::kSkillChoiceSeconds);
 }
 
 void BattleSceneKit::popupCanvas(Engine& engine) { UiFactory::canvas(engine, "MessageCanvas", nullptr, 15); }

@@ -12,6 +12,7 @@ class BattleController;
 class Button;
 class Engine;
 class GameObject;
+class PlayerSkills;
 class Transform;
 
 class BattleSceneKit {
@@ -24,9 +25,8 @@ public:
     // The HUD canvas with the centre message, the fire button (its first child shows the
     // reload) and the three skill buttons, and the back control on a canvas above every panel.
     // Returns the HUD canvas.
-    static GameObject* hud(Engine& engine, Transform& root, BattleController& controller);
-    // The skill choice panel: the twenty skills, the owned ones pressable, each press filling
-    // the first empty slot. Returns its canvas.
+    static GameObject* hud(Engine& engine, Transform& root, BattleController& controller, PlayerSkills& skills);
+    // The skill choice panel (two pages of the twenty skills, owned ones first). Returns its canvas.
     static GameObject* skillChoice(Engine& engine, Transform& root);
     // A button that runs the controller's back control.
     static Button* backButton(Engine& engine, Transform& parent, const glm::vec2& anchor, const glm::vec2& offset,

@@ -6,9 +6,11 @@
 #include "content/ArenaCatalog.h"
 #include "content/BattleSceneKit.h"
 #include "content/CampaignLooks.h"
+#include "content/CampaignResultPages.h"
+#include "content/ChestShopPanel.h"
 #include "content/ControlsOverlay.h"
-#include "state/DefaultProgress.h"
 #include "content/LevelTable.h"
+#include "content/SkillTemplates.h"
 #include "content/TankCatalog.h"
 #include "content/UiFactory.h"
 #include "platform/Engine.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerSkills.h"
+#include "state/DefaultProgress.h"
 #include "state/GeneralScript.h"
 
 namespace ta {
@@ -60,32 +63,13 @@ std::string levelTitle() {
     return "LEVEL " + std::to_string(level + 1) + "  " + LevelTable::mapOfLevel(level).name;
 }
 
-GameObject* resultPage(Engine& engine, Transform& panel, const char* name, const char* title, GameManagerLevels& gm) {
-    GameObject* page = UiFactory::fullPanel(engine, name, panel, {0, 0, 0, 0});
-    UiFactory::label(engine, "Title", page->transform(), {0.5f, 1}, {0, -120}, {1000, 140}, title, 80,
-                     UiFactory::kTextGold);
-    BattleSceneKit::backButton(engine, page->transform(), {0.5f, 0}, {0, 110}, {360, 110}, "CONTINUE",
-                                 UiFactory::kButton, gm);
-    page->setActive(false);
-    return page;
-}
-
-void buildResult(Engine& engine, Transform& root, GameManagerLevels& gm) {
-    GameObject* resultCanvas = UiFactory::canvas(engine, "ShowResultGame", &root, 20);
-    GameObject* panel = UiFactory::panel(engine, "Panel", resultCanvas->transform(), {0.5f, 0.5f}, {0, 0}, {1100, 700},
-                                         UiFactory::kPanel);
-    gm.winner = resultPage(engine, panel->transform(), "Winner", "LEVEL COMPLETE", gm);
-    gm.loser = resultPage(engine, panel->transform(), "Loser", "LEVEL FAILED", gm);
-    resultCanvas->setActive(false);
-    gm.showResultGame = resultCanvas;
-}
-
 void buildCampaign(Engine& engine) {
     engine.service<EventSystem>();
     GameObject* root = engine.createObject(CampaignScene::kName);
     Transform& r = root->transform();
     GameManagerLevels* gm = root->addComponent<GameManagerLevels>();
-    root->addComponent<PlayerSkills>();
+    PlayerSkills* skills = root->addComponent<PlayerSkills>();
+    SkillTemplates::equip(*skills);
     BattleSceneKit::containers(engine, r, *gm);
     gm->prefabMaps = CampaignScene::levelArenas();
     gm->m_TankPrefabPlayer = TankCatalog::allPlayerTanks();
@@ -94,13 +78,14 @@ void buildCampaign(Engine& engine) {
     gm->prefabsTankAppear = CampaignLooks::arrivalEffect();
     gm->prefabBossMark = CampaignLooks::bossMark();
     BattleSceneKit::spawnGroups(engine, r, *gm);
-    GameObject* hud = BattleSceneKit::hud(engine, r, *gm);
+    GameObject* hud = BattleSceneKit::hud(engine, r, *gm, *skills);
     UiFactory::label(engine, "LevelTitle", hud->transform(), {0.5f, 1}, {0, -60}, {900, 80}, levelTitle(), 48,
                      UiFactory::kTextGold);
     buildMissionRows(engine, hud->transform(), *gm);
     ControlsOverlay::build(engine);
     gm->chooseSkills = BattleSceneKit::skillChoice(engine, r);
-    buildResult(engine, r, *gm);
+    CampaignResultPages::build(engine, r, *gm);
+    ChestShopPanel::build(engine, r, *gm);
     BattleSceneKit::pause(engine, r, *gm);
     BattleSceneKit::popupCanvas(engine);
 }

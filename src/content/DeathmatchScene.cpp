@@ -5,7 +5,8 @@
 #include "content/BattleSceneKit.h"
 #include "content/CampaignLooks.h"
 #include "content/ControlsOverlay.h"
-#include "content/SkillNames.h"
+#include "content/SkillChoicePanel.h"
+#include "content/SkillTemplates.h"
 #include "content/TankCatalog.h"
 #include "content/UiFactory.h"
 #include "platform/Engine.h"
@@ -54,7 +55,8 @@ void buildDeathmatch(Engine& engine) {
     GameObject* root = engine.createObject("MainGame");
     Transform& r = root->transform();
     GameManager* gm = root->addComponent<GameManager>();
-    root->addComponent<PlayerSkills>();
+    PlayerSkills* skills = root->addComponent<PlayerSkills>();
+    SkillTemplates::equip(*skills);
     BattleSceneKit::containers(engine, r, *gm);
     gm->prefabMaps = ArenaCatalog::allArenas();
     gm->m_TankPrefabPlayer = TankCatalog::allPlayerTanks();
@@ -63,12 +65,10 @@ void buildDeathmatch(Engine& engine) {
     // The same arrival as a campaign level's: round 1 shows where each tank comes in.
     gm->prefabsTankAppear = CampaignLooks::arrivalEffect();
     BattleSceneKit::spawnGroups(engine, r, *gm);
-    BattleSceneKit::hud(engine, r, *gm);
+    BattleSceneKit::hud(engine, r, *gm, *skills);
     ControlsOverlay::build(engine);
     gm->chooseSkills = BattleSceneKit::skillChoice(engine, r);
-    GameObject* bullets = UiFactory::canvas(engine, "ChooseBullets", &r, 10);
-    bullets->setActive(false);
-    gm->chooseBullets = bullets;
+    gm->chooseBullets = SkillChoicePanel::buildBulletPicker(engine, r);
     buildResult(engine, r, *gm);
     BattleSceneKit::pause(engine, r, *gm);
     BattleSceneKit::popupCanvas(engine);

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "content/BulletTemplates.h"
+#include "content/SkillFirePoints.h"
+#include "content/SkillShotTemplates.h"
+#include "content/SoundBank.h"
 #include "content/TankCatalog.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
@@ -58,6 +61,10 @@ std::vector<Material> allMaterials(Material (*of)(int)) {
 
 void addSounds(Engine& engine, Transform& audios) {
     for (const char* name : kCannonSounds) engine.createObject(name, &audios)->addComponent<AudioSource>(name);
+    // The invisibility skill plays it on the tank, the skill shots theirs as the cannon fires them.
+    engine.createObject(SoundBank::kInvisibleSound, &audios)->addComponent<AudioSource>(SoundBank::kInvisibleSound);
+    for (const std::string& name : SoundBank::skillShotSounds())
+        engine.createObject(name, &audios)->addComponent<AudioSource>(name);
 }
 
 void addBody(GameObject& root, int type) {
@@ -100,6 +107,8 @@ void equipTurret(Engine& engine, GameObject& root, Transform& turret, int type) 
     cannon->materialInvisible = invisibleMaterial();
     cannon->materialTank = allMaterials(turretMaterial);
     cannon->bullet = BulletTemplates::all();
+    SkillShotTemplates::equip(*cannon);
+    cannon->skillShootTransform = SkillFirePoints::build(turret, type);
     cannon->fireTransform.resize(BulletTemplates::kTypes);
     if (firePoints) cannon->fireTransform[static_cast<size_t>(type)] = &firePoints->gameObject();
 }

@@ -1,5 +1,8 @@
 #include "content/StartScene.h"
 
+#include <algorithm>
+#include <string>
+
 #include "content/LevelTable.h"
 #include "content/SoundBank.h"
 #include "content/UiFactory.h"
@@ -18,6 +21,17 @@ namespace {
 
 constexpr int kDeathmatchScene = 1;
 constexpr int kCampaignScene = 2;
+
+// A finished level's next-level (1) or play-again (2) request, taken once.
+int requestedLevel() {
+    const int request = GeneralScript::checkNextLevel;
+    GeneralScript::checkNextLevel = 0;
+    const int last = GeneralScript::numSelectedLevel;
+    if (last < 0) return 0;
+    if (request == 1) return std::min(last + 1, LevelTable::kLevels - 1);
+    if (request == 2) return last;
+    return 0;
+}
 
 void buildMenu(Engine& engine) {
     engine.service<EventSystem>();
@@ -42,12 +56,13 @@ void buildMenu(Engine& engine) {
         GeneralScript::setMode(BattleMode::Deathmatch);
         engine.scenes().loadSceneAsync(kDeathmatchScene);
     });
-    // Until the level screens exist: the first level of the campaign.
-    Button* campaign = UiFactory::button(engine, "BtnCampaign", c, {0.5f, 0.22f}, {0, 0}, {560, 160}, "LEVEL 1",
-                                         UiFactory::kButton, 64);
-    campaign->onClick().addListener([&engine] {
+    // Until the level screens exist: the level a finished one asked for, else the first.
+    const int level = requestedLevel();
+    Button* campaign = UiFactory::button(engine, "BtnCampaign", c, {0.5f, 0.22f}, {0, 0}, {560, 160},
+                                         "LEVEL " + std::to_string(level + 1), UiFactory::kButton, 64);
+    campaign->onClick().addListener([&engine, level] {
         GeneralScript::setMode(BattleMode::Campaign);
-        LevelTable::selectLevel(0);
+        LevelTable::selectLevel(level);
         engine.scenes().loadSceneAsync(kCampaignScene);
     });
     engine.onBackRequested = [&engine] { engine.quitRequested = true; };

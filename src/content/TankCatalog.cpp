@@ -49,7 +49,7 @@ constexpr float kSpreadDegrees = 12.0f;   // between neighbouring muzzles of a f
 constexpr float kSplitDegrees = 20.0f;
 // The bomber's three bombs leave close together: at the ranges a bomber fights at, all three
 // reach a tank's hull rather than rolling past beside it.
-constexpr float kBombSpreadDegrees = 8.0f;
+constexpr float kBombSpreadDegrees = 4.0f;
 constexpr float kTwinGunOffset = 0.4f;    // side offset of the twin guns' outer barrels
 // Every tank fires from this height or lower. The lowest hull box reaches 0.9 above the ground, and
 // shells fly level: from here even a split half (radius 0.11) passes through every hull, and the

@@ -1,12 +1,13 @@
 #include "platform/AtomicFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include <fcntl.h>
@@ -18,13 +19,17 @@
 namespace ta {
 
 namespace {
-bool gFailBeforeRename = false;
+
+std::atomic<bool> gFailBeforeRename{false};
 
 // File times come from a coarse clock (one tick of the kernel, a few milliseconds; whole seconds on
 // some file systems): a file is settled once its time is further back than that.
 constexpr std::int64_t kFineClockSlackNs = 50'000'000;
 constexpr std::int64_t kCoarseClockSlackNs = 2'000'000'000;
 constexpr std::int64_t kNsPerSecond = 1'000'000'000;
+
+constexpr const char* kTemporaryMark = ".tmp-";
+constexpr const char* kOldTemporarySuffix = ".tmp";
 
 AtomicFile::Stamp stampFrom(const struct stat& st) {
     AtomicFile::Stamp s;
@@ -46,15 +51,21 @@ bool settledAt(const AtomicFile::Stamp& s, std::int64_t now) {
     return now - s.modifiedNs > slack;
 }
 
+std::string kindProblem(const struct stat& st) {
+    return S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+}
+
 bool writeAll(int fd, const std::string& text) {
     size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
         done += static_cast<size_t>(n);
     }
     return true;
 }
+
 // The rename lives in the folder: flush it too, so a power cut cannot bring the old file back.
 void syncFolderOf(const std::filesystem::path& path) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
@@ -63,13 +74,51 @@ void syncFolderOf(const std::filesystem::path& path) {
     ::fsync(fd);
     ::close(fd);
 }
+
+// "<name>.tmp-<process>-<write>-<random>": two writers (two threads, two copies of the game, two
+// machines on one shared folder) never share a temporary file.
+std::filesystem::path temporaryFor(const std::filesystem::path& path) {
+    static std::atomic<std::uint64_t> writes{0};
+    static const std::uint32_t salt = std::random_device{}();
+    return path.string() + kTemporaryMark + std::to_string(::getpid()) + "-" + std::to_string(++writes) + "-" +
+           std::to_string(salt);
+}
+
+bool isTemporaryName(const std::string& name) {
+    const size_t mark = name.rfind(kTemporaryMark);
+    if (mark != std::string::npos && mark > 0) {
+        const std::string tail = name.substr(mark + std::strlen(kTemporaryMark));
+        return !tail.empty() && tail.find_first_not_of("0123456789-") == std::string::npos;
+    }
+    const size_t n = std::strlen(kOldTemporarySuffix);
+    return name.size() > n && name.compare(name.size() - n, n, kOldTemporarySuffix) == 0;
+}
+
+std::filesystem::path asideName(const std::filesystem::path& path) {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    std::filesystem::path aside = path.string() + ".bad-" + stamp;
+    std::error_code ec;
+    for (int i = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++i)
+        aside = path.string() + ".bad-" + stamp + "-" + std::to_string(i);
+    return aside;
+}
+
 } // namespace
 
 void AtomicFile::failNextWriteBeforeRename() { gFailBeforeRename = true; }
 
 bool AtomicFile::write(const std::filesystem::path& path, const std::string& text, Stamp* written) {
-    const std::filesystem::path temp = path.string() + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (const std::string problem = readProblem(path); !problem.empty()) {
+        Log::error("storage", "not saving {}: it cannot be read ({}), and what it holds would be lost", path.string(),
+                   problem);
+        return false;
+    }
+    const std::filesystem::path temp = temporaryFor(path);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::error("storage", "cannot write {}: {}", temp.string(), std::strerror(errno));
         return false;
@@ -77,8 +126,7 @@ bool AtomicFile::write(const std::filesystem::path& path, const std::string& tex
     struct stat st {};
     const bool ok = writeAll(fd, text) && ::fsync(fd) == 0 && ::fstat(fd, &st) == 0;
     ::close(fd);
-    if (!ok || gFailBeforeRename) {
-        gFailBeforeRename = false;
+    if (!ok || gFailBeforeRename.exchange(false)) {
         Log::error("storage", "writing {} failed; the old file is kept", path.string());
         std::remove(temp.c_str());
         return false;
@@ -116,7 +164,7 @@ AtomicFile::Contents AtomicFile::readAtMost(const std::filesystem::path& path, s
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         c.found = Found::Unreadable;
-        c.problem = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+        c.problem = kindProblem(st);
         ::close(fd);
         return c;
     }
@@ -153,12 +201,22 @@ AtomicFile::Contents AtomicFile::readAtMost(const std::filesystem::path& path, s
     c.text.resize(done);
     if (done > maxBytes) {
         c.found = Found::TooLarge;
-        c.problem = "it is more than the " + std::to_string(maxBytes) + " bytes allowed";
+        c.problem = "it grew past the " + std::to_string(maxBytes) + " bytes allowed";
         c.text.clear();
         return c;
     }
     c.found = Found::Text;
     return c;
+}
+
+std::string AtomicFile::readProblem(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return errno == ENOENT ? std::string() : std::string(std::strerror(errno));
+    struct stat st {};
+    std::string problem;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) problem = kindProblem(st);
+    ::close(fd);
+    return problem;
 }
 
 std::optional<AtomicFile::Stamp> AtomicFile::stampOf(const std::filesystem::path& path) {
@@ -168,19 +226,33 @@ std::optional<AtomicFile::Stamp> AtomicFile::stampOf(const std::filesystem::path
 }
 
 std::filesystem::path AtomicFile::moveAside(const std::filesystem::path& path) {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-    std::filesystem::path aside = path.string() + ".bad-" + stamp;
-    for (int i = 1; std::filesystem::exists(aside); ++i) aside = path.string() + ".bad-" + stamp + "-" + std::to_string(i);
+    const std::filesystem::path aside = asideName(path);
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
     if (ec) Log::error("storage", "cannot move {} aside: {}", path.string(), ec.message());
     else Log::warn("storage", "{} could not be read; kept as {}", path.string(), aside.string());
     return aside;
+}
+
+std::filesystem::path AtomicFile::keepCopy(const std::filesystem::path& path, const std::string& text) {
+    const std::filesystem::path aside = asideName(path);
+    if (write(aside, text)) Log::warn("storage", "{} had values that were set right; the original is kept as {}",
+                                      path.string(), aside.string());
+    return aside;
+}
+
+int AtomicFile::removeLeftovers(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+        if (!isTemporaryName(entry.path().filename().string())) continue;
+        if (std::filesystem::remove(entry.path(), ec)) {
+            Log::info("storage", "removed {}, left by a write that did not finish", entry.path().string());
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 } // namespace ta

@@ -1,6 +1,7 @@
-// Whole-file writes that never leave a half-written file: temporary file, flush, rename. Reads
-// report what they found together with the file's stamp, so a reader can tell later, from one
-// stat, whether the file may have changed since.
+// Whole-file writes that never leave a half-written file: a temporary file of its own for each
+// write, flush, rename. A file that exists but cannot be read is never replaced. Reads report what
+// they found together with the file's stamp, so a reader can tell later, from one stat, whether
+// the file may have changed since.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -38,16 +39,26 @@ public:
     static void failNextWriteBeforeRename();
 
     // True when the whole text is in place; on failure the old file is untouched and the
-    // reason is logged. `written`, when given, receives the stamp of the new file.
+    // reason is logged. `written`, when given, receives the stamp of the new file. Refused when
+    // something is at `path` that cannot be read (no permission, a folder): it might be all the
+    // player has.
     static bool write(const std::filesystem::path& path, const std::string& text, Stamp* written = nullptr);
     // The whole file, or nothing when it is missing or cannot be read.
     static std::optional<std::string> read(const std::filesystem::path& path);
     // The whole file when it is a readable regular file of at most `maxBytes`.
     static Contents readAtMost(const std::filesystem::path& path, std::uintmax_t maxBytes);
+    // Why what is at `path` cannot be read as a file; empty when it can, or when nothing is there.
+    static std::string readProblem(const std::filesystem::path& path);
     // The stamp of whatever is at `path`; nothing when there is nothing.
     static std::optional<Stamp> stampOf(const std::filesystem::path& path);
     // Moves an unreadable file aside as "<name>.bad-<timestamp>" and returns the new path.
     static std::filesystem::path moveAside(const std::filesystem::path& path);
+    // Keeps `text` (the file as it was read) as "<name>.bad-<timestamp>" before a repaired
+    // version replaces it; returns the copy's path.
+    static std::filesystem::path keepCopy(const std::filesystem::path& path, const std::string& text);
+    // Removes the temporary files of writes that never finished (the game was killed) from
+    // `folder`; only call it while no other writer can be at work there. Returns how many.
+    static int removeLeftovers(const std::filesystem::path& folder);
 };
 
 } // namespace ta

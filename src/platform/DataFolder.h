@@ -1,4 +1,5 @@
-// Where the game keeps its files: the data folder (progress, preferences, log) and the cache.
+// Where the game keeps its files: the data folder (progress, preferences, log) and the cache, and
+// the temporary data folders of headless runs.
 #pragma once
 #include <filesystem>
 #include <optional>
@@ -17,6 +18,23 @@ public:
     // Creates the folder and checks that a file can be written in it. Empty on success, else a
     // message naming the folder.
     static std::string prepare(const std::filesystem::path& folder);
+
+    // Temporary data folders: "tankarena-sim-XXXXXX" in the system's temporary folder.
+    static constexpr const char* kTemporaryPrefix = "tankarena-sim-";
+    // Inside a temporary folder, written once its lock is held.
+    static constexpr const char* kTemporaryMark = "tankarena.temporary";
+
+    // A new, empty, private folder; empty path (and the reason in `problem`) on failure.
+    static std::filesystem::path createTemporary(std::string& problem);
+    // Marks `folder`, whose lock this process holds, as temporary: once the process is gone,
+    // removeAbandonedTemporaries may remove it.
+    static bool markTemporary(const std::filesystem::path& folder);
+    // Removes, from `parent` (the system's temporary folder when empty), each folder named with
+    // the temporary prefix, owned by this user, marked as temporary and whose lock nobody holds.
+    // Symbolic links are never followed and `keep` (a folder given with --data-dir) is never
+    // touched. Returns how many folders were removed.
+    static int removeAbandonedTemporaries(const std::optional<std::filesystem::path>& keep = std::nullopt,
+                                          const std::filesystem::path& parent = {});
 };
 
 } // namespace ta

@@ -88,6 +88,13 @@ void Log::closeFile() {
     s.file.reset();
 }
 
+std::string Log::summary(const std::vector<std::string>& items, std::size_t shown) {
+    std::string s;
+    for (std::size_t i = 0; i < items.size() && i < shown; ++i) s += (i ? "; " : "") + items[i];
+    if (items.size() > shown) s += "; and " + std::to_string(items.size() - shown) + " more";
+    return s;
+}
+
 void Log::setConsoleLevel(Level level) {
     instance();
     sinks().console->set_level(toSpd(level));

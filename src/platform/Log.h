@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 #include <spdlog/spdlog.h>
 
 namespace ta {
@@ -52,6 +54,11 @@ public:
     static void error(std::string_view tag, fmt::format_string<Args...> f, Args&&... args) {
         write(spdlog::level::err, tag, f, std::forward<Args>(args)...);
     }
+
+    // The first `shown` items joined by "; ", then how many more there are: one line however
+    // much a damaged file holds.
+    static std::string summary(const std::vector<std::string>& items, std::size_t shown = kItemsShown);
+    static constexpr std::size_t kItemsShown = 10;
 
     // Its sinks are fixed once made: add destinations through addSink.
     static spdlog::logger& logger();

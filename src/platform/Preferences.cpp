@@ -1,5 +1,8 @@
 #include "platform/Preferences.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/AtomicFile.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
@@ -7,7 +10,83 @@
 namespace ta {
 
 namespace {
+
+constexpr const char* kLogTag = "prefs";
+constexpr const char* kInts = "ints";
+constexpr const char* kFloats = "floats";
+constexpr const char* kStrings = "strings";
+constexpr double kFloatMax = std::numeric_limits<float>::max();
+
 Preferences* gCurrent = nullptr;
+
+std::string shown(const Json& v) {
+    std::string s = JsonText::dump(v);
+    constexpr size_t kShownChars = 40;
+    return s.size() > kShownChars ? s.substr(0, kShownChars) + "..." : s;
+}
+
+// Reads one section's values, noting each that is dropped or clamped as "<section>.<key> ...".
+class SectionReader {
+public:
+    SectionReader(const char* section, std::vector<std::string>& repairs) : section_(section), repairs_(repairs) {}
+
+    std::optional<int> readInt(const std::string& key, const Json& v) const {
+        if (!v.is_number()) return dropped(key, v, "is not a number");
+        double d = 0;
+        long long whole = 0;
+        if (v.is_number_unsigned()) {
+            const auto u = v.get<unsigned long long>();
+            whole = u > static_cast<unsigned long long>(std::numeric_limits<long long>::max())
+                        ? std::numeric_limits<long long>::max()
+                        : static_cast<long long>(u);
+            d = static_cast<double>(whole);
+        } else if (v.is_number_integer()) {
+            whole = v.get<long long>();
+            d = static_cast<double>(whole);
+        } else {
+            d = v.get<double>();
+            if (d != std::floor(d)) return dropped(key, v, "is not a whole number");
+        }
+        constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+        // Compared as doubles before any conversion: a double outside the int range has no int.
+        if (d < kMin || d > kMax) {
+            const int clamped = d < kMin ? kMin : kMax;
+            note(key, shown(v) + " is past the range of a whole number; set to " + std::to_string(clamped));
+            return clamped;
+        }
+        return v.is_number_float() ? static_cast<int>(d) : static_cast<int>(whole);
+    }
+
+    std::optional<float> readFloat(const std::string& key, const Json& v) const {
+        if (!v.is_number()) return dropped<float>(key, v, "is not a number");
+        const double d = v.get<double>();
+        if (std::fabs(d) > kFloatMax) {
+            note(key, shown(v) + " is past the range of a float; set to the largest float");
+            return static_cast<float>(d < 0 ? -kFloatMax : kFloatMax);
+        }
+        return static_cast<float>(d);
+    }
+
+    std::optional<std::string> readString(const std::string& key, const Json& v) const {
+        if (!v.is_string()) return dropped<std::string>(key, v, "is not a string");
+        return v.get_ref<const std::string&>();
+    }
+
+    void note(const std::string& key, const std::string& what) const {
+        repairs_.push_back(std::string(section_) + "." + key + " " + what);
+    }
+
+private:
+    template <class T = int>
+    std::optional<T> dropped(const std::string& key, const Json& v, const char* why) const {
+        note(key, shown(v) + " " + why + "; dropped");
+        return std::nullopt;
+    }
+
+    const char* section_;
+    std::vector<std::string>& repairs_;
+};
+
 } // namespace
 
 Preferences::Preferences(std::filesystem::path folder) {
@@ -24,40 +103,88 @@ Preferences& Preferences::current() {
 
 void Preferences::setCurrent(Preferences* prefs) { gCurrent = prefs; }
 
-void Preferences::load() {
-    auto text = AtomicFile::read(file_);
-    if (!text) return;  // first run
-    auto json = JsonText::parse(*text);
-    bool ok = json && json->is_object();
-    if (ok) {
-        try {
-            const Json ints = json->value("ints", Json::object());
-            const Json floats = json->value("floats", Json::object());
-            const Json strings = json->value("strings", Json::object());
-            for (auto& [k, v] : ints.items()) values_[k] = v.get<int>();
-            for (auto& [k, v] : floats.items()) values_[k] = v.get<float>();
-            for (auto& [k, v] : strings.items()) values_[k] = v.get<std::string>();
-        } catch (const Json::exception&) {
-            ok = false;
+std::optional<Preferences> Preferences::fromText(const std::string& text, std::string& problem,
+                                                 std::vector<std::string>& repairs) {
+    const std::optional<Json> json = JsonText::parse(text, &problem);
+    if (!json) return std::nullopt;
+    if (!json->is_object()) {
+        problem = "it is not a JSON object";
+        return std::nullopt;
+    }
+    Preferences prefs;
+    // Read in place: a value is never copied to be looked at.
+    for (const auto& [section, values] : json->items()) {
+        const bool known = section == kInts || section == kFloats || section == kStrings;
+        if (!known || !values.is_object()) {
+            repairs.push_back(shown(section) + (known ? " is not an object" : " is not a section") + "; dropped");
+            continue;
+        }
+        const SectionReader reader(section == kInts ? kInts : section == kFloats ? kFloats : kStrings, repairs);
+        for (const auto& [key, v] : values.items()) {
+            if (prefs.values_.count(key)) {
+                reader.note(key, "is stored twice; the first one is kept");
+                continue;
+            }
+            std::optional<Value> value;
+            if (section == kInts) {
+                if (auto i = reader.readInt(key, v)) value = *i;
+            } else if (section == kFloats) {
+                if (auto f = reader.readFloat(key, v)) value = *f;
+            } else if (auto s = reader.readString(key, v)) {
+                value = std::move(*s);
+            }
+            if (value) prefs.values_.emplace(key, std::move(*value));
         }
     }
-    if (!ok) {
-        values_.clear();
-        Log::warn("prefs", "the preferences file {} is damaged; using defaults", file_.string());
-        AtomicFile::moveAside(file_);
+    return prefs;
+}
+
+void Preferences::load() {
+    const AtomicFile::Contents read = AtomicFile::readAtMost(file_, kMaxFileBytes);
+    switch (read.found) {
+    case AtomicFile::Found::Missing: return;  // first run
+    case AtomicFile::Found::Unreadable:
+        // Never replaced while it cannot be read (the writes refuse): it may hold the player's coins.
+        Log::warn(kLogTag, "cannot read {} ({}); the preferences start empty and are not saved", file_.string(),
+                  read.problem);
+        return;
+    case AtomicFile::Found::TooLarge: return setAside(read.problem);
+    case AtomicFile::Found::Text: break;
     }
+    std::string problem;
+    std::vector<std::string> repairs;
+    std::optional<Preferences> stored = fromText(read.text, problem, repairs);
+    if (!stored) return setAside(problem);
+    values_ = std::move(stored->values_);
+    if (repairs.empty()) return;
+    Log::warn(kLogTag, "{}: kept the good values; {}", file_.string(), Log::summary(repairs));
+    // The original once, then the repaired text, so that the next start finds nothing to repair.
+    AtomicFile::keepCopy(file_, read.text);
+    save();
+}
+
+void Preferences::setAside(const std::string& problem) {
+    Log::warn(kLogTag, "the preferences file {} is damaged ({}); using defaults", file_.string(), problem);
+    AtomicFile::moveAside(file_);
+}
+
+std::string Preferences::text() const {
+    Json ints = Json::object(), floats = Json::object(), strings = Json::object();
+    for (const auto& [k, v] : values_) {
+        if (auto* i = std::get_if<int>(&v)) ints[k] = *i;
+        else if (auto* f = std::get_if<float>(&v)) floats[k] = std::isfinite(*f) ? *f : 0.0f;
+        else strings[k] = std::get<std::string>(v);
+    }
+    Json all = Json::object();
+    all[kInts] = std::move(ints);
+    all[kFloats] = std::move(floats);
+    all[kStrings] = std::move(strings);
+    return JsonText::dump(all);
 }
 
 bool Preferences::save() const {
     if (file_.empty()) return true;
-    Json ints = Json::object(), floats = Json::object(), strings = Json::object();
-    for (const auto& [k, v] : values_) {
-        if (auto* i = std::get_if<int>(&v)) ints[k] = *i;
-        else if (auto* f = std::get_if<float>(&v)) floats[k] = *f;
-        else strings[k] = std::get<std::string>(v);
-    }
-    Json all = {{"ints", ints}, {"floats", floats}, {"strings", strings}};
-    return AtomicFile::write(file_, JsonText::dump(all));
+    return AtomicFile::write(file_, text());
 }
 
 int Preferences::getInt(const std::string& key, int fallback) const {
@@ -87,6 +214,14 @@ void Preferences::setInt(const std::string& key, int value) {
 }
 
 void Preferences::setFloat(const std::string& key, float value) {
+    if (std::isnan(value)) {
+        Log::warn(kLogTag, "{} is not stored: not a number", key);
+        return;
+    }
+    if (std::isinf(value)) {
+        Log::warn(kLogTag, "{} is past the range of a float; stored as the largest float", key);
+        value = std::copysign(static_cast<float>(kFloatMax), value);
+    }
     values_[key] = value;
     save();
 }

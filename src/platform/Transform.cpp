@@ -87,6 +87,8 @@ glm::vec3 smoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec
     return target + (change + temp) * decay;
 }
 
+std::atomic<std::uint64_t> Transform::hierarchyVersion_{1};
+
 const std::shared_ptr<LifeToken>& Transform::lifeToken() const { return owner_.lifeToken(); }
 
 void Transform::setLocalPosition(const glm::vec3& p) {
@@ -110,6 +112,7 @@ void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
 void Transform::worldChanged() {
     if (!world_.valid) return;
     world_.valid = false;
+    world_.matrixValid = false;
     world_.inverseValid = false;
     for (Transform* c : children_) c->worldChanged();
 }
@@ -118,28 +121,36 @@ void Transform::worldChanged() {
 // matrix, rotation and scale by their own products), so kept values equal freshly derived ones.
 void Transform::deriveWorld() const {
     World& w = world_;
-    const glm::mat4 local = localMatrix();
     if (parent_) {
         const World& p = parent_->world();
-        w.matrix = p.matrix * local;
-        w.position = glm::vec3(p.matrix * glm::vec4(localPosition_, 1.0f));
+        w.position = glm::vec3(parent_->matrix() * glm::vec4(localPosition_, 1.0f));
         w.rotation = glm::normalize(p.rotation * localRotation_);
         w.scale = p.scale * localScale_;
     } else {
-        w.matrix = local;
         w.position = localPosition_;
         w.rotation = localRotation_;
         w.scale = localScale_;
     }
+    w.matrixValid = false;
     w.inverseValid = false;
     ++w.derivations;
     w.valid = true;
 }
 
+const glm::mat4& Transform::matrix() const {
+    World& w = world_;
+    if (!w.valid) deriveWorld();
+    if (!w.matrixValid) {
+        w.matrix = parent_ ? parent_->matrix() * localMatrix() : localMatrix();
+        w.matrixValid = true;
+    }
+    return w.matrix;
+}
+
 glm::mat4 Transform::worldToLocalMatrix() const {
-    const World& w = world();
-    if (!w.inverseValid) {
-        world_.inverse = glm::inverse(w.matrix);
+    const glm::mat4& m = matrix();
+    if (!world_.inverseValid) {
+        world_.inverse = glm::inverse(m);
         world_.inverseValid = true;
     }
     return world_.inverse;
@@ -252,6 +263,7 @@ void Transform::detachFromParent() {
     auto& sib = parent_->children_;
     sib.erase(std::find(sib.begin(), sib.end(), this));
     parent_ = nullptr;
+    hierarchyVersion_.fetch_add(1, std::memory_order_relaxed);
     worldChanged();
 }
 
@@ -265,6 +277,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     detachFromParent();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
+    hierarchyVersion_.fetch_add(1, std::memory_order_relaxed);
     worldChanged();
     if (worldPositionStays) {
         setPosition(p);

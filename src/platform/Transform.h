@@ -2,6 +2,7 @@
 // Axes: Y up, +Z forward, +X right; a positive yaw turns clockwise seen from above.
 // World values are kept and derived again only after this transform or an ancestor changed.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -51,7 +52,7 @@ public:
     glm::vec3 up() const;
 
     glm::mat4 localMatrix() const;
-    glm::mat4 localToWorldMatrix() const { return world().matrix; }
+    glm::mat4 localToWorldMatrix() const { return matrix(); }
     glm::mat4 worldToLocalMatrix() const;
     glm::vec3 transformPoint(const glm::vec3& p) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& p) const;
@@ -83,6 +84,9 @@ public:
     // Goes up each time the world values are derived anew, which happens only after this
     // transform or an ancestor changed: equal counts mean an unchanged world pose and scale.
     std::uint64_t changeCount() const { return world().derivations; }
+    // Goes up whenever any transform of any engine changes parent or leaves its parent: equal
+    // values mean every parent link is as it was.
+    static std::uint64_t hierarchyVersion() { return hierarchyVersion_.load(std::memory_order_relaxed); }
 
 private:
     friend class GameObject;
@@ -94,8 +98,9 @@ private:
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 scale{1.0f};
         std::uint64_t derivations = 0;
-        bool valid = false;
-        bool inverseValid = false;
+        bool valid = false;         // position, rotation and scale
+        bool matrixValid = false;   // only ever with valid
+        bool inverseValid = false;  // only ever with matrixValid
     };
     void detachFromParent();
     const World& world() const {
@@ -103,6 +108,8 @@ private:
         return world_;
     }
     void deriveWorld() const;
+    // The matrix on its own: a body's pose needs none, a child's position needs its parent's.
+    const glm::mat4& matrix() const;
     // Marks this transform and everything below it for a new derivation. A stale transform has
     // stale descendants already, so the walk stops there.
     void worldChanged();
@@ -114,6 +121,7 @@ private:
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     mutable World world_;
+    static std::atomic<std::uint64_t> hierarchyVersion_;
 };
 
 // Rotation helpers in degrees, with the engine's axis conventions.

@@ -1,19 +1,405 @@
 #include "player/PlayerSkills.h"
 
+#include "ai/CompetitorShooting.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/window/InputDevices.h"
+#include "player/TankHealth.h"
+#include "player/TankShooting.h"
+#include "player/TankTurrentMovement.h"
+#include "state/BattleSeam.h"
 #include "state/GeneralScript.h"
+#include "state/Tags.h"
 
 namespace ta {
 
-void PlayerSkills::Open() {
-    ++timesOpened;
-    Log::debug("skills", "open slots {} {} {}", GeneralScript::chooseSkill1, GeneralScript::chooseSkill2,
-               GeneralScript::chooseSkill3);
+namespace {
+
+constexpr int kHullChild = 0;
+constexpr int kTurretChild = 1;
+constexpr const char* kInvisibleSound = "SInvisible";
+
+// The competitors a skill draw is for: those tagged for the running battle's mode.
+const char* competitorTagOfMode() {
+    switch (GeneralScript::modePlayer) {
+    case static_cast<int>(BattleMode::Demo): return Tags::kCompetitorMode0;
+    case static_cast<int>(BattleMode::Deathmatch): return Tags::kCompetitorMode1;
+    case static_cast<int>(BattleMode::Campaign): return Tags::kCompetitorMode2;
+    default: return nullptr;
+    }
 }
 
-void PlayerSkills::PickAutoSkillCpt() { Log::debug("skills", "competitors pick their skills"); }
-void PlayerSkills::Skill1Click() { Log::debug("skills", "skill button 1"); }
-void PlayerSkills::Skill2Click() { Log::debug("skills", "skill button 2"); }
-void PlayerSkills::Skill3Click() { Log::debug("skills", "skill button 3"); }
+// The competitor's cannon on its turret (root, hull first child, turret the hull's second child).
+CompetitorShooting* cannonOf(Transform& competitor) {
+    Transform* hull = competitor.child(kHullChild);
+    Transform* turret = hull ? hull->child(kTurretChild) : nullptr;
+    return turret ? turret->gameObject().getComponent<CompetitorShooting>() : nullptr;
+}
+
+Transform* playerTank() {
+    BattleSeam* battle = BattleSeam::current();
+    return battle ? battle->playerTank() : nullptr;
+}
+
+Transform* playerTurret() {
+    TankTurrentMovement* turret = TankTurrentMovement::Instance();
+    return turret ? &turret->transform() : nullptr;
+}
+
+// The sound rule for a sound a skill starts once.
+void playByRule(AudioSource* source) {
+    if (!source) return;
+    if (GeneralScript::isMode(BattleMode::Demo)) source->stop();
+    else if (GeneralScript::onOffSound) source->play();
+}
+
+void destroyObject(const Ref<GameObject>& object) {
+    if (object && !object->destroyPending()) object->engine().destroy(object.get());
+}
+
+} // namespace
+
+Transform* PlayerSkills::playerTankInPlay() {
+    Transform* tank = playerTank();
+    if (!tank || !tank->gameObject().activeInHierarchy() || tank->gameObject().destroyPending()) return nullptr;
+    return tank;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Creation
+// ---------------------------------------------------------------------------------------------
+void PlayerSkills::awake() { instance = this; }
+
+void PlayerSkills::start() { assetsNT = BattleSeam::currentEffectsContainer(); }
+
+void PlayerSkills::onDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Slots
+// ---------------------------------------------------------------------------------------------
+void PlayerSkills::Open() {
+    ++timesOpened;
+    const int chosen[kSlots] = {GeneralScript::chooseSkill1, GeneralScript::chooseSkill2, GeneralScript::chooseSkill3};
+    Log::debug("skills", "open slots {} {} {}", chosen[0], chosen[1], chosen[2]);
+    for (int i = 0; i < kSlots; ++i) openSlot(skills[static_cast<size_t>(i)], chosen[i]);
+    PickAutoSkillCpt();
+}
+
+void PlayerSkills::openSlot(Skill& slot, int id) {
+    const bool valid = id >= 0 && id < kSkillCount;
+    if (!valid && id != -1) Log::warn("skills", "slot holds no skill id {}; the slot stays disabled", id);
+    slot.idSkill = valid ? id : -1;
+    slot.coolDown = valid ? static_cast<float>(arrTimeSkills[static_cast<size_t>(id)]) : 0.0f;
+    slot.currentCoolDown = slot.coolDown;  // ready at once
+    const SpritePtr icon = valid && id < static_cast<int>(imgSkill.size()) ? imgSkill[static_cast<size_t>(id)] : nullptr;
+    for (Image* image : {slot.imgSkill.get(), slot.skillIcon.get()}) {
+        if (!image) continue;
+        image->gameObject().setActive(valid);
+        if (!valid) continue;
+        image->setSprite(icon);
+        image->setNativeSize();
+    }
+    if (slot.skillIcon) slot.skillIcon->setFillAmount(1.0f);
+    if (slot.button) slot.button->setInteractable(valid);
+    if (slot.readyMark) slot.readyMark->setActive(valid);
+}
+
+void PlayerSkills::PickAutoSkillCpt() {
+    BattleSeam* battle = BattleSeam::current();
+    Transform* container = battle ? battle->competitorContainer() : nullptr;
+    const char* tag = competitorTagOfMode();
+    if (!container || !tag) return;
+    for (Transform* competitor : container->children()) {
+        if (!competitor->gameObject().compareTag(tag)) continue;
+        CompetitorShooting* cannon = cannonOf(*competitor);
+        if (!cannon) continue;
+        int id = 0;
+        do id = Random::range(0, kSkillCount);
+        while (id == kInvisibility);
+        cannon->skillCompetitorAllMode = id;
+        cannon->timeCondition = static_cast<float>(arrTimeSkills[static_cast<size_t>(id)]);
+    }
+}
+
+void PlayerSkills::Skill1Click() { clickSlot(0); }
+void PlayerSkills::Skill2Click() { clickSlot(1); }
+void PlayerSkills::Skill3Click() { clickSlot(2); }
+
+// A press counts only when the slot is ready and the player's tank is in play: not dead, not held
+// back by the round messages.
+void PlayerSkills::clickSlot(int index) {
+    Skill& slot = skills[static_cast<size_t>(index)];
+    if (!slot.ready() || !playerTankInPlay()) return;
+    slot.currentCoolDown = 0;
+    SwitchSkills(slot.idSkill);
+    ++GeneralScript::timesUseSkills;
+}
+
+void PlayerSkills::SwitchSkills(int index) {
+    using Operation = void (PlayerSkills::*)();
+    static constexpr std::array<Operation, kSkillCount> kOperations{
+        &PlayerSkills::Skill1,  &PlayerSkills::Skill2,  &PlayerSkills::Skill3,  &PlayerSkills::Skill4,
+        &PlayerSkills::Skill5,  &PlayerSkills::Skill6,  &PlayerSkills::Skill7,  &PlayerSkills::Skill8,
+        &PlayerSkills::Skill9,  &PlayerSkills::Skill10, &PlayerSkills::Skill11, &PlayerSkills::Skill12,
+        &PlayerSkills::Skill13, &PlayerSkills::Skill14, &PlayerSkills::Skill15, &PlayerSkills::Skill16,
+        &PlayerSkills::Skill17, &PlayerSkills::Skill18, &PlayerSkills::Skill19, &PlayerSkills::Skill20};
+    if (index < 0 || index >= kSkillCount) return;
+    (this->*kOperations[static_cast<size_t>(index)])();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The skills
+// ---------------------------------------------------------------------------------------------
+void PlayerSkills::Skill1() {
+    Transform* tank = playerTank();
+    if (!tank) return;  // the menu battle has no player's tank
+    GeneralScript::shield1 = true;
+    // A shield already up stays the one a hit removes; a second object would be left behind.
+    if (shield) return;
+    GameObject* made = placeShield(prefabShield1, *tank);
+    shield = made;
+    if (made) playByRule(made->getComponent<AudioSource>());
+}
+
+void PlayerSkills::Skill2() { GeneralScript::shield2 = true; }
+
+void PlayerSkills::Skill3() {
+    GeneralScript::doubleSpeed = true;
+    Transform* tank = playerTank();
+    if (!tank) return;
+    for (const char* side : {"DustTrailLeft", "DustTrailRight"}) {
+        Transform* mark = tank->find(side);
+        if (!mark || !prefabBustSpeed) continue;
+        GameObject* dust = engine().instantiate(prefabBustSpeed, tank);
+        dust->transform().setLocalPosition(mark->localPosition());
+        dust->transform().setLocalRotation(mark->localRotation());
+    }
+    if (!prefabBustSpeedTrail) return;
+    GameObject* trail = engine().instantiate(prefabBustSpeedTrail, tank->position(), glm::quat(1, 0, 0, 0));
+    trail->transform().setParent(tank);
+    trail->transform().setLocalScale(glm::vec3(kSpeedTrailScale));
+}
+
+void PlayerSkills::Skill4() {
+    GeneralScript::latencies = true;
+    if (TankShooting* cannon = TankShooting::Instance()) cannon->SkillLatencies();
+}
+
+void PlayerSkills::Skill5() { GeneralScript::zoomTank = true; }
+
+// Shot skills: the cannon fires them on its next frame.
+void PlayerSkills::Skill6() { GeneralScript::isSkill = GeneralScript::brokenStone = true; }
+void PlayerSkills::Skill7() { GeneralScript::isSkill = GeneralScript::parallelBullet = true; }
+void PlayerSkills::Skill8() { GeneralScript::isSkill = GeneralScript::bullet3x9 = true; }
+void PlayerSkills::Skill9() { GeneralScript::isSkill = GeneralScript::hightRangeBullet = true; }
+void PlayerSkills::Skill10() { GeneralScript::isSkill = GeneralScript::twoChasingBullet = true; }
+void PlayerSkills::Skill11() { GeneralScript::isSkill = GeneralScript::teleportBullet = true; }
+void PlayerSkills::Skill12() { startBulletRain(RainOwner::Player); }
+void PlayerSkills::Skill13() { GeneralScript::isSkill = GeneralScript::bounceBullet = true; }
+void PlayerSkills::Skill14() { GeneralScript::bomberPlane = true; }
+void PlayerSkills::Skill15() { GeneralScript::isSkill = GeneralScript::fireCracker = true; }
+void PlayerSkills::Skill16() { GeneralScript::isSkill = GeneralScript::bombSmall = true; }
+void PlayerSkills::Skill17() { GeneralScript::isSkill = GeneralScript::pushBullet = true; }
+void PlayerSkills::Skill18() { GeneralScript::isSkill = GeneralScript::bloodBullet = true; }
+void PlayerSkills::Skill19() { GeneralScript::isSkill = GeneralScript::lightBullet = true; }
+
+void PlayerSkills::Skill20() {
+    GeneralScript::invisibleTank = true;
+    if (!GeneralScript::isMode(BattleMode::Deathmatch) && !GeneralScript::isMode(BattleMode::Campaign)) return;
+    Transform* tank = playerTank();
+    if (!tank) return;
+    if (TankHealth* health = tank->gameObject().getComponent<TankHealth>()) health->invisibleTank = true;
+    Transform* audios = tank->find("Audios");
+    Transform* holder = audios ? audios->find(kInvisibleSound) : nullptr;
+    AudioSource* sound = holder ? holder->gameObject().getComponent<AudioSource>() : nullptr;
+    if (sound && GeneralScript::onOffSound) sound->play();
+}
+
+void PlayerSkills::startBulletRain(RainOwner owner) {
+    if (GeneralScript::bulletRain) return;
+    GeneralScript::bulletRain = true;
+    rainOwner = owner;
+    timeSkill12 = 0;
+    checkTimesSk12 = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Every frame
+// ---------------------------------------------------------------------------------------------
+void PlayerSkills::update() {
+    readControllerButtons();
+    refillSlots();
+    keepOneHitShield();
+    stepTimedShield();
+    stepSpeed();
+    stepQuickReload();
+    stepEnlarge();
+    stepBulletRain();
+}
+
+// A controller's X, Y and B press the three skill buttons, once per press.
+void PlayerSkills::readControllerButtons() {
+    const Input& input = engine().input();
+    for (int i = 0; i < kSlots; ++i) {
+        const bool held = input.getButton(InputDevices::kSkillButtons[i]);
+        if (held && !controllerHeld_[static_cast<size_t>(i)]) clickSlot(i);
+        controllerHeld_[static_cast<size_t>(i)] = held;
+    }
+}
+
+void PlayerSkills::refillSlots() {
+    const float dt = Time::deltaTime();
+    for (Skill& slot : skills) {
+        if (slot.currentCoolDown < slot.coolDown) {
+            slot.currentCoolDown += dt;
+            if (slot.skillIcon) slot.skillIcon->setFillAmount(slot.currentCoolDown / slot.coolDown);
+        }
+        if (slot.readyMark && slot.enabled()) slot.readyMark->setActive(slot.ready());
+    }
+}
+
+// The one-hit shield lasts until a hit uses it, also into the next round: the fresh tank of a new
+// round gets the shield object back.
+void PlayerSkills::keepOneHitShield() {
+    if (!GeneralScript::shield1 || shield) return;
+    if (Transform* tank = playerTankInPlay()) shield = placeShield(prefabShield1, *tank);
+}
+
+void PlayerSkills::stepTimedShield() {
+    if (!GeneralScript::shield2) return;
+    if (!shield2)
+        if (Transform* tank = playerTank()) shield2 = placeShield(prefabShield2, *tank);
+    if (timeOut(GeneralScript::shield2, timeSkill2, kTimedShieldSeconds)) destroyObject(shield2);
+}
+
+void PlayerSkills::stepSpeed() { timeOut(GeneralScript::doubleSpeed, timeSkill3, kSpeedSeconds); }
+
+void PlayerSkills::stepQuickReload() { timeOut(GeneralScript::latencies, timeSkill4, kQuickReloadSeconds); }
+
+bool PlayerSkills::timeOut(bool& flag, float& timer, float seconds) {
+    if (!flag) return false;
+    timer += Time::deltaTime();
+    if (timer < seconds) return false;
+    timer = 0;
+    flag = false;
+    return true;
+}
+
+void PlayerSkills::stepEnlarge() {
+    // The menu battle has no player's tank to grow.
+    if (!GeneralScript::zoomTank || GeneralScript::isMode(BattleMode::Demo)) return;
+    Transform* tank = playerTank();
+    Transform* turret = playerTurret();
+    timeSkill5 += Time::deltaTime();
+    setScale(tank, kEnlargedScale);
+    setScale(turret, kEnlargedScale);
+    if (tank && !checkZoomIn) {
+        GameObject* effect = placeOnTank(prefabZoomInTank, *tank, kZoomInScale);
+        zoomIn = effect ? &effect->transform() : nullptr;
+        checkZoomIn = true;
+    }
+    if (tank && timeSkill5 >= kZoomOutAt && !checkZoomOut) {
+        GameObject* effect = placeOnTank(prefabZoomOutTank, *tank, kZoomOutScale);
+        zoomOut = effect ? &effect->transform() : nullptr;
+        checkZoomOut = true;
+    }
+    if (timeSkill5 >= kEnlargeSeconds) endEnlarge(tank, turret);
+}
+
+void PlayerSkills::endEnlarge(Transform* tank, Transform* turret) {
+    // The tank may be a fresh one of a new round, without the effects: look before destroying.
+    if (checkZoomIn) {
+        destroyChild(tank, Tags::kZoomInCopy);
+        checkZoomIn = false;
+    }
+    if (checkZoomOut) {
+        destroyChild(tank, Tags::kZoomOutCopy);
+        checkZoomOut = false;
+    }
+    timeSkill5 = 0;
+    GeneralScript::zoomTank = false;
+    setScale(tank, kNormalScale);
+    setScale(turret, kNormalScale);
+}
+
+// Volleys fall 2, 4 and 6 s after the rain starts; it ends at 8 s.
+void PlayerSkills::stepBulletRain() {
+    if (!GeneralScript::bulletRain) {
+        rainOwner = RainOwner::None;
+        timeSkill12 = 0;
+        checkTimesSk12 = 0;
+        return;
+    }
+    // A flag raised without startBulletRain was raised by a competitor.
+    if (rainOwner == RainOwner::None) rainOwner = RainOwner::Competitor;
+    timeSkill12 += Time::deltaTime();
+    if (timeSkill12 < kRainVolleySeconds) return;
+    timeSkill12 = 0;
+    if (checkTimesSk12 < kRainVolleys) {
+        fireRainVolley();
+        ++checkTimesSk12;
+        return;
+    }
+    checkTimesSk12 = 0;
+    GeneralScript::bulletRain = false;
+    rainOwner = RainOwner::None;
+}
+
+void PlayerSkills::fireRainVolley() {
+    if (!prefabBulletRain) {
+        Log::warn("skills", "no rain shell template; the rain falls dry");
+        return;
+    }
+    for (int i = 0; i < kRainShellsPerVolley; ++i) {
+        const int x = Random::range(kRainMin, kRainMaxExclusive);
+        const int y = Random::range(kRainLowest, kRainHighestExclusive);
+        const int z = Random::range(kRainMin, kRainMaxExclusive);
+        // Both keep their template's rotation: the shell's points its forward down.
+        GameObject* shell = engine().instantiate(prefabBulletRain);
+        shell->transform().setPosition({static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
+        // The player's rain counts as the player's damage; a competitor's keeps the template's tag.
+        if (rainOwner == RainOwner::Player) shell->setTag(Tags::kShellPlayer);
+        if (Rigidbody* body = shell->getComponent<Rigidbody>()) body->setVelocity(shell->transform().forward() * kRainShellSpeed);
+        bulletRainx = shell;
+        if (!prefabTargetBulletRain) continue;
+        GameObject* marker = engine().instantiate(prefabTargetBulletRain);
+        marker->transform().setPosition({static_cast<float>(x), kRainMarkerHeight, static_cast<float>(z)});
+        targetBulletRainx = marker;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Helpers
+// ---------------------------------------------------------------------------------------------
+GameObject* PlayerSkills::placeShield(const Prefab& prefab, Transform& tank) {
+    if (!prefab) return nullptr;
+    GameObject* made = engine().instantiate(prefab, &tank);
+    Transform& t = made->transform();
+    t.setLocalPosition({0, kShieldHeight, 0});
+    t.setLocalRotation(glm::quat(1, 0, 0, 0));
+    t.setLocalScale(glm::vec3(kShieldScale));
+    return made;
+}
+
+GameObject* PlayerSkills::placeOnTank(const Prefab& prefab, Transform& tank, float localScale) {
+    if (!prefab) return nullptr;
+    GameObject* made = engine().instantiate(prefab, tank.position(), tank.rotation(), &tank);
+    made->transform().setLocalScale(glm::vec3(localScale));
+    return made;
+}
+
+void PlayerSkills::setScale(Transform* t, float scale) {
+    if (t) t->setLocalScale(glm::vec3(scale));
+}
+
+void PlayerSkills::destroyChild(Transform* tank, const char* name) {
+    Transform* child = tank ? tank->find(name) : nullptr;
+    if (child && !child->gameObject().destroyPending()) child->gameObject().engine().destroy(&child->gameObject());
+}
 
 } // namespace ta

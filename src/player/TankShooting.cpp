@@ -8,6 +8,8 @@
 #include "player/CannonRoutines.h"
 #include "player/InvisibleLook.h"
 #include "player/PlayerShell.h"
+#include "player/SkillShotDispatch.h"
+#include "player/SkillShots.h"
 #include "player/TankTurrentMovement.h"
 #include "state/BattleSeam.h"
 #include "state/GeneralScript.h"
@@ -68,9 +70,11 @@ void TankShooting::start() { assetsNT = BattleSeam::currentEffectsContainer(); }
 void TankShooting::update() {
     if (!followTankActivation()) return;
     reload();
+    SkillShotDispatch::beforeCannon(*this);
     CannonRoutines::followBeam(*this);
     CannonRoutines::checkSplit(*this);
     CannonRoutines::steerHomingShell(*this);
+    SkillShotDispatch::afterCannon(*this);
     invisibleLook();
 }
 
@@ -118,6 +122,31 @@ void TankShooting::Fire9() { CannonRoutines::fire9(*this); }
 void TankShooting::RotateTowards(Transform& randomTank, Transform& itMe, float speeds) {
     TankTurrentMovement::RotateTowards(randomTank, itMe, speeds);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Skill shots
+// ---------------------------------------------------------------------------------------------
+void TankShooting::SkillBullet3x9(float speed) {
+    const bool split = checkShoot3x9;
+    SkillShots::bullet3x9(*this, speed);
+    if (split) skillFlags[SkillShot::Bullet3x9] = false;
+}
+
+void TankShooting::SkillHightRangeBullet(float speed) { SkillShots::highRange(*this, speed); }
+void TankShooting::SkillTwoChasingBullet() { SkillShots::chasingRocket(*this); }
+void TankShooting::SkillBounceBullet() { SkillShots::bounce(*this); }
+
+void TankShooting::SkillBombPlane() {
+    *skillFlags.bomberPlane = false;
+    SkillShots::bombPlane(*this);
+}
+
+void TankShooting::SkillFireCracker(float speed) { SkillShots::fireCracker(*this, speed); }
+void TankShooting::SkillBombSmall(float speed) { SkillShots::bombSmall(*this, speed); }
+void TankShooting::SkillPushBullet(float speed) { SkillShots::push(*this, speed); }
+void TankShooting::SkillBloodBullet(float speed) { SkillShots::blood(*this, speed); }
+void TankShooting::SkillLightBullet() { SkillShots::lightCharge(*this); }
+void TankShooting::SkillLatencies() { SkillShots::latencies(*this); }
 
 void TankShooting::playSound(const std::string& name) {
     if (!SoundRule::playTankSound(itTank.get(), name))

@@ -1,7 +1,8 @@
 // The player's cannon, on the turret: fires the tank's own bullet type whenever the reload
 // allows, shows the reload on the fire button, steers its split and homing shells, keeps its
-// beam on the muzzle and gives the turret its invisible look. The fire routines and the tables
-// are the competitors' too (CannonRoutines, BulletTable).
+// beam on the muzzle and gives the turret its invisible look. It also fires the skill shots the
+// skill slots ask for, from its skill fire points (SkillShotDispatch). The fire routines, the
+// skill shots and the tables are the competitors' too (CannonRoutines, SkillShots, BulletTable).
 #pragma once
 #include <array>
 #include <string>
@@ -14,6 +15,8 @@
 #include "platform/Ref.h"
 #include "platform/render/Material.h"
 #include "player/BulletTable.h"
+#include "player/SkillShotFlags.h"
+#include "state/Tags.h"
 
 namespace ta {
 
@@ -26,6 +29,9 @@ public:
     static constexpr int kBulletTypes = BulletTable::kBulletTypes;
     // The player's homing shells fly faster than the competitors': speedBullet times this.
     static constexpr float kHomingFactor = 1.8f;
+    // The player's skill shells count as the player's; the terrain breaker, the teleport shell
+    // and the plane stay untagged.
+    static constexpr const char* kShellTag = Tags::kShellPlayer;
 
     inline static Ref<TankShooting> instance;
     static TankShooting* Instance() { return instance.get(); }
@@ -78,6 +84,12 @@ public:
     float timeLightBullet = 0.0f;
     Ref<Transform> fxLightBullet;
     float timeInvisible = 0.0f;
+    // Where the pending skill shots come from: the shared state's flags, which the skill slots
+    // raise. A tank that is not the player's can be given flags of its own.
+    SkillShotFlags skillFlags = SkillShotFlags::shared();
+    // The 3x9 shot's first stage is in flight: its flag then waits for the split, and a stage
+    // that loses a shell lowers it.
+    bool shot3x9InFlight = false;
 
     // --- operations ---
     // Fires if the reload time has passed.
@@ -95,6 +107,23 @@ public:
     void Fire8(float speed);
     void Fire9();
     void RotateTowards(Transform& randomTank, Transform& itMe, float speeds);
+    // --- skill shots (SkillShots); `speed` is the speed factor ---
+    // The 3x9 shot's first stage, or with checkShoot3x9 set its split into nine.
+    void SkillBullet3x9(float speed);
+    void SkillHightRangeBullet(float speed);
+    void SkillTwoChasingBullet();
+    void SkillBounceBullet();
+    void SkillBombPlane();
+    void SkillFireCracker(float speed);
+    void SkillBombSmall(float speed);
+    void SkillPushBullet(float speed);
+    void SkillBloodBullet(float speed);
+    // The light beam's charge; the beam follows two seconds later.
+    void SkillLightBullet();
+    // The quick-reload skill's effect, on the turret at the last skill fire-point group.
+    void SkillLatencies();
+    // The skill shot templates: this cannon's own.
+    const TankShooting* skillKit() const { return this; }
 
     void awake() override;
     void onEnable() override;
@@ -104,6 +133,8 @@ public:
 
 private:
     friend class CannonRoutines;
+    friend class SkillShots;
+    friend class SkillShotDispatch;
 
     // The bullet type's values from its row, and the cannon ready at once.
     void loadBulletType();

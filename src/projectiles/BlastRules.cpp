@@ -59,6 +59,17 @@ std::vector<BlastHit> BlastRules::strike(const Collider& struck, const Blast& bl
     return hits;
 }
 
+Blast BlastRules::around(Transform& shell, float radius, std::uint32_t layerMask, int playerDamage, int competitorDamage) {
+    Blast blast;
+    blast.centre = shell.position();
+    blast.radius = radius;
+    blast.layerMask = layerMask;
+    blast.playerDamage = playerDamage;
+    blast.competitorDamage = competitorDamage;
+    blast.cause = &shell;
+    return blast;
+}
+
 bool BlastRules::damageStone(const Collider& struck, int damage) {
     if (!struck.gameObject().compareTag(Tags::kBrokenHealthTerrain)) return false;
     if (auto* stone = struck.gameObject().getComponent<HealthStones>()) stone->TakeDamage(damage);

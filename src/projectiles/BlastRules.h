@@ -48,6 +48,8 @@ public:
     // Damages the tanks of the struck collider's side inside the blast. Every collider the query
     // returns counts once, so a tank with two colliders in range is hit twice.
     static std::vector<BlastHit> strike(const Collider& struck, const Blast& blast);
+    // A blast centred on the shell, which is its cause, hitting every side.
+    static Blast around(Transform& shell, float radius, std::uint32_t layerMask, int playerDamage, int competitorDamage);
     // Calls `visit` with each collider in range that has a rigid body on its own object, in the
     // query's order; the rest are skipped.
     static void forEachBody(const glm::vec3& centre, float radius, std::uint32_t layerMask,

@@ -22,14 +22,7 @@ void ShellExplosion::onTriggerEnter(Collider& other) {
     if (exploded_) return;  // one explosion, even when several contacts arrive in one step
     exploded_ = true;
     BlastRules::damageStone(other, m_MaxDamageStones);
-    Blast blast;
-    blast.centre = transform().position();
-    blast.radius = m_ExplosionRadius;
-    blast.layerMask = m_TankMask;
-    blast.playerDamage = m_MaxDamage;
-    blast.competitorDamage = m_MaxDamageAI;
-    blast.cause = &transform();
-    BlastRules::strike(other, blast);
+    BlastRules::strike(other, BlastRules::around(transform(), m_ExplosionRadius, m_TankMask, m_MaxDamage, m_MaxDamageAI));
     BurstEffects::releaseParticles(m_ExplosionParticles.get(), assetsNT.get());
     BurstEffects::playSound(m_ExplosionAudio.get());
     engine().destroy(&gameObject());

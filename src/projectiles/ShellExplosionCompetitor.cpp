@@ -29,13 +29,7 @@ void ShellExplosionCompetitor::onTriggerEnter(Collider& other) {
     exploded_ = true;
     if (GeneralScript::isMode(BattleMode::Campaign)) Log::trace("shells", "max damage from competitor : {}", m_MaxDamage);
     BlastRules::damageStone(other, m_MaxDamageStones);
-    Blast blast;
-    blast.centre = transform().position();
-    blast.radius = m_ExplosionRadius;
-    blast.layerMask = m_TankMask;
-    blast.playerDamage = m_MaxDamage;
-    blast.competitorDamage = m_MaxDamage;
-    blast.cause = &transform();
+    Blast blast = BlastRules::around(transform(), m_ExplosionRadius, m_TankMask, m_MaxDamage, m_MaxDamage);
     blast.pairs.campaign = false;
     BlastRules::strike(other, blast);
     BurstEffects::releaseParticles(m_ExplosionParticles.get(), assetsNT.get());

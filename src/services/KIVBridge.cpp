@@ -18,4 +18,6 @@ void KIVBridge::ShowInterstitial(std::function<void()> onDone) {
     if (onDone) onDone();
 }
 
+void KIVBridge::ShowRewarded(std::function<void()>, std::function<void()>) { ++rewardedRequested; }
+
 } // namespace ta

@@ -14,8 +14,14 @@ public:
 
     // Shows an interstitial advert when one is ready; onDone runs once it is closed (at once here).
     void ShowInterstitial(std::function<void()> onDone);
+    // Asks for a rewarded video: onDone when the reward was earned, onFailed when the video closed
+    // without it. No advert service is wired to the bridge, so neither ever runs.
+    void ShowRewarded(std::function<void()> onDone, std::function<void()> onFailed);
+    // Whether a rewarded video could be shown now: never, while no advert service is wired.
+    bool IsRewardedReady() const { return false; }
 
     int interstitialsRequested = 0;
+    int rewardedRequested = 0;
 
     void awake() override;
 };

@@ -42,7 +42,6 @@ void GeneralScript::restoreInitialValues() {
     moneyPerLevel = 0;
     numAppearFirstTime = 0;
 
-    isSkill = false;
     isCptSkill = false;
 
     chooseMaps = 0;
@@ -54,6 +53,13 @@ void GeneralScript::restoreInitialValues() {
     numSelectedLevel = -1;
     checkNextLevel = 0;
 
+    clearSkillEffects();
+    expEffBounceShell.reset();
+    newPotionTankCpt = glm::vec3(0.0f);
+}
+
+void GeneralScript::clearSkillEffects() {
+    isSkill = false;
     shield1 = shield2 = false;
     doubleSpeed = false;
     latencies = false;
@@ -66,7 +72,6 @@ void GeneralScript::restoreInitialValues() {
     teleportBullet = false;
     bulletRain = false;
     bounceBullet = false;
-    expEffBounceShell.reset();
     bomberPlane = false;
     fireCracker = false;
     bombSmall = false;
@@ -74,7 +79,6 @@ void GeneralScript::restoreInitialValues() {
     bloodBullet = false;
     lightBullet = false;
     invisibleTank = false;
-    newPotionTankCpt = glm::vec3(0.0f);
 }
 
 } // namespace ta

@@ -26,6 +26,10 @@ public:
     // Puts every field back to its value at process start. The game never resets the state as a
     // group; tests do, so that one test's battle does not leak into the next.
     static void restoreInitialValues();
+    // Lowers every skill effect flag and pending skill shot, so that nothing of one battle's
+    // skills carries into the next. The battle controllers call it when they are created and when
+    // the player leaves through the back button.
+    static void clearSkillEffects();
 
     // Battle mode of the current scene: 0 menu demo battle, 1 deathmatch, 2 campaign level
     // (BattleMode). The rules that differ by battle read it; finding the battle's controller

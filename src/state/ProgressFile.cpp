@@ -17,7 +17,6 @@ namespace ta {
 namespace {
 
 constexpr const char* kLogTag = "progress";
-constexpr size_t kRepairsLogged = 5;
 
 // Many components read the file when they start (every shell does), so the last record parsed is
 // kept. It is trusted only while the game has not written the file since (the write counter) and
@@ -75,13 +74,6 @@ const gameInfor* sameTextCopy(const std::filesystem::path& path, const AtomicFil
     return &copy.record;
 }
 
-std::string summary(const std::vector<std::string>& repairs) {
-    std::string s;
-    for (size_t i = 0; i < repairs.size() && i < kRepairsLogged; ++i) s += (i ? "; " : "") + repairs[i];
-    if (repairs.size() > kRepairsLogged) s += "; and " + std::to_string(repairs.size() - kRepairsLogged) + " more";
-    return s;
-}
-
 } // namespace
 
 ProgressFile ProgressFile::current() {
@@ -108,7 +100,9 @@ bool ProgressFile::read(gameInfor& game) const {
     switch (contents.found) {
     case AtomicFile::Found::Missing: return false;
     case AtomicFile::Found::Unreadable:
-        Log::warn(kLogTag, "cannot open {} ({}); keeping the progress already loaded", path_.string(), contents.problem);
+        // Left as it is, and the writes refuse to replace it: it may hold all the player's progress.
+        Log::warn(kLogTag, "cannot read {} ({}); playing on without saving progress", path_.string(),
+                  contents.problem);
         return false;
     case AtomicFile::Found::TooLarge: return replaceDamaged(contents.problem, game);
     case AtomicFile::Found::Text: break;
@@ -117,20 +111,28 @@ bool ProgressFile::read(gameInfor& game) const {
         game = *known;
         return true;
     }
-    const std::optional<Json> json = JsonText::parse(contents.text);
-    if (!json) return replaceDamaged("it is not JSON", game);
+    std::string problem;
     std::vector<std::string> repairs;
-    std::optional<gameInfor> parsed = ProgressJson::fromJson(*json, DefaultProgress::record(), repairs);
-    if (!parsed) return replaceDamaged("it does not hold a progress record", game);
+    std::optional<gameInfor> parsed = fromText(contents.text, problem, repairs);
+    if (!parsed) return replaceDamaged(problem, game);
     game = std::move(*parsed);
     if (repairs.empty()) {
         remember(path_, contents, game);
         return true;
     }
-    Log::warn(kLogTag, "{} was incomplete, completed from the default progress: {}", path_.string(),
-              summary(repairs));
+    Log::warn(kLogTag, "{} needed repairs; completed from the default progress and clamped: {}", path_.string(),
+              Log::summary(repairs));
     if (!write(game)) remember(path_, contents, game);
     return true;
+}
+
+std::optional<gameInfor> ProgressFile::fromText(const std::string& text, std::string& problem,
+                                                std::vector<std::string>& repairs) {
+    const std::optional<Json> json = JsonText::parse(text, &problem);
+    if (!json) return std::nullopt;
+    std::optional<gameInfor> game = ProgressJson::fromJson(*json, DefaultProgress::record(), repairs);
+    if (!game) problem = "it does not hold a progress record";
+    return game;
 }
 
 bool ProgressFile::replaceDamaged(const std::string& problem, gameInfor& game) const {

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "state/gameInfor.h"
 
@@ -26,8 +28,11 @@ public:
 
     // When the file exists, replaces `game` with its content and returns true; when it does not,
     // leaves `game` as it is and returns false. Missing fields and records are taken from the
-    // default progress (and the completed record written back); a file that cannot be parsed is
-    // moved aside as "StoryInfo.txt.bad-<timestamp>" and replaced by the default progress.
+    // default progress and numbers past the rules' range clamped (and the repaired record written
+    // back); a file that cannot be parsed or is far too large is moved aside as
+    // "StoryInfo.txt.bad-<timestamp>" and replaced by the default progress. A file that is there
+    // but cannot be read (no permission, a folder) is left alone: `game` is kept, false returned,
+    // and no write replaces it.
     bool read(gameInfor& game) const;
     // Replaces the whole text at once; false (and the old file untouched) when that fails.
     bool write(const gameInfor& game) const;
@@ -37,6 +42,10 @@ public:
     // Deletes the file (a progress reset); true when there is no file afterwards.
     bool remove() const;
 
+    // What a read makes of a text: nothing, and why in `problem`, when it holds no progress at
+    // all; otherwise the record, each value completed or clamped being described in `repairs`.
+    static std::optional<gameInfor> fromText(const std::string& text, std::string& problem,
+                                             std::vector<std::string>& repairs);
     // The file's text: keys in declared order, no indentation, no line breaks.
     static std::string serialise(const gameInfor& game);
     // `game` with every record and field it lacks taken from the default progress.

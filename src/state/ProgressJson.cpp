@@ -45,10 +45,13 @@ Json skillToJson(const skillInfor& s) {
     return j;
 }
 
+// Records past the game's own count are not written: nothing reads them, and a file that somehow
+// gained a million of them shrinks back at its next write.
 template <class Record, class ToJson>
-Json arrayToJson(const std::vector<Record>& records, ToJson toJson) {
+Json arrayToJson(const std::vector<Record>& records, int kept, ToJson toJson) {
     Json j = Json::array();
-    for (const Record& r : records) j.push_back(toJson(r));
+    const size_t count = std::min(records.size(), static_cast<size_t>(kept));
+    for (size_t i = 0; i < count; ++i) j.push_back(toJson(records[i]));
     return j;
 }
 
@@ -62,7 +65,7 @@ public:
     void readInt(const char* key, int& out) const {
         const Json* v = find(key);
         if (!v) return;
-        if (auto n = asInt(*v)) out = *n;
+        if (auto n = asInt(key, *v)) out = *n;
         else note(key, "is not a whole number");
     }
 
@@ -83,7 +86,7 @@ public:
         }
         std::vector<int> read;
         for (size_t i = 0; i < v->size(); ++i) {
-            const auto n = asInt((*v)[i]);
+            const auto n = asInt(key, (*v)[i]);
             if (!n) note(key, "has an entry that is not a whole number");
             read.push_back(n ? *n : (i < out.size() ? out[i] : 0));
         }
@@ -104,24 +107,29 @@ private:
         return &*it;
     }
 
-    static std::optional<int> asInt(const Json& v) {
-        constexpr long long kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    // A whole number, clamped (and the clamp noted) to the range the rules' arithmetic can take.
+    std::optional<int> asInt(const char* key, const Json& v) const {
+        constexpr int kLimit = ProgressJson::kNumberLimit;
+        double d = 0;
         if (v.is_number_unsigned()) {
             const auto u = v.get<unsigned long long>();
-            if (u <= static_cast<unsigned long long>(kMax)) return static_cast<int>(u);
+            d = u > static_cast<unsigned long long>(kLimit) ? kLimit + 1.0 : static_cast<double>(u);
         } else if (v.is_number_integer()) {
-            const auto s = v.get<long long>();
-            if (s >= kMin && s <= kMax) return static_cast<int>(s);
+            d = static_cast<double>(std::clamp<long long>(v.get<long long>(), -kLimit - 1LL, kLimit + 1LL));
         } else if (v.is_number_float()) {
             // Other tools may write whole numbers as 3.0.
-            const double d = v.get<double>();
-            if (std::isfinite(d) && d == std::floor(d) && d >= static_cast<double>(kMin) && d <= static_cast<double>(kMax))
-                return static_cast<int>(d);
+            d = v.get<double>();
+            if (!std::isfinite(d) || d != std::floor(d)) return std::nullopt;
+        } else {
+            return std::nullopt;
         }
-        return std::nullopt;
+        if (d >= -kLimit && d <= kLimit) return static_cast<int>(d);
+        const int clamped = d < 0 ? -kLimit : kLimit;
+        note(key, "was " + JsonText::dump(v) + ", clamped to " + std::to_string(clamped));
+        return clamped;
     }
 
-    void note(const char* key, const char* problem) const {
+    void note(const char* key, const std::string& problem) const {
         repairs_.push_back(where_ + "." + key + " " + problem);
     }
 
@@ -194,9 +202,9 @@ std::vector<Record> readArray(const Json& top, const char* key, const std::vecto
 
 Json ProgressJson::toJson(const gameInfor& game) {
     Json j = Json::object();
-    j["levelInfor"] = arrayToJson(game.levelInfor, levelToJson);
-    j["tankInfor"] = arrayToJson(game.tankInfor, tankToJson);
-    j["skillInfor"] = arrayToJson(game.skillInfor, skillToJson);
+    j["levelInfor"] = arrayToJson(game.levelInfor, gameInfor::kLevels, levelToJson);
+    j["tankInfor"] = arrayToJson(game.tankInfor, gameInfor::kTanks, tankToJson);
+    j["skillInfor"] = arrayToJson(game.skillInfor, gameInfor::kSkills, skillToJson);
     return j;
 }
 

@@ -12,11 +12,17 @@ namespace ta {
 
 class ProgressJson {
 public:
+    // Every number read is clamped to this far either side of 0: health, damage and levels a
+    // thousand times beyond any the game gives, with room left for the rules' sums and products.
+    static constexpr int kNumberLimit = 1'000'000;
+
+    // Only the records the game has (70 levels, 10 tanks, 20 skills) are written.
     static Json toJson(const gameInfor& game);
 
     // Null when the value is not an object (nothing of the progress can be recovered from it).
-    // Otherwise the record with every missing, mistyped or out-of-range field, every missing
-    // record and every short star list taken from `defaults`; each fix is described in `repairs`.
+    // Otherwise the record with every missing or mistyped field, every missing record and every
+    // short star list taken from `defaults`, and every number past kNumberLimit clamped; each fix
+    // is described in `repairs`. Records past those of `defaults` are kept as found.
     static std::optional<gameInfor> fromJson(const Json& value, const gameInfor& defaults,
                                              std::vector<std::string>& repairs);
 };

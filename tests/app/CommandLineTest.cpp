@@ -3,12 +3,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "../platform/TempFolder.h"
+#include "../platform/UnreadableFile.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
 
 namespace ta {
 namespace {
@@ -40,13 +44,59 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"sim", "--mode", "campaign", "--level", "71"}, 2},
                       Case{{"sim", "--mode", "campaign"}, 2}, Case{{"sim", "--mode", "deathmatch", "--level", "3"}, 2},
                       Case{{"play", "--level", "12"}, -1}, Case{{"play", "--level", "99"}, 2},
-                      Case{{"play", "--level", "3", "--autopilot"}, -1}),
+                      Case{{"sim", "--mode", "campaign", "--level", "3", "--through", "70"}, -1},
+                      Case{{"sim", "--mode", "campaign", "--level", "3", "--through", "3"}, -1},
+                      Case{{"sim", "--mode", "campaign", "--level", "3", "--through", "2"}, 2},
+                      Case{{"sim", "--mode", "campaign", "--level", "3", "--through", "71"}, 2},
+                      Case{{"sim", "--mode", "campaign", "--through", "5"}, 2},
+                      Case{{"sim", "--mode", "deathmatch", "--through", "5"}, 2},
+                      Case{{"play", "--level", "3", "--autopilot"}, -1},
+                      Case{{"sim", "--mode", "deathmatch", "--skills", "0,2,11"}, -1},
+                      Case{{"sim", "--mode", "deathmatch", "--skills", "0,2"}, 2},
+                      Case{{"sim", "--mode", "deathmatch", "--skills", "0,2,3,4"}, 2},
+                      Case{{"sim", "--mode", "deathmatch", "--skills", "0,2,20"}, 2},
+                      Case{{"sim", "--mode", "deathmatch", "--skills", "5,5,2"}, 2},
+                      Case{{"--seed", "18446744073709551615", "sim", "--scene", "TestRange"}, -1},
+                      Case{{"--seed", "0", "play"}, -1}, Case{{"sim", "--scene", "TestRange", "--seconds", "0"}, -1},
+                      Case{{"--seed", "-1", "play"}, 2}, Case{{"--seed", "18446744073709551616", "play"}, 2},
+                      Case{{"play", "--seed", "99999999999999999999999"}, 2}, Case{{"--seed", "1.5", "play"}, 2},
+                      Case{{"--seed", "", "play"}, 2}, Case{{"--seed", "0x10", "play"}, 2},
+                      Case{{"sim", "--scene", "TestRange", "--seconds", "nan"}, 2},
+                      Case{{"sim", "--scene", "TestRange", "--seconds", "inf"}, 2},
+                      Case{{"sim", "--scene", "TestRange", "--seconds", "-1"}, 2},
+                      Case{{"sim", "--scene", "TestRange", "--seconds", "1e300"}, 2},
+                      Case{{"sim", "--mode", "deathmatch", "--max-seconds", "0"}, 2},
+                      Case{{"sim", "--mode", "deathmatch", "--max-seconds", "nan"}, 2},
+                      Case{{"--log-level", "loud", "play"}, 2}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = "args";
         for (const auto& a : info.param.args)
             for (char ch : a) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         return name + "_" + std::to_string(info.index);
     });
+
+// A usage error is a short message with the limits written as a person reads them.
+TEST(CommandLine, UsageErrorsAreShortAndSayTheLimits) {
+    struct Message {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const Message cases[] = {
+        {{"--seed", "-1", "play"}, "--seed: -1 is not a whole number from 0 to 18446744073709551615"},
+        {{"sim", "--seed", "18446744073709551616", "--scene", "TestRange"}, "from 0 to 18446744073709551615"},
+        {{"sim", "--scene", "TestRange", "--seconds", "nan"}, "--seconds: nan is not a number of seconds from 0 up to 1000000"},
+        {{"sim", "--scene", "TestRange", "--seconds", "-1"}, "from 0 up to 1000000"},
+        {{"sim", "--mode", "deathmatch", "--max-seconds", "0"}, "above 0 up to 1000000"},
+        {{"play", "--width", "100"}, "320 to 7680"},
+    };
+    for (const Message& m : cases) {
+        const auto r = CommandLine::parse(m.args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.output.find(m.says), std::string::npos) << r.output;
+        EXPECT_LE(std::count(r.output.begin(), r.output.end(), '\n'), 3) << r.output;
+        EXPECT_LT(r.output.size(), 300u) << r.output;
+    }
+}
 
 TEST(CommandLine, OptionsReachTheLaunchOptions) {
     const auto r = CommandLine::parse({"sim", "--scene", "TestRange", "--seconds", "2.5", "--seed", "9", "--data-dir", "/tmp/x"});
@@ -55,6 +105,15 @@ TEST(CommandLine, OptionsReachTheLaunchOptions) {
     EXPECT_EQ(r.options.seed, 9u);
     EXPECT_DOUBLE_EQ(r.options.seconds, 2.5);
     EXPECT_EQ(r.options.dataDir->string(), "/tmp/x");
+    EXPECT_TRUE(r.options.skills.empty()) << "no --skills: the battle's automatic choice";
+    const auto withSkills = CommandLine::parse({"sim", "--mode", "deathmatch", "--skills", "19,0,7"});
+    EXPECT_EQ(withSkills.options.skills, (std::vector<int>{19, 0, 7}));
+    EXPECT_TRUE(r.options.seedGiven);
+    const auto top = CommandLine::parse({"--seed", "18446744073709551615", "--log-level", "trace", "play"});
+    ASSERT_EQ(top.exitCode, -1) << top.output;
+    EXPECT_EQ(top.options.seed, 18446744073709551615ULL);
+    EXPECT_EQ(top.options.logLevel, Log::Level::Trace);
+    EXPECT_FALSE(CommandLine::parse({"play"}).options.seedGiven);
 }
 
 TEST(GameApp, SimRunsASceneAndAnUnusableDataFolderExitsWithOne) {
@@ -83,6 +142,97 @@ std::string withoutWallClock(std::string s) {
         s.erase(p, end - p);
     }
     return s;
+}
+
+int runSim(const std::filesystem::path& dataDir, std::string& err) {
+    const auto r = CommandLine::parse({"sim", "--scene", "TestRange", "--seconds", "0", "--data-dir", dataDir.string()});
+    std::ostringstream out, errors;
+    const int code = GameApp::run(r.options, out, errors);
+    err = errors.str();
+    return code;
+}
+
+// Two copies of the game on one folder destroyed progress: the second one says so and stops.
+TEST(GameApp, SecondCopyOnADataFolderInUseExitsWithOneNamingIt) {
+    testing::TempFolder dir;
+    std::string problem;
+    const auto otherCopy = DataFolderLock::take(dir.path(), problem);
+    ASSERT_TRUE(otherCopy) << problem;
+    for (const char* command : {"sim", "play"}) {
+        SCOPED_TRACE(command);
+        const auto r = std::string(command) == "sim"
+                           ? CommandLine::parse({"sim", "--scene", "TestRange", "--data-dir", dir.path().string()})
+                           : CommandLine::parse({"play", "--frames", "1", "--data-dir", dir.path().string()});
+        std::ostringstream out, err;
+        EXPECT_EQ(GameApp::run(r.options, out, err), 1);
+        EXPECT_NE(err.str().find(dir.path().string()), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find("in use"), std::string::npos) << err.str();
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "StoryInfo.txt"));
+}
+
+// A save that is there but cannot be read would be replaced by the first save: the game says
+// which file and why, and does not start.
+TEST(GameApp, SaveThatCannotBeReadStopsTheStartWithOneAndIsLeftAlone) {
+    for (const char* name : {"StoryInfo.txt", "preferences.json"}) {
+        for (const testing::UnreadableFile& u : testing::unreadableFiles()) {
+            SCOPED_TRACE(std::string(name) + " is " + u.kind);
+            testing::TempFolder dir;
+            u.make(dir.path() / name);
+            std::string err;
+            EXPECT_EQ(runSim(dir.path(), err), 1);
+            EXPECT_NE(err.find((dir.path() / name).string()), std::string::npos) << err;
+            EXPECT_TRUE(u.intact(dir.path() / name));
+        }
+    }
+}
+
+// The system's temporary folder of a test: other runs on the machine stay out of its sight.
+class OwnTemporaryFolder {
+public:
+    OwnTemporaryFolder() : old_(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "") {
+        setenv("TMPDIR", folder_.path().c_str(), 1);
+    }
+    ~OwnTemporaryFolder() {
+        if (old_.empty()) unsetenv("TMPDIR");
+        else setenv("TMPDIR", old_.c_str(), 1);
+    }
+    std::vector<std::string> names() const {
+        std::vector<std::string> n;
+        for (const auto& e : std::filesystem::directory_iterator(folder_.path())) n.push_back(e.path().filename().string());
+        return n;
+    }
+
+private:
+    testing::TempFolder folder_;
+    std::string old_;
+};
+
+// What a killed run leaves: its temporary files in the data folder, and for a sim without
+// --data-dir, its whole temporary folder. The next run removes both.
+TEST(GameApp, NextRunRemovesWhatAKilledRunLeftBehind) {
+    testing::TempFolder dir;
+    OwnTemporaryFolder tmp;
+    const auto leftover = dir.path() / "StoryInfo.txt.tmp-99999-3-17";
+    std::ofstream(leftover) << "{\"levelInfor\":[";
+    std::string problem;
+    const auto killed = DataFolder::createTemporary(problem);
+    ASSERT_FALSE(killed.empty()) << problem;
+    DataFolderLock::take(killed, problem);  // let go at once, as by a killed process
+    DataFolder::markTemporary(killed);
+
+    std::string err;
+    EXPECT_EQ(runSim(dir.path(), err), 0) << err;
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_FALSE(std::filesystem::exists(killed));
+}
+
+TEST(GameApp, SimWithoutADataFolderLeavesNoTemporaryFolder) {
+    OwnTemporaryFolder tmp;
+    const auto r = CommandLine::parse({"sim", "--scene", "TestRange", "--seconds", "0"});
+    std::ostringstream out, err;
+    EXPECT_EQ(GameApp::run(r.options, out, err), 0) << err.str();
+    EXPECT_TRUE(tmp.names().empty());
 }
 
 // The log of a data folder keeps every run, and a battle writes nothing to it per frame.
@@ -136,6 +286,41 @@ TEST(GameApp, ACampaignLevelThatRunsOutOfTimeSaysSo) {
     std::ostringstream out, err;
     EXPECT_EQ(GameApp::run(r.options, out, err), 3) << err.str();
     EXPECT_NE(out.str().find("\"level\":40,\"result\":\"timeout\""), std::string::npos) << out.str();
+}
+
+} // namespace
+} // namespace ta
+
+namespace ta {
+namespace {
+
+// The result line names the skills of the battle and how often the autopilot used them.
+TEST(GameApp, DeathmatchResultReportsTheSkillsAndTheirUses) {
+    struct Case {
+        std::vector<std::string> skills;
+        std::string expected;  // the "skills" field; empty: any three owned ones
+    };
+    const Case cases[] = {{{"--skills", "0,2,3"}, "\"skills\":[0,2,3]"}, {{}, ""}};
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"--seed", "2", "sim", "--mode", "deathmatch", "--autopilot", "--max-seconds", "45"};
+        args.insert(args.end(), c.skills.begin(), c.skills.end());
+        const auto r = CommandLine::parse(args);
+        ASSERT_EQ(r.exitCode, -1) << r.output;
+        std::ostringstream out, err;
+        const int code = GameApp::run(r.options, out, err);
+        EXPECT_TRUE(code == 0 || code == 3) << err.str();
+        const std::string text = out.str();
+        const size_t result = text.find("\"event\":\"result\"");
+        ASSERT_NE(result, std::string::npos) << text;
+        const std::string line = text.substr(result);
+        if (!c.expected.empty()) {
+            EXPECT_NE(line.find(c.expected), std::string::npos) << line;
+        }
+        EXPECT_EQ(line.find("\"skills\":[-1"), std::string::npos) << "the automatic choice fills the slots: " << line;
+        const size_t used = line.find("\"skills_used\":");
+        ASSERT_NE(used, std::string::npos) << line;
+        EXPECT_GT(std::stoi(line.substr(used + 14)), 0) << "the autopilot uses its skills: " << line;
+    }
 }
 
 } // namespace

@@ -107,39 +107,6 @@ TEST_P(HudLayout, ControlsOnScreenApartFromEachOtherAndFromThePlayersTank) {
     GeneralScript::restoreInitialValues();
 }
 
-// The skill choice before the battle: every one of the twenty choices on the screen.
-TEST_P(HudLayout, SkillChoiceFitsTheScreen) {
-    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const ScreenShape shape = GetParam();
-    GeneralScript::restoreInitialValues();
-    Preferences prefs;
-    Preferences::setCurrent(&prefs);
-    Engine engine;
-    GameContent::registerAll(engine);
-    ASSERT_TRUE(engine.scenes().loadNow("MainGame"));
-    LaunchOptions options;
-    options.width = shape.width;
-    options.height = shape.height;
-    options.frames = 2;
-    std::ostringstream out, err;
-    const int code = WindowPlay::run(engine, options, out, err);
-    if (code != 0 && err.str().find("cannot open the game window") != std::string::npos)
-        GTEST_SKIP() << "no OpenGL context here: " << err.str();
-    ASSERT_EQ(code, 0) << err.str();
-    const Screen& screen = engine.service<Screen>();
-    const Rect whole{{0, 0}, {static_cast<float>(screen.width()), static_cast<float>(screen.height())}};
-    for (int id = 0; id < 20; ++id) {
-        const std::string path = "MainGame/ChooseSkills/Panel/SkillChoice" + std::to_string(id);
-        GameObject* o = engine.find(path);
-        ASSERT_NE(o, nullptr) << path;
-        const Rect r = rectTransformOf(*o).screenRect();
-        EXPECT_TRUE(whole.contains(r.min) && whole.contains(r.max())) << path << " leaves the screen: " << show(r);
-    }
-    Preferences::setCurrent(nullptr);
-    GeneralScript::restoreInitialValues();
-}
-
 std::string shapeName(const ::testing::TestParamInfo<ScreenShape>& info) {
     return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 }

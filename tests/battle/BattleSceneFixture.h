@@ -2,9 +2,12 @@
 // store in memory, driven frame by frame at 1/60 s.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
+
+#include "../platform/FrameSteps.h"
 
 #include "content/GameContent.h"
 #include "platform/Engine.h"
@@ -14,7 +17,7 @@
 namespace ta::testing {
 
 struct BattleSceneFixture : ::testing::Test {
-    static constexpr double kFrame = 1.0 / 60.0;
+    static constexpr double kFrame = kTestFrame;
 
     Preferences prefs;  // in memory
     std::unique_ptr<Engine> engine;
@@ -24,27 +27,23 @@ struct BattleSceneFixture : ::testing::Test {
         Preferences::setCurrent(nullptr);
         GeneralScript::restoreInitialValues();
     }
-    // The shared state back at its start values, then a new engine with this seed.
-    void freshEngine(std::uint64_t seed) {
+    // The shared state back at its start values, then a new engine with this seed (and this data
+    // folder; none: no storage).
+    void freshEngine(std::uint64_t seed, const std::filesystem::path& dataFolder = {}) {
         engine.reset();
         GeneralScript::restoreInitialValues();
         Preferences::setCurrent(&prefs);
         EngineConfig cfg;
         cfg.seed = seed;
+        cfg.dataFolder = dataFolder;
         engine = std::make_unique<Engine>(cfg);
         GameContent::registerAll(*engine);
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine->frame(kFrame);
-    }
+    void frames(int n) { runFrames(*engine, n); }
     // Runs frames until the predicate holds; returns the frames it took (-1 if never within max).
     template <class P>
     int framesUntil(P pred, int max = 3000) {
-        for (int i = 0; i < max; ++i) {
-            if (pred()) return i;
-            engine->frame(kFrame);
-        }
-        return -1;
+        return testing::framesUntil(*engine, pred, max);
     }
 };
 

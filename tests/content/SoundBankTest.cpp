@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/GameContent.h"
+#include "content/SkillTemplates.h"
 #include "content/SoundBank.h"
 #include "content/TankCatalog.h"
 #include "platform/Engine.h"
@@ -28,9 +29,26 @@ TEST(SoundBank, EverySoundOfEveryTankIsRegistered) {
     }
 }
 
+// Every skill effect's own sound, and the sound of its burst, is a registered clip.
+TEST(SoundBank, EverySoundOfTheSkillEffectsIsRegistered) {
+    Engine engine;
+    GameContent::registerAll(engine);
+    const AudioClipRegistry& clips = engine.service<AudioService>().clips();
+    for (const Prefab& p : {SkillTemplates::shield(), SkillTemplates::timedShield(), SkillTemplates::dustTrail(),
+                            SkillTemplates::speedTrail(), SkillTemplates::quickReload(), SkillTemplates::zoomIn(),
+                            SkillTemplates::zoomOut(), SkillTemplates::rainShell(), SkillTemplates::rainMarker()}) {
+        GameObject* effect = engine.instantiate(p, glm::vec3(0, 100, 0), glm::quat(1, 0, 0, 0));
+        std::vector<AudioSource*> sources;
+        effect->getComponentsInChildren<AudioSource>(sources, true);
+        for (AudioSource* s : sources) EXPECT_TRUE(clips.contains(s->clipName())) << p.name() << " plays \"" << s->clipName() << "\"";
+    }
+}
+
 TEST(SoundBank, ClipsAreAudibleBoundedAndTheSameEveryRun) {
     const std::vector<std::vector<float>> sounds{SoundBank::shot(0.3f, 140, 0.6f, 1), SoundBank::beam(0.6f, 900, 300),
-                                                 SoundBank::explosion(1.6f, 99), SoundBank::click(), SoundBank::menuLoop()};
+                                                 SoundBank::explosion(1.6f, 99), SoundBank::click(), SoundBank::menuLoop(),
+                                                 SoundBank::hum(1.0f, 220, 2), SoundBank::sweep(1.2f, 1400, 500, 6),
+                                                 SoundBank::ticks(0.5f, 12, 5), SoundBank::motor(1.0f, 48, 7)};
     for (const auto& s : sounds) {
         ASSERT_FALSE(s.empty());
         float peak = 0;

@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
 #include "player/ButtonShooting.h"
+#include "player/PlayerSkills.h"
 #include "state/GeneralScript.h"
 
 namespace ta {
@@ -102,6 +103,24 @@ TEST_F(AutopilotBattle, DrivesTowardsTheCompetitorsAndHoldsFire) {
     fly(2);
     EXPECT_FALSE(button->check);
     EXPECT_EQ(engine->input().getAxis("Horizontal1"), 0.0f);
+}
+
+// With a competitor in reach the autopilot taps each ready skill button while it holds fire; a
+// second finger, as a person's thumbs would.
+TEST_F(AutopilotBattle, TapsEveryReadySkillButtonWithACompetitorInReach) {
+    GeneralScript::chooseSkill1 = 0;
+    GeneralScript::chooseSkill2 = 2;
+    GeneralScript::chooseSkill3 = 3;
+    ButtonShooting* button = gm().btnShoot->getComponent<ButtonShooting>();
+    for (int i = 0; i < 20 * 60 && GeneralScript::timesUseSkills < 3; ++i) {
+        fly(1);
+        if (GeneralScript::timesUseSkills > 0 && tank() && tank()->activeSelf()) {
+            EXPECT_TRUE(button->check) << "fire stays held through the taps";
+        }
+    }
+    EXPECT_EQ(GeneralScript::timesUseSkills, 3);
+    const PlayerSkills& skills = *PlayerSkills::Instance();
+    for (const Skill& slot : skills.skills) EXPECT_FALSE(slot.ready()) << "each slot was used";
 }
 
 } // namespace

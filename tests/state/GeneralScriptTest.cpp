@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "StateTestSupport.h"
 #include "platform/Engine.h"
@@ -165,6 +166,25 @@ TEST(GeneralScriptStorage, BalancesAreOnDiskAsSoonAsTheCallReturns) {
     Preferences reopened(folder.path());
     EXPECT_FLOAT_EQ(reopened.getFloat(GS::kMoneyKey), 2000.0f);
     EXPECT_FLOAT_EQ(reopened.getFloat(GS::kCardKey), 40.0f);
+}
+
+// A balance past the float range was stored as null, and the next start set the whole file aside:
+// every coin and the chest timer lost. It now stops at the largest float and the file stays whole.
+TEST(GeneralScriptStorage, BalancePastTheFloatRangeStaysAtItsLargestAndKeepsTheFile) {
+    TempFolder folder;
+    {
+        ScopedPreferences prefs(folder.path());
+        prefs->setInt("dayChest2", 23);
+        prefs->setFloat(GS::kMoneyKey, std::numeric_limits<float>::max());
+        GS::SaveMoney(std::numeric_limits<float>::max(), true);
+        GS::SaveCard(std::numeric_limits<float>::max(), false);
+        GS::SaveCard(std::numeric_limits<float>::max(), false);
+    }
+    Preferences reopened(folder.path());
+    EXPECT_EQ(reopened.getFloat(GS::kMoneyKey), std::numeric_limits<float>::max());
+    EXPECT_EQ(reopened.getFloat(GS::kCardKey), -std::numeric_limits<float>::max());
+    EXPECT_EQ(reopened.getInt("dayChest2"), 23);
+    for (const std::string& name : folder.fileNames()) EXPECT_EQ(name.find(".bad-"), std::string::npos) << name;
 }
 
 } // namespace

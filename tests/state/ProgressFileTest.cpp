@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "../platform/UnreadableFile.h"
 #include "StateTestSupport.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
@@ -25,6 +26,15 @@ protected:
     void writeRaw(const std::string& text) const {
         std::ofstream out(file.path(), std::ios::binary | std::ios::trunc);
         out << text;
+    }
+    // The default progress as a file, with `edit` applied to its JSON first, read back.
+    gameInfor readDefaultsEditedBy(const std::function<void(Json&)>& edit) const {
+        Json j = defaultJson();
+        edit(j);
+        writeRaw(JsonText::dump(j));
+        gameInfor game;
+        EXPECT_TRUE(file.read(game));
+        return game;
     }
     std::string fileText() const { return folder.text(ProgressFile::kFileName); }
     std::vector<std::string> setAside() const {
@@ -108,16 +118,32 @@ TEST_F(ProgressFileTest, FailedWriteKeepsThePreviousFileWhole) {
     EXPECT_EQ(read.tankInfor[0].numPiece, 0);
 }
 
+// Valid JSON holding the default records and then `count` more levels: a file that once grew
+// without bound.
+std::string withExtraLevels(size_t count) {
+    Json j = ProgressJson::toJson(DefaultProgress::record());
+    for (size_t i = 0; i < count; ++i) j["levelInfor"].push_back(j["levelInfor"][0]);
+    return JsonText::dump(j);
+}
+
+std::string nested(size_t depth) {
+    return "{\"levelInfor\":" + std::string(depth, '[') + std::string(depth, ']') + "}";
+}
+
 TEST_F(ProgressFileTest, DamagedFileIsSetAsideLoggedAndReplacedByTheDefaults) {
-    const char* texts[] = {
+    const std::string texts[] = {
         "",                               // crash of an older, non-atomic writer
         "{\"levelInfor\":[{\"id\":0,",    // cut short
         "StoryInfo",                      // not JSON at all
         "[1,2,3]",                        // JSON, but no record
         "42",
+        nested(100000),                   // would overflow the stack when copied or compared
+        withExtraLevels(9000),            // valid, but over 1 MiB
     };
-    for (const char* text : texts) {
-        SCOPED_TRACE(std::string("text: ") + text);
+    ASSERT_GT(texts[6].size(), ProgressFile::kMaxFileBytes);
+    ASSERT_LT(withExtraLevels(1000).size(), ProgressFile::kMaxFileBytes);
+    for (const std::string& text : texts) {
+        SCOPED_TRACE("text: " + text.substr(0, 40));
         TempFolder own;
         const ProgressFile damaged(own.path());
         {
@@ -218,9 +244,8 @@ TEST_F(ProgressFileTest, IncompleteFileIsCompletedFromTheDefaultsKeepingWhatItHo
              j["tankInfor"][0]["isLock"] = "yes";
              j["tankInfor"][1]["blood"] = "lots";
              j["tankInfor"][2]["level"] = 3.0;
-             j["tankInfor"][3]["damage"] = 1e12;
+             j["tankInfor"][3]["damage"] = 2.5;
              j["tankInfor"][4] = 7;
-             j["tankInfor"][5]["numPiece"] = 4294967296LL;
              j["levelInfor"][0]["arrStar"] = Json::array({1, "x", 1});
              j["skillInfor"] = Json::object();
          },
@@ -230,7 +255,6 @@ TEST_F(ProgressFileTest, IncompleteFileIsCompletedFromTheDefaultsKeepingWhatItHo
              EXPECT_EQ(g.tankInfor[2].level, 3);
              EXPECT_EQ(g.tankInfor[3].damage, defaults().tankInfor[3].damage);
              EXPECT_EQ(g.tankInfor[4], defaults().tankInfor[4]);
-             EXPECT_EQ(g.tankInfor[5].numPiece, defaults().tankInfor[5].numPiece);
              EXPECT_EQ(g.levelInfor[0].arrStar, (std::vector<int>{1, 0, 1}));
              EXPECT_EQ(g.skillInfor, defaults().skillInfor);
          }},
@@ -243,7 +267,7 @@ TEST_F(ProgressFileTest, IncompleteFileIsCompletedFromTheDefaultsKeepingWhatItHo
              for (size_t i = 0; i < g.skillInfor.size(); ++i) EXPECT_EQ(g.skillInfor[i].id, static_cast<int>(i));
              EXPECT_TRUE(g.skillInfor[7].isLock);
          }},
-        {"records beyond the defaults are kept",
+        {"records beyond the defaults are read (and not written back)",
          [](Json& j) {
              Json extra = j["tankInfor"][9];
              extra["id"] = 10;
@@ -260,12 +284,8 @@ TEST_F(ProgressFileTest, IncompleteFileIsCompletedFromTheDefaultsKeepingWhatItHo
     };
     for (const IncompleteCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Json j = defaultJson();
-        c.damage(j);
-        writeRaw(JsonText::dump(j));
         LogCapture log;
-        gameInfor game;
-        ASSERT_TRUE(file.read(game));
+        const gameInfor game = readDefaultsEditedBy(c.damage);
         ASSERT_GE(game.levelInfor.size(), 70u);
         ASSERT_GE(game.tankInfor.size(), 10u);
         ASSERT_GE(game.skillInfor.size(), 20u);
@@ -275,6 +295,90 @@ TEST_F(ProgressFileTest, IncompleteFileIsCompletedFromTheDefaultsKeepingWhatItHo
         EXPECT_EQ(fileText(), ProgressFile::serialise(game));
         EXPECT_TRUE(setAside().empty());
     }
+}
+
+// Health, damage and levels of INT_MAX or INT_MIN overflowed the damage code. Each number is
+// clamped to a range the rules' sums cannot leave; the clamp is logged and nothing else changes.
+TEST_F(ProgressFileTest, NumbersPastTheRulesRangeAreClampedAndTheRestKept) {
+    constexpr int kLimit = ProgressJson::kNumberLimit;
+    struct Clamp {
+        const char* name;
+        std::function<void(Json&)> set;
+        std::function<int&(gameInfor&)> field;
+        int expected;
+        bool clamped;
+    };
+    const Clamp cases[] = {
+        {"health INT_MAX", [](Json& j) { j["tankInfor"][0]["blood"] = 2147483647; },
+         [](gameInfor& g) -> int& { return g.tankInfor[0].blood; }, kLimit, true},
+        {"health INT_MIN", [](Json& j) { j["tankInfor"][1]["blood"] = -2147483647LL - 1; },
+         [](gameInfor& g) -> int& { return g.tankInfor[1].blood; }, -kLimit, true},
+        {"damage past 32 bits", [](Json& j) { j["tankInfor"][2]["damage"] = 2147483648LL; },
+         [](gameInfor& g) -> int& { return g.tankInfor[2].damage; }, kLimit, true},
+        {"damage as a huge float", [](Json& j) { j["tankInfor"][3]["damage"] = 1e12; },
+         [](gameInfor& g) -> int& { return g.tankInfor[3].damage; }, kLimit, true},
+        {"level far below", [](Json& j) { j["tankInfor"][4]["level"] = -1e300; },
+         [](gameInfor& g) -> int& { return g.tankInfor[4].level; }, -kLimit, true},
+        {"pieces at the top of 64 bits", [](Json& j) { j["tankInfor"][5]["numPiece"] = 18446744073709551615ULL; },
+         [](gameInfor& g) -> int& { return g.tankInfor[5].numPiece; }, kLimit, true},
+        {"skill cooldown", [](Json& j) { j["skillInfor"][0]["coolDown"] = -2147483649LL; },
+         [](gameInfor& g) -> int& { return g.skillInfor[0].coolDown; }, -kLimit, true},
+        {"a star entry", [](Json& j) { j["levelInfor"][0]["arrStar"] = Json::array({10000000, 0, 0}); },
+         [](gameInfor& g) -> int& { return g.levelInfor[0].arrStar[0]; }, kLimit, true},
+        // Values the rules handle themselves stay as they are.
+        {"zero damage", [](Json& j) { j["tankInfor"][6]["damage"] = 0; },
+         [](gameInfor& g) -> int& { return g.tankInfor[6].damage; }, 0, false},
+        {"negative health", [](Json& j) { j["tankInfor"][7]["blood"] = -5; },
+         [](gameInfor& g) -> int& { return g.tankInfor[7].blood; }, -5, false},
+        {"at the limit", [](Json& j) { j["tankInfor"][8]["damage"] = ProgressJson::kNumberLimit; },
+         [](gameInfor& g) -> int& { return g.tankInfor[8].damage; }, kLimit, false},
+    };
+    for (const Clamp& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        gameInfor game = readDefaultsEditedBy(c.set);
+        EXPECT_EQ(c.field(game), c.expected);
+        EXPECT_EQ(log.hasWarning("clamped to"), c.clamped);
+        gameInfor rest = defaults();
+        c.field(rest) = c.expected;
+        EXPECT_EQ(game, rest);
+        EXPECT_TRUE(setAside().empty());
+    }
+}
+
+// A file that is there but cannot be read may still hold all the player's progress: it is
+// reported, and neither a read nor the write rule replaces it.
+TEST_F(ProgressFileTest, FileThatCannotBeReadIsNeverReplaced) {
+    for (const testing::UnreadableFile& u : testing::unreadableFiles()) {
+        SCOPED_TRACE(u.kind);
+        TempFolder own;
+        const ProgressFile blocked(own.path());
+        u.make(blocked.path());
+        LogCapture log;
+        gameInfor game = smallRecord();
+        EXPECT_FALSE(blocked.read(game));
+        EXPECT_EQ(game, smallRecord());
+        EXPECT_TRUE(log.hasWarning(blocked.path().string()));
+        EXPECT_FALSE(blocked.update(game, [](gameInfor& g) { g.tankInfor[0].numPiece = 5; }));
+        EXPECT_FALSE(blocked.write(defaults()));
+        EXPECT_TRUE(u.intact(blocked.path()));
+        EXPECT_EQ(own.fileNames(), std::vector<std::string>{ProgressFile::kFileName});
+    }
+}
+
+TEST_F(ProgressFileTest, WritesOnlyTheRecordsTheGameHas) {
+    gameInfor grown = defaults();
+    grown.levelInfor.resize(80, grown.levelInfor[0]);
+    grown.tankInfor.resize(12, grown.tankInfor[0]);
+    grown.skillInfor.resize(25, grown.skillInfor[0]);
+    ASSERT_TRUE(file.write(grown));
+    const Json written = *JsonText::parse(fileText());
+    EXPECT_EQ(written["levelInfor"].size(), 70u);
+    EXPECT_EQ(written["tankInfor"].size(), 10u);
+    EXPECT_EQ(written["skillInfor"].size(), 20u);
+    gameInfor read;
+    ASSERT_TRUE(file.read(read));
+    EXPECT_EQ(read, defaults());
 }
 
 // Two screens hold their own copies; each writes through the write rule, so the second write

@@ -76,6 +76,7 @@ private:
     float minRadius_ = 0.0f;
     float boundingRadius_ = 0.0f;                // around the shape's own centre
     std::uint32_t serial_ = 0;
+    std::uint64_t registration_ = 0;             // when it last joined the world
     int compoundIndex_ = -1;                     // child index in the body's shape, -1 when not in it
 };
 

@@ -1,10 +1,21 @@
 #include "platform/physics/ContactTracker.h"
 
+#include <algorithm>
+#include <cassert>
+
 #include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace ta {
+
+namespace {
+constexpr size_t kFirstIndexSlots = 64;
+
+size_t slotOf(std::uint64_t key, size_t slots) {
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (slots - 1);
+}
+} // namespace
 
 bool ContactTracker::raisesHooks(const Collider& a, const Collider& b) {
     const Rigidbody* ba = a.attachedRigidbody();
@@ -14,69 +25,132 @@ bool ContactTracker::raisesHooks(const Collider& a, const Collider& b) {
     return (ba && !ba->isKinematic()) || (bb && !bb->isKinematic());
 }
 
+ContactTracker::Key ContactTracker::keyOf(const Collider& a, const Collider& b) {
+    const std::uint64_t lo = std::min(a.serial(), b.serial()), hi = std::max(a.serial(), b.serial());
+    return lo << 32 | hi;  // serials start at 1, so no key is 0
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Recording a step
+// ---------------------------------------------------------------------------------------------
+std::uint32_t* ContactTracker::currentSlot(Key key) {
+    if (slotKeys_.empty()) return nullptr;
+    for (size_t i = slotOf(key, slotKeys_.size());; i = (i + 1) & (slotKeys_.size() - 1)) {
+        if (slotKeys_[i] == key) return &slotPairs_[i];
+        if (slotKeys_[i] == 0) return nullptr;
+    }
+}
+
+const std::uint32_t* ContactTracker::currentSlot(Key key) const {
+    return const_cast<ContactTracker*>(this)->currentSlot(key);
+}
+
+// Keeps the index at most half full, so that probes stay short and always end.
+void ContactTracker::growIndex() {
+    const size_t slots = std::max(kFirstIndexSlots, slotKeys_.size() * 2);
+    slotKeys_.assign(slots, 0);
+    slotPairs_.assign(slots, 0);
+    for (size_t p = 0; p < current_.size(); ++p) {
+        size_t i = slotOf(current_[p].key, slots);
+        while (slotKeys_[i] != 0) i = (i + 1) & (slots - 1);
+        slotKeys_[i] = current_[p].key;
+        slotPairs_[i] = static_cast<std::uint32_t>(p);
+    }
+}
+
 void ContactTracker::addTouch(Collider& a, Collider& b, const glm::vec3& point, const glm::vec3& normalTowardsA,
                               float separation) {
     const bool aLow = a.serial() < b.serial();
-    const Key key{aLow ? a.serial() : b.serial(), aLow ? b.serial() : a.serial()};
-    auto [it, added] = current_.try_emplace(key);
-    Pair& pair = it->second;
-    if (added) {
-        pair.lo = aLow ? &a : &b;
-        pair.hi = aLow ? &b : &a;
-        pair.trigger = a.isTrigger() || b.isTrigger();
+    const Key key = keyOf(a, b);
+    Pair* pair = nullptr;
+    if (const std::uint32_t* found = currentSlot(key)) {
+        pair = &current_[*found];
+    } else {
+        if ((current_.size() + 1) * 2 > slotKeys_.size()) growIndex();
+        size_t i = slotOf(key, slotKeys_.size());
+        while (slotKeys_[i] != 0) i = (i + 1) & (slotKeys_.size() - 1);
+        slotKeys_[i] = key;
+        slotPairs_[i] = static_cast<std::uint32_t>(current_.size());
+        pair = &current_.emplace_back();
+        pair->key = key;
+        pair->loNow = aLow ? &a : &b;
+        pair->hiNow = aLow ? &b : &a;
+        pair->trigger = a.isTrigger() || b.isTrigger();
     }
-    if (pair.pointCount < kMaxPointsPerPair)
-        pair.points[pair.pointCount++] = {point, aLow ? normalTowardsA : -normalTowardsA, separation};
+    if (pair->pointCount < kMaxPointsPerPair)
+        pair->points[pair->pointCount++] = {point, aLow ? normalTowardsA : -normalTowardsA, separation};
 }
 
-bool ContactTracker::touching(const Collider& a, const Collider& b) const {
-    const bool aLow = a.serial() < b.serial();
-    return current_.count(Key{aLow ? a.serial() : b.serial(), aLow ? b.serial() : a.serial()}) != 0;
+bool ContactTracker::touching(const Collider& a, const Collider& b) const { return currentSlot(keyOf(a, b)) != nullptr; }
+
+const ContactTracker::Pair* ContactTracker::findPrevious(Key key) const {
+    auto it = std::lower_bound(previous_.begin(), previous_.end(), key,
+                               [](const Pair& p, Key k) { return p.key < k; });
+    return it != previous_.end() && it->key == key && !it->gone ? &*it : nullptr;
 }
 
-bool ContactTracker::wasTouching(const Collider& a, const Collider& b) const {
-    const bool aLow = a.serial() < b.serial();
-    return previous_.count(Key{aLow ? a.serial() : b.serial(), aLow ? b.serial() : a.serial()}) != 0;
+bool ContactTracker::wasTouching(const Collider& a, const Collider& b) const { return findPrevious(keyOf(a, b)); }
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Delivery
+// ---------------------------------------------------------------------------------------------
+void ContactTracker::dropGonePairs() {
+    if (goneCount_ == 0) return;
+    std::erase_if(previous_, [](const Pair& p) { return p.gone; });
+    goneCount_ = 0;
 }
 
-// Both maps are ordered by key, so one merge walk yields every event in a stable order.
+// Both lists are ordered by key, so one merge walk yields every event in a stable order.
 void ContactTracker::deliver() {
-    std::map<Key, Pair> ending = std::move(previous_);
-    previous_ = std::move(current_);
+    dropGonePairs();
+    std::swap(ending_, previous_);
+    // This step's pairs in key order: sort their indices, then move each record once.
+    order_.resize(current_.size());
+    for (size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
+    std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) { return current_[a].key < current_[b].key; });
+    previous_.clear();
+    for (const std::uint32_t i : order_) previous_.push_back(std::move(current_[i]));
     current_.clear();
+    std::fill(slotKeys_.begin(), slotKeys_.end(), 0);
     events_.clear();
-    auto old = ending.begin();
-    auto now = previous_.begin();
-    while (old != ending.end() || now != previous_.end()) {
-        const bool takeOld = now == previous_.end() || (old != ending.end() && old->first < now->first);
-        const bool takeNow = old == ending.end() || (now != previous_.end() && now->first < old->first);
+    auto event = [&](size_t index, Phase phase, bool ending) {
+        events_.push_back({static_cast<std::uint32_t>(index), phase, ending});
+    };
+    size_t old = 0, now = 0;
+    while (old < ending_.size() || now < previous_.size()) {
+        const bool takeOld = now == previous_.size() || (old < ending_.size() && ending_[old].key < previous_[now].key);
+        const bool takeNow = old == ending_.size() || (now < previous_.size() && previous_[now].key < ending_[old].key);
         if (takeOld) {
-            if (old->second.entered) events_.push_back({old->first, Phase::Exit, true});
+            if (ending_[old].entered) event(old, Phase::Exit, true);
             ++old;
-        } else if (takeNow) {
-            events_.push_back({now->first, Phase::Enter, false});
-            ++now;
-        } else {
-            if (old->second.trigger == now->second.trigger) {
-                now->second.entered = old->second.entered;
-                events_.push_back({now->first, old->second.entered ? Phase::Stay : Phase::Enter, false});
-            } else {
-                if (old->second.entered) events_.push_back({old->first, Phase::Exit, true});
-                events_.push_back({now->first, Phase::Enter, false});
-            }
-            ++old;
-            ++now;
+            continue;
         }
+        Pair& p = previous_[now];
+        if (takeNow) {
+            p.lo = p.loNow;
+            p.hi = p.hiNow;
+            event(now, Phase::Enter, false);
+        } else if (ending_[old].trigger == p.trigger) {
+            // The same pair goes on: its handles move over, its old record is done with.
+            p.lo = std::move(ending_[old].lo);
+            p.hi = std::move(ending_[old].hi);
+            p.entered = ending_[old].entered;
+            event(now, p.entered ? Phase::Stay : Phase::Enter, false);
+        } else {
+            p.lo = p.loNow;
+            p.hi = p.hiNow;
+            if (ending_[old].entered) event(old, Phase::Exit, true);
+            event(now, Phase::Enter, false);
+        }
+        if (!takeNow) ++old;
+        ++now;
     }
 
-    // Index loop and lookups by key: a hook may take colliders out of the world, erasing pairs.
-    const size_t count = events_.size();
-    for (size_t i = 0; i < count; ++i) {
-        const Event e = events_[i];
-        std::map<Key, Pair>& map = e.ending ? ending : previous_;
-        auto it = map.find(e.key);
-        if (it == map.end()) continue;
-        Pair& pair = it->second;
+    // A hook may take colliders out of the world: their pairs are marked gone, never moved, so
+    // the records stay where the events point.
+    for (const Event& e : events_) {
+        Pair& pair = e.ending ? ending_[e.index] : previous_[e.index];
+        if (pair.gone) continue;
         Collider* lo = pair.lo.get();
         Collider* hi = pair.hi.get();
         if (!lo || !hi) continue;
@@ -89,19 +163,21 @@ void ContactTracker::deliver() {
         }
         dispatch(e.phase, pair);
     }
+    ending_.clear();
 }
 
 void ContactTracker::colliderLeft(Collider& collider) {
-    std::vector<Pair> owed;
-    for (auto it = previous_.begin(); it != previous_.end();) {
-        if (it->first.lo == collider.serial() || it->first.hi == collider.serial()) {
-            if (it->second.entered) owed.push_back(it->second);
-            it = previous_.erase(it);
-        } else {
-            ++it;
-        }
+    const std::uint32_t serial = collider.serial();
+    std::vector<size_t> owed;
+    for (size_t i = 0; i < previous_.size(); ++i) {
+        Pair& p = previous_[i];
+        if (p.gone || (p.key >> 32 != serial && (p.key & 0xFFFFFFFFu) != serial)) continue;
+        p.gone = true;
+        ++goneCount_;
+        if (p.entered) owed.push_back(i);
     }
-    for (Pair& pair : owed) {
+    for (const size_t i : owed) {
+        const Pair& pair = previous_[i];
         Collider* lo = pair.lo.get();
         Collider* hi = pair.hi.get();
         if (!lo || !hi) continue;
@@ -111,9 +187,9 @@ void ContactTracker::colliderLeft(Collider& collider) {
     }
 }
 
-void ContactTracker::dispatch(Phase phase, const Pair& original) {
-    // A copy: the hooks of the first side may erase the pair from its map.
-    const Pair pair = original;
+void ContactTracker::dispatch(Phase phase, const Pair& pair) {
+    // The record stays in place (gone pairs are only marked), so it can be read after the first
+    // side's hooks; the handles tell whether either side was destroyed meanwhile.
     Collider* lo = pair.lo.get();
     Collider* hi = pair.hi.get();
     if (lo && hi && (phase == Phase::Exit || lo->inWorld())) deliverSide(phase, *lo, *hi, pair, false);
@@ -122,9 +198,28 @@ void ContactTracker::dispatch(Phase phase, const Pair& original) {
     if (lo && hi && (phase == Phase::Exit || (hi->inWorld() && lo->inWorld()))) deliverSide(phase, *hi, *lo, pair, true);
 }
 
+// The collider's own object, then its body's object when that is another one.
+template <class Call>
+void ContactTracker::forEachReceiver(Collider& self, const Call& call) {
+    GameObject& own = self.gameObject();
+    Rigidbody* body = self.attachedRigidbody();
+    Ref<GameObject> bodyObject(body && &body->gameObject() != &own ? &body->gameObject() : nullptr);
+    auto callAll = [&](GameObject& object) {
+        // Index loop: a hook may add components to the object.
+        for (size_t i = 0; i < object.components().size(); ++i) {
+            Component* c = object.components()[i].get();
+            if (c->isActiveAndEnabled()) call(*c);
+        }
+    };
+    callAll(own);
+    if (GameObject* o = bodyObject.get()) callAll(*o);
+}
+
 void ContactTracker::deliverSide(Phase phase, Collider& self, Collider& other, const Pair& pair, bool flipNormals) {
+    assert((flipNormals ? pair.lo : pair.hi).get() == &other);
     if (pair.trigger) {
-        Ref<Collider> otherRef(&other);
+        // The pair's own handle on the other side: it turns null if a hook destroys that side.
+        const Ref<Collider>& otherRef = flipNormals ? pair.lo : pair.hi;
         forEachReceiver(self, [&](Component& c) {
             Collider* o = otherRef.get();
             if (!o) return;
@@ -154,22 +249,6 @@ void ContactTracker::deliverSide(Phase phase, Collider& self, Collider& other, c
         case Phase::Exit: c.onCollisionExit(record); break;
         }
     });
-}
-
-// The collider's own object, then its body's object when that is another one.
-void ContactTracker::forEachReceiver(Collider& self, const std::function<void(Component&)>& call) {
-    GameObject& own = self.gameObject();
-    Rigidbody* body = self.attachedRigidbody();
-    Ref<GameObject> bodyObject(body && &body->gameObject() != &own ? &body->gameObject() : nullptr);
-    auto callAll = [&](GameObject& object) {
-        // Index loop: a hook may add components to the object.
-        for (size_t i = 0; i < object.components().size(); ++i) {
-            Component* c = object.components()[i].get();
-            if (c->isActiveAndEnabled()) call(*c);
-        }
-    };
-    callAll(own);
-    if (GameObject* o = bodyObject.get()) callAll(*o);
 }
 
 } // namespace ta

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -67,6 +68,14 @@ bool isIdentity(const glm::vec3& p, const glm::quat& q) {
 
 bool finitePose(const glm::vec3& p, const glm::quat& q) {
     return isFinite(p) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+// Bullet's gyroscopic term is exactly zero for a body that does not spin, yet costs a matrix solve
+// per body and step; shells and tanks with frozen rotation never spin.
+void skipGyroscopeWhenStill(btRigidBody& rb) {
+    const int flags = rb.getFlags();
+    const bool still = rb.getAngularVelocity().isZero();
+    rb.setFlags(still ? flags & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY : flags | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
 }
 } // namespace
 
@@ -204,6 +213,7 @@ void PhysicsWorld::transformsToBodies(float dt) {
             rb.setLinearVelocity(rb.getLinearVelocity() * rb.getLinearFactor() * (1.0f / (1.0f + b.drag_ * dt)));
             rb.setAngularVelocity(rb.getAngularVelocity() * rb.getAngularFactor() *
                                   (1.0f / (1.0f + b.angularDrag_ * dt)));
+            skipGyroscopeWhenStill(rb);
         }
         stepStarts_.push_back(rb.getWorldTransform());
         moveFollowers(b);
@@ -629,10 +639,6 @@ static btScalar segmentBoxDistance2(const btVector3& a, const btVector3& b, cons
 static void sweptSphereTouches(Collider& self, const btVector3& a, const btVector3& b, btScalar radius,
                                const btCollisionObject& object, SweepCollector& collector) {
     const btVector3 along = b - a;
-    const btScalar length = along.length();
-    btCapsuleShape capsule(radius, length);
-    btTransform pose(btQuaternion::getIdentity(), (a + b) * 0.5f);
-    if (length > SIMD_EPSILON) pose.setRotation(shortestArcQuat(btVector3(0, 1, 0), along / length));
     auto touch = [&](const btConvexShape& shape, const btTransform& shapePose, int child) {
         if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
             // Boxes, the common case, have an exact answer without GJK.
@@ -663,6 +669,11 @@ static void sweptSphereTouches(Collider& self, const btVector3& a, const btVecto
             collector.addHit(other, toGlm(centre + normal * (reach - radius)), toGlm(normal));
             return;
         }
+        // Other shapes: the swept capsule against them with GJK.
+        const btScalar length = along.length();
+        btCapsuleShape capsule(radius, length);
+        btTransform pose(btQuaternion::getIdentity(), (a + b) * 0.5f);
+        if (length > SIMD_EPSILON) pose.setRotation(shortestArcQuat(btVector3(0, 1, 0), along / length));
         btGjkPairDetector::ClosestPointInput input;
         input.m_transformA = pose;
         input.m_transformB = shapePose;
@@ -693,7 +704,8 @@ static void sweptSphereTouches(Collider& self, const btVector3& a, const btVecto
 // Bullet widens a moving body's broadphase box over its whole step, so the body's pairs already
 // name everything it could have passed through: cast the shape against those only.
 void PhysicsWorld::sweepFastColliders() {
-    fastBodies_.clear();
+    // The entries stay allocated from step to step: only their candidate lists are emptied.
+    size_t fastCount = 0;
     for (size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody* b = bodies_[i];
         b->body_->setUserIndex2(0);
@@ -703,34 +715,44 @@ void PhysicsWorld::sweepFastColliders() {
         bool fast = false;
         for (const Collider* c : b->colliders_) fast = fast || travelled > c->minRadius_;
         if (!fast) continue;
-        fastBodies_.push_back({b, i, travelled, {}});
-        b->body_->setUserIndex2(static_cast<int>(fastBodies_.size()));
+        if (fastCount == fastBodies_.size()) fastBodies_.emplace_back();
+        FastBody& f = fastBodies_[fastCount++];
+        f.body = b;
+        f.index = i;
+        f.travelled = travelled;
+        f.candidates.clear();
+        b->body_->setUserIndex2(static_cast<int>(fastCount));
     }
-    if (fastBodies_.empty()) return;
+    if (fastCount == 0) return;
+    const std::span<FastBody> fastBodies(fastBodies_.data(), fastCount);
 
     const btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
         auto* o0 = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
         auto* o1 = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
         if (o0->getUserIndex() == kBodyObject && o0->getUserIndex2() > 0)
-            fastBodies_[static_cast<size_t>(o0->getUserIndex2() - 1)].candidates.push_back(o1);
+            fastBodies[static_cast<size_t>(o0->getUserIndex2() - 1)].candidates.push_back(o1);
         if (o1->getUserIndex() == kBodyObject && o1->getUserIndex2() > 0)
-            fastBodies_[static_cast<size_t>(o1->getUserIndex2() - 1)].candidates.push_back(o0);
+            fastBodies[static_cast<size_t>(o1->getUserIndex2() - 1)].candidates.push_back(o0);
     }
     // Pair order follows Bullet's hash table; sort so that hits come in a stable order.
-    for (FastBody& f : fastBodies_)
+    for (FastBody& f : fastBodies)
         std::sort(f.candidates.begin(), f.candidates.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
             return a->getWorldArrayIndex() < b->getWorldArrayIndex();
         });
 
-    for (FastBody& f : fastBodies_) {
+    for (FastBody& f : fastBodies) {
         Rigidbody& b = *f.body;
         const btTransform& end = b.body_->getWorldTransform();
         const btTransform& start = stepStarts_[f.index];
         for (Collider* c : b.colliders_) {
             if (f.travelled <= c->minRadius_) continue;
-            const btTransform local = toBullet(c->localPosition_, c->localRotation_);
-            const btTransform from = start * local, to = end * local;
+            // In open air a shell has no pairs at all: nothing to cast against.
+            if (!c->object_ && f.candidates.empty()) continue;
+            // A collider at the body's own origin (every shell) moves exactly as the body does.
+            const bool atOrigin = c->localPosition_ == glm::vec3(0.0f) && c->localRotation_ == glm::quat(1, 0, 0, 0);
+            const btTransform local = atOrigin ? btTransform::getIdentity() : toBullet(c->localPosition_, c->localRotation_);
+            const btTransform from = atOrigin ? start : start * local, to = atOrigin ? end : end * local;
             SweepCollector collector(*c);
             if (c->object_) {
                 // A trigger riding on a solid body has no widened box of its own: search the world.
@@ -765,12 +787,21 @@ bool passesFilter(const Collider& c, std::uint32_t layerMask, QueryTriggers trig
     return (Physics::layerBit(c.gameObject().layer()) & layerMask) != 0;
 }
 
+// The broad phase's test: whether any collider of the object could pass the filter. An object
+// that cannot is never tested exactly, which is where a query's time goes.
+bool mayPassFilter(const btBroadphaseProxy* proxy, std::uint32_t layerMask, QueryTriggers triggers) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const btCollisionShape* shape = object->getCollisionShape();
+    const int members = shape->isCompound() ? static_cast<const btCompoundShape*>(shape)->getNumChildShapes() : 1;
+    for (int i = 0; i < members; ++i)
+        if (const Collider* c = PhysicsWorld::colliderOf(object, i); c && passesFilter(*c, layerMask, triggers)) return true;
+    return false;
+}
+
 class OverlapCollector : public btCollisionWorld::ContactResultCallback {
 public:
     OverlapCollector(std::uint32_t mask, QueryTriggers triggers) : mask_(mask), triggers_(triggers) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return sideOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)).valid;
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return mayPassFilter(proxy, mask_, triggers_); }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
         if (cp.getDistance() > 0.0f) return 0;
@@ -793,9 +824,7 @@ private:
 class NearestRayHit : public btCollisionWorld::RayResultCallback {
 public:
     NearestRayHit(std::uint32_t mask, QueryTriggers triggers) : mask_(mask), triggers_(triggers) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return sideOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)).valid;
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return mayPassFilter(proxy, mask_, triggers_); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = PhysicsWorld::colliderOf(r.m_collisionObject, child);
@@ -905,6 +934,7 @@ void PhysicsWorld::addCollider(Collider& c) {
     if (c.serial_ == 0) c.serial_ = nextSerial_++;
     c.builtScale_ = c.transform().lossyScale();
     remakeShape(c);
+    c.registration_ = nextRegistration_++;
     colliders_.push_back(&c);
     if (Rigidbody* body = findBodyFor(c)) attachToBody(c, *body);
     else makeStaticObject(c);
@@ -1023,9 +1053,16 @@ void PhysicsWorld::addBody(Rigidbody& b) {
     b.lastRotation_ = t.rotation();
     bodies_.push_back(&b);
 
-    // Claim the colliders below this body that were static or belonged to a body higher up.
+    // Claim the colliders below this body that were static or belonged to a body higher up. Only
+    // the body's own object and those below it can hold them; they are taken in the order they
+    // joined the world, as a walk over every collider would meet them.
+    std::vector<Collider*> below;
+    b.gameObject().getComponentsInChildren<Collider>(below, /*includeInactive=*/true);
+    std::erase_if(below, [&](const Collider* c) { return c->world_ != this; });
+    std::sort(below.begin(), below.end(),
+              [](const Collider* x, const Collider* y) { return x->registration_ < y->registration_; });
     std::vector<Rigidbody*> losers;
-    for (Collider* c : colliders_) {
+    for (Collider* c : below) {
         if (findBodyFor(*c) != &b) continue;
         if (c->body_) {
             std::erase(c->body_->colliders_, c);

@@ -94,15 +94,16 @@ private:
     std::vector<Collider*> colliders_;  // registration order
     std::vector<Rigidbody*> bodies_;
     std::uint32_t nextSerial_ = 1;
+    std::uint64_t nextRegistration_ = 1;  // colliders_ is in this order
     bool aabbsStale_ = false;  // bodies moved by the step; queries refresh the broadphase first
     ContactTracker contacts_;
     struct FastBody {
-        Rigidbody* body;
-        size_t index;  // in bodies_ and stepStarts_
-        float travelled;
+        Rigidbody* body = nullptr;
+        size_t index = 0;  // in bodies_ and stepStarts_
+        float travelled = 0;
         std::vector<btCollisionObject*> candidates;
     };
-    std::vector<FastBody> fastBodies_;  // kept between steps to reuse its memory
+    std::vector<FastBody> fastBodies_;  // never shrinks: entries and their lists keep their memory
     std::vector<btTransform> stepStarts_;  // each body's pose before the step, by index in bodies_
     std::vector<btCollisionObject*> driveCandidates_;  // kept to reuse its memory
 };

@@ -33,11 +33,30 @@ bool insideAnotherCanvas(const Canvas& canvas) {
 }
 } // namespace
 
+bool RenderWorld::stillValid(const RootCanvases& kept) const {
+    if (kept.canvasesVersion != canvasesVersion_ || kept.hierarchyVersion != Transform::hierarchyVersion()) return false;
+    for (size_t i = 0; i < kept.canvases.size(); ++i) {
+        const Canvas* c = kept.canvases[i].get();
+        if (!c || c->sortOrder() != kept.sortOrders[i]) return false;
+    }
+    return true;
+}
+
 std::vector<Canvas*> RenderWorld::rootCanvases() const {
     std::vector<Canvas*> out;
+    if (stillValid(roots_)) {
+        out.reserve(roots_.canvases.size());
+        for (const Ref<Canvas>& c : roots_.canvases) out.push_back(c.get());
+        return out;
+    }
     for (Canvas* c : live(canvases_))
         if (!insideAnotherCanvas(*c)) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortOrder() < b->sortOrder(); });
+    roots_.canvases.assign(out.begin(), out.end());
+    roots_.sortOrders.clear();
+    for (const Canvas* c : out) roots_.sortOrders.push_back(c->sortOrder());
+    roots_.canvasesVersion = canvasesVersion_;
+    roots_.hierarchyVersion = Transform::hierarchyVersion();
     return out;
 }
 

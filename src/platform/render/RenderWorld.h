@@ -2,6 +2,8 @@
 // canvas of an engine, in the order they became enabled. Components add themselves when enabled
 // and leave when disabled; the window backend walks these lists every frame.
 #pragma once
+#include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -31,17 +33,26 @@ public:
     std::vector<LineRenderer*> lineRenderers() const;
     std::vector<TextMesh*> textMeshes() const;
     // Canvases that are not inside another canvas, in draw order: ascending sort order, then
-    // enable order. Walk a canvas's elements with Canvas::collectDrawList.
+    // enable order. Walk a canvas's elements with Canvas::collectDrawList. Kept between calls
+    // while no canvas came or went, no parent link changed and no sort order changed.
     std::vector<Canvas*> rootCanvases() const;
+    // Goes up when a canvas comes or goes.
+    std::uint64_t canvasesVersion() const { return canvasesVersion_; }
 
     const glm::vec3& ambientColor() const { return ambient_; }
     void setAmbientColor(const glm::vec3& rgb) { ambient_ = rgb; }
 
     // --- for the components themselves ---
     template <class T>
-    void add(T* component) { listFor(component).emplace_back(component); }
+    void add(T* component) {
+        listFor(component).emplace_back(component);
+        if constexpr (std::is_same_v<T, Canvas>) ++canvasesVersion_;
+    }
     template <class T>
-    void remove(T* component) { removeFrom(listFor(component), component); }
+    void remove(T* component) {
+        removeFrom(listFor(component), component);
+        if constexpr (std::is_same_v<T, Canvas>) ++canvasesVersion_;
+    }
 
     // The running engine's render world, made on first use.
     static RenderWorld& current();
@@ -79,6 +90,17 @@ private:
     std::vector<Ref<TextMesh>> texts_;
     std::vector<Ref<Canvas>> canvases_;
     glm::vec3 ambient_{0.35f, 0.37f, 0.42f};
+
+    // The last answer of rootCanvases and what it was worked out from.
+    struct RootCanvases {
+        std::vector<Ref<Canvas>> canvases;
+        std::vector<int> sortOrders;
+        std::uint64_t canvasesVersion = 0;
+        std::uint64_t hierarchyVersion = 0;
+    };
+    bool stillValid(const RootCanvases& kept) const;
+    std::uint64_t canvasesVersion_ = 1;
+    mutable RootCanvases roots_;
 };
 
 } // namespace ta

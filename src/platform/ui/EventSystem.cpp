@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandlers.h"
@@ -30,18 +31,22 @@ GameObject* handlerOf(GameObject* from) {
 }
 
 // Calls every enabled handler on the object. The list is taken first: a handler may add or
-// disable components of its own object.
+// disable components of its own object. True when any handler ran (and so may have changed
+// the UI).
 template <class Handler, class Call>
-void deliver(GameObject* object, Call call) {
-    if (!object || !object->alive()) return;
+bool deliver(GameObject* object, Call call) {
+    if (!object || !object->alive()) return false;
     std::vector<Ref<Component>> handlers;
     for (const auto& c : object->components())
         if (dynamic_cast<Handler*>(c.get()) && c->isActiveAndEnabled()) handlers.emplace_back(c.get());
+    bool ran = false;
     for (const Ref<Component>& ref : handlers) {
         Component* c = ref.get();
         if (!c || !c->isActiveAndEnabled()) continue;
         call(*dynamic_cast<Handler*>(c));
+        ran = true;
     }
+    return ran;
 }
 } // namespace
 
@@ -50,13 +55,25 @@ EventSystem::EventSystem(Engine& engine) : engine_(engine) {}
 EventSystem& EventSystem::current() { return Engine::current().service<EventSystem>(); }
 
 // Contract: events are handled in the order the frame's input holds them; the raycast targets are
-// taken once and taken again after any press or release was delivered, since handlers open and
-// close panels.
+// taken once and taken again after any press or release that reached a handler, since handlers
+// open and close panels; a press on nothing changes nothing.
 void EventSystem::processInput(Engine& engine) {
     targetsValid_ = false;
-    if (RenderWorld* world = engine.findService<RenderWorld>())
-        for (Canvas* canvas : world->rootCanvases()) canvas->fitToScreen();  // the screen may have changed
+    fitCanvasesToScreen(engine);
     for (const PointerEvent& event : engine.input().pointerEvents()) handle(engine, event);
+}
+
+// A canvas fits itself whenever it is enabled or its mode or reference changes; what is left is a
+// screen that changed size, or canvases that came in meanwhile: only then are they all looked at.
+void EventSystem::fitCanvasesToScreen(Engine& engine) {
+    RenderWorld* world = engine.findService<RenderWorld>();
+    if (!world) return;
+    const Screen* screen = engine.findService<Screen>();
+    const unsigned screenVersion = screen ? screen->version() : 0;
+    if (screen && screenVersion == fittedScreen_ && world->canvasesVersion() == fittedCanvases_) return;
+    for (Canvas* canvas : world->rootCanvases()) canvas->fitToScreen();
+    fittedScreen_ = screenVersion;
+    fittedCanvases_ = world->canvasesVersion();
 }
 
 void EventSystem::beforeSceneUnload(Engine&) {
@@ -107,8 +124,8 @@ void EventSystem::press(Engine& engine, PointerState& state, const PointerEvent&
     data.pointerDrag = handlerOf<IDragHandler>(hit);
     if (!data.pointerDrag) data.pointerDrag = handlerOf<IBeginDragHandler>(hit);
     state.clickTarget = clickTarget;
-    deliver<IPointerDownHandler>(downTarget, [&](IPointerDownHandler& h) { h.onPointerDown(data); });
-    targetsValid_ = false;
+    if (deliver<IPointerDownHandler>(downTarget, [&](IPointerDownHandler& h) { h.onPointerDown(data); }))
+        targetsValid_ = false;
 }
 
 void EventSystem::updateHeldTime(PointerState& state, const glm::vec2& position) {
@@ -142,16 +159,16 @@ void EventSystem::release(PointerState& state, const PointerEvent& event) {
     GameObject* hit = topmost(event.position);
     data.hovered = hit;
     GameObject* clickAtRelease = handlerOf<IPointerClickHandler>(hit);
-    deliver<IPointerUpHandler>(data.pointerPress.get(), [&](IPointerUpHandler& h) { h.onPointerUp(data); });
+    bool ran = deliver<IPointerUpHandler>(data.pointerPress.get(), [&](IPointerUpHandler& h) { h.onPointerUp(data); });
     GameObject* clickTarget = state.clickTarget.get();
     if (state.eligibleForClick && clickTarget && clickTarget == clickAtRelease)
-        deliver<IPointerClickHandler>(clickTarget, [&](IPointerClickHandler& h) { h.onPointerClick(data); });
+        ran |= deliver<IPointerClickHandler>(clickTarget, [&](IPointerClickHandler& h) { h.onPointerClick(data); });
     if (data.dragging)
-        deliver<IEndDragHandler>(data.pointerDrag.get(), [&](IEndDragHandler& h) { h.onEndDrag(data); });
+        ran |= deliver<IEndDragHandler>(data.pointerDrag.get(), [&](IEndDragHandler& h) { h.onEndDrag(data); });
     state.down = false;
     state.overUi = false;
     data.dragging = false;
-    targetsValid_ = false;
+    if (ran) targetsValid_ = false;
 }
 
 void EventSystem::rebuildTargets() {

@@ -7,6 +7,7 @@
 // raycast target (and, for a pointer that is not down, while it hovers over one), so game code
 // never also drives the tank with a press that landed on a button.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -71,6 +72,7 @@ private:
     void press(Engine& engine, PointerState& state, const PointerEvent& event);
     void move(PointerState& state, const PointerEvent& event);
     void release(PointerState& state, const PointerEvent& event);
+    void fitCanvasesToScreen(Engine& engine);
     void rebuildTargets();
     void updateHeldTime(PointerState& state, const glm::vec2& position);
     GameObject* topmost(const glm::vec2& screen);
@@ -82,6 +84,8 @@ private:
     std::vector<Target> targets_;
     std::vector<UiDrawItem> scratch_;
     bool targetsValid_ = false;
+    unsigned fittedScreen_ = 0;           // the screen version the canvases were last fitted to
+    std::uint64_t fittedCanvases_ = 0;    // and the render world's canvases then
 };
 
 } // namespace ta

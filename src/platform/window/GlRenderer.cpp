@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include <GL/glcorearb.h>
+#include <SDL2/SDL.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/Engine.h"
@@ -91,8 +92,26 @@ bool GlRenderer::isSoftwareRenderer(const std::string& glRenderer) {
 ShadowTechnique GlRenderer::shadowTechnique() const { return meshes_->shadowTechnique(); }
 void GlRenderer::setShadowTechnique(ShadowTechnique technique) { meshes_->setShadowTechnique(technique); }
 
+const char* renderPassName(RenderPass pass) {
+    static constexpr std::array<const char*, static_cast<size_t>(RenderPass::Count)> kNames{
+        "setup", "opaque", "blobs", "transparent", "effects", "world_canvases", "overlays"};
+    return kNames[static_cast<size_t>(pass)];
+}
+
+void GlRenderer::endPass(RenderPass pass) {
+    if (!passTiming_) return;
+    glFinish();
+    const double now = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    stats_.passMilliseconds[static_cast<size_t>(pass)] += (now - passStarted_) * 1000.0;
+    passStarted_ = now;
+}
+
 void GlRenderer::render(Engine& engine, const glm::ivec2& viewport) {
     stats_ = {};
+    if (passTiming_) {
+        glFinish();
+        passStarted_ = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    }
     meshes_->resetStats();
     batch_->resetStats();
     glViewport(0, 0, viewport.x, viewport.y);
@@ -113,13 +132,21 @@ void GlRenderer::render(Engine& engine, const glm::ivec2& viewport) {
         clearTo(camera->backgroundColor(), first);
         first = false;
         const CameraView view = CameraView::of(*camera);
+        endPass(RenderPass::Setup);
         meshes_->drawOpaque(view);
+        endPass(RenderPass::Opaque);
         blobs_->draw(blobs, *batch_, view);
+        endPass(RenderPass::Blobs);
         meshes_->drawTransparent(view);
+        endPass(RenderPass::Transparent);
         effects_->draw(world, view);
+        endPass(RenderPass::Effects);
         ui_->drawWorldCanvases(world, view);
+        endPass(RenderPass::WorldCanvases);
     }
+    endPass(RenderPass::Setup);  // the clear when there is no camera
     ui_->drawOverlays(world, viewport);
+    endPass(RenderPass::Overlays);
     textures_->prune();
     stats_.cameras = static_cast<int>(cameras.size());
     stats_.meshes = meshes_->meshCount();

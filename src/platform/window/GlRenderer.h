@@ -1,6 +1,7 @@
 // Draws an engine's render world with OpenGL: for each camera the shadowed meshes, the effects
 // and the world-space canvases, then the screen-space canvases over everything.
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,10 +21,17 @@ class QuadBatch;
 class SpriteTextures;
 class UiPass;
 
+// The parts of a frame, in the order they are drawn.
+enum class RenderPass { Setup, Opaque, Blobs, Transparent, Effects, WorldCanvases, Overlays, Count };
+const char* renderPassName(RenderPass pass);
+
 struct RenderStats {
     int drawCalls = 0;
     size_t meshes = 0;
     int cameras = 0;
+    // With pass timing on: the milliseconds each pass took, its drawing finished before the next
+    // began (so the sum is a little more than an overlapped frame takes).
+    std::array<double, static_cast<size_t>(RenderPass::Count)> passMilliseconds{};
 };
 
 class GlRenderer {
@@ -41,6 +49,9 @@ public:
     // Lines of text at the top left, over everything, on a dark panel (the debug overlay).
     void drawOverlayText(const std::vector<std::string>& lines, const glm::ivec2& viewport);
     const RenderStats& stats() const { return stats_; }
+    // Finishes the drawing after each pass to time it: for finding where a frame goes, never
+    // for play (it stops the CPU and the rasteriser from overlapping).
+    void setPassTiming(bool on) { passTiming_ = on; }
     // Chosen at creation: blobs on a software rasteriser, the shadow map otherwise;
     // TANKARENA_SHADOWS=map or =blobs overrides.
     ShadowTechnique shadowTechnique() const;
@@ -59,7 +70,11 @@ private:
     std::unique_ptr<UiPass> ui_;
     std::unique_ptr<EffectsPass> effects_;
     std::unique_ptr<BlobShadows> blobs_;
+    void endPass(RenderPass pass);
+
     RenderStats stats_;
+    bool passTiming_ = false;
+    double passStarted_ = 0;  // seconds, while timing
 };
 
 } // namespace ta

@@ -194,16 +194,17 @@ void MeshPass::collect(const RenderWorld& world, const SpriteRegistry* sprites, 
 void MeshPass::renderShadows(const SceneLighting& lighting, const glm::ivec2& viewport) {
     lighting_ = lighting;
     shadowReady_ = false;
-    if (technique_ != ShadowTechnique::Map || !lighting.shadows || casterBounds_.empty() || !shadowMap_.valid() || !depth_)
-        return;
+    if (technique_ != ShadowTechnique::Map || !lighting.shadows || casterBounds_.empty() || !depth_) return;
+    if (!shadowMap_) shadowMap_ = std::make_unique<ShadowMap>();
+    if (!shadowMap_->valid()) return;
     Bounds all = casterBounds_.front();
     for (const Bounds& b : casterBounds_) {
         all.min = glm::min(all.min, b.min);
         all.max = glm::max(all.max, b.max);
     }
     lightMatrix_ = ShadowMap::fitLight(lighting.direction, all.min, all.max);
-    normalOffset_ = kNormalOffsetTexels * ShadowMap::coveredWidth(all.min, all.max) / static_cast<float>(shadowMap_.size());
-    shadowMap_.begin();
+    normalOffset_ = kNormalOffsetTexels * ShadowMap::coveredWidth(all.min, all.max) / static_cast<float>(shadowMap_->size());
+    shadowMap_->begin();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -211,7 +212,7 @@ void MeshPass::renderShadows(const SceneLighting& lighting, const glm::ivec2& vi
     depth_->use();
     depth_->set("uLightMatrix", lightMatrix_);
     for (const auto& [kind, list] : casters_) drawCalls_ += meshes_.draw(static_cast<MeshKind>(kind), list);
-    shadowMap_.end(viewport);
+    shadowMap_->end(viewport);
     shadowReady_ = true;
 }
 
@@ -224,11 +225,13 @@ ShaderProgram* MeshPass::useMeshProgram(const CameraView& camera, bool textured)
     p->set("uLightDirection", glm::length(lighting_.direction) > 0 ? glm::normalize(lighting_.direction) : glm::vec3(0, -1, 0));
     p->set("uLightColor", lighting_.color);
     p->set("uAmbient", lighting_.ambient);
-    p->set("uShadowTexel", 1.0f / static_cast<float>(shadowMap_.size()));
     p->set("uNormalOffset", normalOffset_);
     p->set("uTexture", kTextureUnit);
-    p->set("uShadowMap", kShadowUnit);
-    shadowMap_.bindTexture(kShadowUnit);
+    p->set("uShadowMap", kShadowUnit);  // never left on the colour texture's unit
+    if (shadowReady_) {
+        p->set("uShadowTexel", 1.0f / static_cast<float>(shadowMap_->size()));
+        shadowMap_->bindTexture(kShadowUnit);
+    }
     setCulling(camera.frontFacesClockwise);
     return p;
 }

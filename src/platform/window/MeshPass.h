@@ -75,7 +75,8 @@ private:
     const GlTexture* textureFor(const std::string& name, const SpriteRegistry* sprites, SpriteTextures& textures);
 
     MeshLibrary meshes_;
-    ShadowMap shadowMap_;
+    // Made on the first frame that draws with it: with blob shadows its 16 MB never exist.
+    std::unique_ptr<ShadowMap> shadowMap_;
     std::unique_ptr<ShaderProgram> lit_[2][2];  // [shadows][textured]
     std::unique_ptr<ShaderProgram> depth_;
     std::map<GroupKey, std::vector<MeshInstance>> opaque_;

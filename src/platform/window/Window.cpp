@@ -11,6 +11,7 @@ namespace {
 constexpr int kGlMajor = 3;
 constexpr int kGlMinor = 3;
 constexpr int kDepthBits = 24;
+constexpr GLuint64 kFenceWaitNanoseconds = 100'000'000;
 
 void fail(std::string* error, const std::string& what) {
     const std::string message = what + ": " + SDL_GetError();
@@ -63,7 +64,11 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
 }
 
 Window::~Window() {
-    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (context_) {
+        for (GLsync fence : inFlight_)
+            if (fence) glDeleteSync(fence);
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    }
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -83,7 +88,38 @@ void Window::setFullscreen(bool on) {
     fullscreen_ = on;
 }
 
-void Window::swapBuffers() { SDL_GL_SwapWindow(window_); }
+// A display server makes the swap wait for the screen; the offscreen driver's swap returns at
+// once, and the game would queue frame after frame for the software rasteriser, each holding
+// its buffers (some 0.75 MB a frame). A fence per frame keeps at most kFramesInFlight queued
+// under every driver; with a display the older fence has long been passed.
+void Window::swapBuffers() {
+    SDL_GL_SwapWindow(window_);
+    GLsync& oldest = inFlight_[nextFence_];
+    if (oldest) {
+        waitFor(oldest);
+        glDeleteSync(oldest);
+    }
+    oldest = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    nextFence_ = (nextFence_ + 1) % kFramesInFlight;
+}
+
+void Window::waitFor(GLsync fence) {
+    for (;;) {
+        const GLenum r = glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, kFenceWaitNanoseconds);
+        if (r != GL_TIMEOUT_EXPIRED) return;  // signalled, or a lost context: nothing to wait for
+    }
+}
+
+int Window::framesInFlight() const {
+    int n = 0;
+    for (GLsync fence : inFlight_) {
+        if (!fence) continue;
+        GLint status = GL_SIGNALED;
+        glGetSynciv(fence, GL_SYNC_STATUS, 1, nullptr, &status);
+        n += status != GL_SIGNALED;
+    }
+    return n;
+}
 
 std::string Window::describeContext() const {
     auto text = [](GLenum name) {

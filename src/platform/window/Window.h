@@ -1,12 +1,14 @@
 // The game window: an SDL2 window with an OpenGL 3.3 core context (also under the offscreen
 // video driver, which gives a full context with no display server).
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
 
 struct SDL_Window;
+typedef struct __GLsync* GLsync;
 
 namespace ta {
 
@@ -34,18 +36,26 @@ public:
     void setFullscreen(bool on);
     void toggleFullscreen() { setFullscreen(!fullscreen_); }
     bool vsync() const { return vsync_; }
+    // Shows the frame; first waits until no more than kFramesInFlight - 1 older frames are still
+    // being drawn.
     void swapBuffers();
+    static constexpr int kFramesInFlight = 2;
+    // Frames handed over and not yet drawn through, at most kFramesInFlight.
+    int framesInFlight() const;
     SDL_Window* sdlWindow() const { return window_; }
     // Version and renderer strings of the context, for the log.
     std::string describeContext() const;
 
 private:
     Window() = default;
+    static void waitFor(GLsync fence);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;  // SDL_GLContext
     bool fullscreen_ = false;
     bool vsync_ = false;
+    std::array<GLsync, kFramesInFlight> inFlight_{};  // each swap's fence, oldest next
+    int nextFence_ = 0;
 };
 
 } // namespace ta

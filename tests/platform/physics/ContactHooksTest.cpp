@@ -211,5 +211,85 @@ TEST(PhysicsContacts, AHookThatDeactivatesAnotherObjectIsSafe) {
     EXPECT_EQ(zoneLog->count("triggerEnter:first"), 1);
 }
 
+// Far more pairs than a handful, entering and leaving together: each one once, in creation order.
+TEST(PhysicsContacts, HundredsOfPairsEachEnterAndExitOnceInCreationOrder) {
+    constexpr int kBalls = 300;
+    Engine engine;
+    GameObject* zone = staticBox(engine, "zone", {0, 0, 0}, {40, 2, 40});
+    zone->getComponent<BoxCollider>()->setIsTrigger(true);
+    auto* zoneLog = zone->addComponent<ContactLog>();
+    std::vector<std::string> enters, exits;
+    for (int i = 0; i < kBalls; ++i) {
+        const std::string name = "b" + std::to_string(i);
+        GameObject* b = ball(engine, name, {(i % 20) * 1.5f - 15.0f, 0, (i / 20) * 1.5f - 12.0f}, 0.4f);
+        b->getComponent<Rigidbody>()->setUseGravity(false);
+        enters.push_back("triggerEnter:" + name);
+        exits.push_back("triggerExit:" + name);
+    }
+    engine.runFor(0.3);
+    EXPECT_EQ(zoneLog->events, enters);
+    EXPECT_EQ(engine.service<PhysicsWorld>().contactPairCount(), static_cast<size_t>(kBalls));
+    zone->transform().setPosition({500, 0, 0});
+    engine.runFor(0.1);
+    std::vector<std::string> all = enters;
+    all.insert(all.end(), exits.begin(), exits.end());
+    EXPECT_EQ(zoneLog->events, all);
+    EXPECT_EQ(engine.service<PhysicsWorld>().contactPairCount(), 0u);
+}
+
+// A side that leaves and comes back between two steps ends its pair and starts a new one.
+TEST(PhysicsContacts, ASideThatLeavesAndComesBackBetweenStepsEntersAgain) {
+    Engine engine;
+    GameObject* zone = staticBox(engine, "zone", {0, 0, 0}, {3, 3, 3});
+    zone->getComponent<BoxCollider>()->setIsTrigger(true);
+    auto* zoneLog = zone->addComponent<ContactLog>();
+    GameObject* tank = ball(engine, "tank", {0, 0, 0}, 0.5f);
+    tank->getComponent<Rigidbody>()->setUseGravity(false);
+    GameObject* other = ball(engine, "other", {0, 0, 1.2f}, 0.5f);
+    other->getComponent<Rigidbody>()->setUseGravity(false);
+    engine.runFor(0.1);
+    for (int round = 0; round < 3; ++round) {
+        tank->setActive(false);
+        tank->setActive(true);
+        engine.runFor(0.1);
+    }
+    EXPECT_EQ(zoneLog->count("triggerEnter:tank"), 4);
+    EXPECT_EQ(zoneLog->count("triggerExit:tank"), 3);
+    EXPECT_EQ(zoneLog->count("triggerEnter:other"), 1);  // the pair beside it is untouched
+    EXPECT_EQ(zoneLog->count("triggerExit:other"), 0);
+    EXPECT_EQ(engine.service<PhysicsWorld>().contactPairCount(), 2u);
+}
+
+// Hooks that take many colliders out of the world while the step's hooks are being delivered:
+// no hook reaches a side that left, and every owed exit arrives once.
+TEST(PhysicsContacts, HooksTakingOthersOutDuringDeliveryLeaveNoStaleHooks) {
+    class Sweeper : public Component {
+    public:
+        std::vector<Ref<GameObject>> victims;
+        void onTriggerEnter(Collider&) override {
+            for (Ref<GameObject>& v : victims)
+                if (GameObject* o = v.get()) o->setActive(false);
+        }
+    };
+    Engine engine;
+    GameObject* zone = staticBox(engine, "zone", {0, 0, 0}, {20, 2, 20});
+    zone->getComponent<BoxCollider>()->setIsTrigger(true);
+    auto* zoneLog = zone->addComponent<ContactLog>();
+    GameObject* first = ball(engine, "first", {0, 0, 0}, 0.5f);
+    first->getComponent<Rigidbody>()->setUseGravity(false);
+    auto* sweeper = first->addComponent<Sweeper>();
+    std::vector<ContactLog*> victimLogs;
+    for (int i = 0; i < 40; ++i) {
+        GameObject* v = ball(engine, "v" + std::to_string(i), {(i % 8) * 2.0f - 8.0f, 0, (i / 8) * 2.0f + 2.0f}, 0.5f);
+        v->getComponent<Rigidbody>()->setUseGravity(false);
+        victimLogs.push_back(v->addComponent<ContactLog>());
+        sweeper->victims.emplace_back(v);
+    }
+    engine.runFor(0.2);
+    for (ContactLog* log : victimLogs) EXPECT_TRUE(log->events.empty());
+    EXPECT_EQ(zoneLog->events, std::vector<std::string>{"triggerEnter:first"});
+    EXPECT_EQ(engine.service<PhysicsWorld>().contactPairCount(), 1u);
+}
+
 } // namespace
 } // namespace ta

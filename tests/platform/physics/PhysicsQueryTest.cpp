@@ -106,6 +106,52 @@ TEST_F(PhysicsQuery, RaycastSkipsTriggersAndMaskedLayersUnlessAsked) {
     EXPECT_EQ(hit->collider->name(), "box3");
 }
 
+// A body whose colliders sit on different layers: a mask picks its colliders one by one, and a
+// ray passes through what the mask leaves out to the nearest collider it keeps.
+TEST_F(PhysicsQuery, MasksPickSingleCollidersOfABodyOnMixedLayers) {
+    constexpr int kShellLayer = 9;
+    GameObject* tank = engine.createObject("tank");
+    tank->transform().setPosition({0, 10, 0});
+    tank->addComponent<Rigidbody>()->setIsKinematic(true);
+    auto part = [&](const char* name, float z, int layer, bool trigger) {
+        GameObject* o = engine.createObject(name, &tank->transform());
+        o->setLayer(layer);
+        o->transform().setLocalPosition({0, 0, z});
+        auto* c = o->addComponent<BoxCollider>();
+        c->setSize({1, 1, 1});
+        c->setIsTrigger(trigger);
+    };
+    part("shield", 0, kShellLayer, true);
+    part("hull", 2, kTankLayer, false);
+    part("armour", 4, 0, false);
+    engine.frame(kFrame);
+    struct Case {
+        std::uint32_t mask;
+        QueryTriggers triggers;
+        std::vector<std::string> overlap;
+        const char* rayHit;  // the ray from z = -5 along +z
+    };
+    const std::uint32_t tankBit = Physics::layerBit(kTankLayer), shellBit = Physics::layerBit(kShellLayer);
+    const std::vector<Case> cases = {
+        {Physics::kAllLayers, QueryTriggers::Collide, {"shield", "hull", "armour"}, "shield"},
+        {Physics::kAllLayers, QueryTriggers::Ignore, {"hull", "armour"}, "hull"},
+        {tankBit, QueryTriggers::Collide, {"hull"}, "hull"},
+        {shellBit, QueryTriggers::Collide, {"shield"}, "shield"},
+        {shellBit, QueryTriggers::Ignore, {}, nullptr},
+        {Physics::layerBit(0), QueryTriggers::Collide, {"armour"}, "armour"},
+        {Physics::layerBit(5), QueryTriggers::Collide, {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "mask " << c.mask << (c.triggers == QueryTriggers::Ignore ? " without triggers" : ""));
+        EXPECT_EQ(names(Physics::overlapSphere({0, 10, 2}, 3.0f, c.mask, c.triggers)), c.overlap);
+        const auto hit = Physics::raycast({0, 10, -5}, {0, 0, 1}, 100.0f, c.mask, c.triggers);
+        ASSERT_EQ(hit.has_value(), c.rayHit != nullptr);
+        if (hit) {
+            EXPECT_EQ(hit->collider->name(), c.rayHit);
+        }
+    }
+}
+
 TEST_F(PhysicsQuery, QueriesSeeAColliderOnlyWhileItsObjectIsActive) {
     boxes[0]->setActive(false);
     EXPECT_EQ(names(Physics::overlapSphere({0, 0, 0}, 0.6f)), std::vector<std::string>{});

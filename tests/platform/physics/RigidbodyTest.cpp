@@ -147,6 +147,50 @@ TEST(PhysicsRigidbody, RemovingTheBodyLeavesItsCollidersStatic) {
     ASSERT_EQ(Physics::overlapSphere(p, 0.1f).size(), 1u);
 }
 
+// A new body takes the colliders of its own object and of the objects below it, from a body
+// higher up or from the static world, and nothing else; taking it away gives them back.
+TEST(PhysicsRigidbody, ANewBodyClaimsOnlyTheCollidersBelowIt) {
+    Engine engine;
+    auto boxAt = [&](const char* name, Transform* parent, const glm::vec3& local) {
+        GameObject* o = engine.createObject(name, parent);
+        o->transform().setLocalPosition(local);
+        o->addComponent<BoxCollider>()->setSize({1, 1, 1});
+        return o;
+    };
+    GameObject* tank = boxAt("tank", nullptr, {0, 5, 0});
+    Rigidbody* tankBody = tank->addComponent<Rigidbody>();
+    tankBody->setIsKinematic(true);
+    GameObject* turret = boxAt("turret", &tank->transform(), {0, 1, 0});
+    GameObject* barrel = boxAt("barrel", &turret->transform(), {0, 0, 1});
+    GameObject* hull = boxAt("hull", &tank->transform(), {0, -1, 0});
+    GameObject* wall = boxAt("wall", nullptr, {10, 0, 0});
+    engine.frame(kFrame);
+    auto bodyOf = [](GameObject* o) { return o->getComponent<BoxCollider>()->attachedRigidbody(); };
+    ASSERT_EQ(tankBody->colliders().size(), 4u);
+
+    Rigidbody* turretBody = turret->addComponent<Rigidbody>();
+    turretBody->setIsKinematic(true);
+    EXPECT_EQ(bodyOf(turret), turretBody);
+    EXPECT_EQ(bodyOf(barrel), turretBody);
+    EXPECT_EQ(bodyOf(tank), tankBody);
+    EXPECT_EQ(bodyOf(hull), tankBody);
+    EXPECT_EQ(bodyOf(wall), nullptr);
+    EXPECT_EQ(tankBody->colliders().size(), 2u);
+    ASSERT_EQ(turretBody->colliders().size(), 2u);
+    EXPECT_EQ(turretBody->colliders()[0]->gameObject().name(), "turret");  // in creation order
+    // The moved colliders are found where they are, once each, and named by their own objects.
+    std::vector<std::string> found;
+    for (Collider* c : Physics::overlapSphere({0, 6.5f, 0.5f}, 0.9f)) found.push_back(c->name());
+    EXPECT_EQ(found, (std::vector<std::string>{"turret", "barrel"}));
+
+    engine.destroy(turretBody);
+    engine.frame(kFrame);
+    EXPECT_EQ(bodyOf(turret), tankBody);
+    EXPECT_EQ(bodyOf(barrel), tankBody);
+    EXPECT_EQ(tankBody->colliders().size(), 4u);
+    EXPECT_EQ(bodyOf(wall), nullptr);
+}
+
 TEST(PhysicsRigidbody, BadValuesAreRefusedAndTheBodyKeepsWorking) {
     Engine engine;
     Rigidbody* body = floatingBody(engine, "b", {0, 0, 0});

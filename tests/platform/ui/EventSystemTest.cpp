@@ -125,6 +125,43 @@ TEST_F(EventSystemTest, ReleaseElsewhereIsNoClick) {
     EXPECT_EQ(clicks, 1);
 }
 
+// Within one frame's events: a click that opens a panel or a press that hides one is seen by
+// the very next event, and taps on nothing in between change nothing.
+TEST_F(EventSystemTest, PanelsOpenedOrHiddenByAHandlerAreSeenByTheNextEventOfTheFrame) {
+    GameObject* open = image("Open", {200, 200}, {100, 100});
+    open->addComponent<Button>();
+    GameObject* panel = image("Panel", {1000, 500}, {400, 400});
+    recorder(panel);
+    panel->setActive(false);
+    open->getComponent<Button>()->onClick().addListener([&] { panel->setActive(true); });
+    GameObject* hide = image("Hide", {200, 800}, {100, 100});
+    struct Hider : Component, IPointerDownHandler {
+        GameObject* target = nullptr;
+        void onPointerDown(PointerEventData&) override { target->setActive(false); }
+    };
+    hide->addComponent<Hider>()->target = panel;
+
+    pointer(PointerPhase::Down, {1000, 500}, 1);  // the panel is not there yet
+    pointer(PointerPhase::Up, {1000, 500}, 1);
+    pointer(PointerPhase::Down, {200, 200}, 2);
+    pointer(PointerPhase::Up, {200, 200}, 2);     // opens it
+    pointer(PointerPhase::Down, {1600, 100}, 3);  // nothing there
+    pointer(PointerPhase::Up, {1600, 100}, 3);
+    pointer(PointerPhase::Down, {1000, 500}, 4);
+    pointer(PointerPhase::Up, {1000, 500}, 4);
+    frame();
+    EXPECT_EQ(log, (Log{"Panel:down#4", "Panel:up#4", "Panel:click#4"}));
+
+    log.clear();
+    pointer(PointerPhase::Down, {200, 800}, 5);   // hides the panel at once
+    pointer(PointerPhase::Down, {1000, 500}, 6);
+    pointer(PointerPhase::Up, {1000, 500}, 6);
+    pointer(PointerPhase::Up, {200, 800}, 5);
+    frame();
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(engine.service<EventSystem>().pointerOverUi(6));
+}
+
 TEST_F(EventSystemTest, TwoPointersDriveTwoHandlersAtOnce) {
     GameObject* left = image("Left", {200, 200}, {200, 200});
     GameObject* right = image("Right", {1700, 200}, {200, 200});

@@ -140,6 +140,23 @@ TEST_F(GlRendererTest, SameSceneDrawsTheSamePicture) {
     EXPECT_EQ(first.rgba, second.rgba);
 }
 
+// Timing the passes one by one finishes each before the next: the picture must not change, and
+// the time is spread over the passes the scene has.
+TEST_F(GlRendererTest, PassTimingLeavesThePictureAsItWas) {
+    buildScene();
+    addLabel("Round 1");
+    const PixelImage untimed = draw();
+    for (double ms : renderer->stats().passMilliseconds) EXPECT_EQ(ms, 0.0);
+    renderer->setPassTiming(true);
+    const PixelImage timed = draw();
+    EXPECT_EQ(timed.rgba, untimed.rgba);
+    const auto& passes = renderer->stats().passMilliseconds;
+    for (double ms : passes) EXPECT_GE(ms, 0.0);
+    EXPECT_GT(passes[static_cast<size_t>(RenderPass::Opaque)], 0.0);   // the box and the ground
+    EXPECT_GT(passes[static_cast<size_t>(RenderPass::Overlays)], 0.0); // the label
+    EXPECT_STREQ(renderPassName(RenderPass::Overlays), "overlays");
+}
+
 class GlRendererShadows : public GlRendererTest, public ::testing::WithParamInterface<ShadowTechnique> {};
 
 TEST_P(GlRendererShadows, TheBoxShadowsTheGroundWhereTheLightIsBlocked) {

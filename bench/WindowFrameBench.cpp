@@ -1,0 +1,138 @@
+// The game window in a deathmatch fight: the real scene, the autopilot driving and firing, blob
+// shadows on a software rasteriser, each frame shown as the game shows it (a swap, which waits
+// for the frame before last). Reports frames per second and where a frame's time goes: the
+// engine's frame, handing the drawing over, the wait at the swap, and with BM_DeathmatchPasses
+// each pass of the renderer finished on its own.
+// For the two-core figure: LP_NUM_THREADS=2 taskset -c 0,1 tankarena_bench --benchmark_filter=Deathmatch.*Window
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <GL/glcorearb.h>
+
+#include "app/Autopilot.h"
+#include "content/DeathmatchScene.h"
+#include "content/GameContent.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/render/Screen.h"
+#include "platform/window/GlRenderer.h"
+#include "platform/window/Window.h"
+#include "state/GeneralScript.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kWarmUpFrames = 12 * 60;  // past the skill choice and the round's start: fighting
+
+double millisecondsSince(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+struct FightWindow {
+    std::unique_ptr<ta::Window> window;
+    std::unique_ptr<ta::GlRenderer> renderer;
+    std::unique_ptr<ta::Engine> engine;
+    std::unique_ptr<ta::Autopilot> pilot;
+
+    bool open(benchmark::State& state) {
+        ta::Log::setConsoleLevel(ta::Log::Level::Error);
+        if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ta::WindowSettings settings;
+        settings.width = static_cast<int>(state.range(0));
+        settings.height = static_cast<int>(state.range(1));
+        settings.hidden = true;
+        settings.vsync = false;
+        std::string why;
+        window = ta::Window::open(settings, &why);
+        if (!window) {
+            state.SkipWithError(("no OpenGL context: " + why).c_str());
+            return false;
+        }
+        renderer = ta::GlRenderer::create(&why);
+        if (!renderer) {
+            state.SkipWithError(why.c_str());
+            return false;
+        }
+        engine = std::make_unique<ta::Engine>();
+        ta::GameContent::registerAll(*engine);
+        engine->service<ta::Screen>().setSize(window->drawableSize().x, window->drawableSize().y);
+        ta::GeneralScript::restoreInitialValues();
+        engine->scenes().loadNow(ta::DeathmatchScene::kName);
+        pilot = std::make_unique<ta::Autopilot>(*engine);
+        for (int i = 0; i < kWarmUpFrames; ++i) step();
+        return true;
+    }
+    void step() {
+        pilot->beforeFrame();
+        engine->frame(kFrame);
+    }
+    ~FightWindow() {
+        pilot.reset();
+        engine.reset();
+        renderer.reset();  // GL objects go before their context
+        window.reset();
+        ta::GeneralScript::restoreInitialValues();
+    }
+};
+
+void BM_DeathmatchWindowFrame(benchmark::State& state) {
+    FightWindow fight;
+    if (!fight.open(state)) return;
+    double engineMs = 0, submitMs = 0, swapMs = 0;
+    for (auto _ : state) {
+        auto t = Clock::now();
+        fight.step();
+        engineMs += millisecondsSince(t);
+        t = Clock::now();
+        fight.renderer->render(*fight.engine, fight.window->drawableSize());
+        submitMs += millisecondsSince(t);
+        t = Clock::now();
+        fight.window->swapBuffers();
+        swapMs += millisecondsSince(t);
+    }
+    glFinish();
+    const double n = static_cast<double>(state.iterations());
+    state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
+    state.counters["engine_ms"] = engineMs / n;
+    state.counters["submit_ms"] = submitMs / n;
+    state.counters["swap_wait_ms"] = swapMs / n;
+    state.counters["draw_calls"] = fight.renderer->stats().drawCalls;
+    state.counters["meshes"] = static_cast<double>(fight.renderer->stats().meshes);
+}
+BENCHMARK(BM_DeathmatchWindowFrame)
+    ->ArgNames({"width", "height"})
+    ->Args({1920, 1080})
+    ->Args({1280, 720})
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Each pass finished before the next starts, so each one's time is its own.
+void BM_DeathmatchWindowPasses(benchmark::State& state) {
+    FightWindow fight;
+    if (!fight.open(state)) return;
+    fight.renderer->setPassTiming(true);
+    std::array<double, static_cast<size_t>(ta::RenderPass::Count)> total{};
+    for (auto _ : state) {
+        fight.step();
+        fight.renderer->render(*fight.engine, fight.window->drawableSize());
+        for (size_t p = 0; p < total.size(); ++p) total[p] += fight.renderer->stats().passMilliseconds[p];
+        fight.window->swapBuffers();
+    }
+    const double n = static_cast<double>(state.iterations());
+    for (size_t p = 0; p < total.size(); ++p)
+        state.counters[std::string(ta::renderPassName(static_cast<ta::RenderPass>(p))) + "_ms"] = total[p] / n;
+}
+BENCHMARK(BM_DeathmatchWindowPasses)
+    ->ArgNames({"width", "height"})
+    ->Args({1920, 1080})
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace

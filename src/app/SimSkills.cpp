@@ -1,0 +1,20 @@
+#include "app/SimSkills.h"
+
+#include "state/GeneralScript.h"
+
+namespace ta {
+
+void SimSkills::choose(const LaunchOptions& options) {
+    if (options.skills.size() != 3) return;
+    GeneralScript::chooseSkill1 = options.skills[0];
+    GeneralScript::chooseSkill2 = options.skills[1];
+    GeneralScript::chooseSkill3 = options.skills[2];
+}
+
+std::string SimSkills::resultFields() {
+    return ",\"skills\":[" + std::to_string(GeneralScript::chooseSkill1) + "," + std::to_string(GeneralScript::chooseSkill2) +
+           "," + std::to_string(GeneralScript::chooseSkill3) + "],\"skills_used\":" +
+           std::to_string(GeneralScript::timesUseSkills);
+}
+
+} // namespace ta

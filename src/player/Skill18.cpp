@@ -1,0 +1,64 @@
+#include "player/Skill18.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ai/CompetitorHealth.h"
+#include "platform/Engine.h"
+#include "platform/physics/Collider.h"
+#include "player/FloatingTextController.h"
+#include "player/TankHealth.h"
+
+namespace ta {
+
+namespace {
+
+// A copy of `prefab` sitting on `holder` at its origin, turned and scaled as the holder is.
+void placeOn(const Prefab& prefab, Transform& holder) {
+    if (!prefab) return;
+    GameObject* made = holder.gameObject().engine().instantiate(prefab, &holder);
+    Transform& t = made->transform();
+    t.setLocalPosition(glm::vec3(0.0f));
+    t.setLocalRotation(glm::quat(1, 0, 0, 0));
+    t.setLocalScale(glm::vec3(1.0f));
+}
+
+// Adds up to `amount` to a health below its start; true when there was something to heal.
+template <class Health>
+bool topUp(Health& health, int amount) {
+    if (health.m_Dead || health.m_CurrentHealth >= health.m_StartingHealth) return false;
+    health.m_CurrentHealth = std::min(health.m_CurrentHealth + amount, health.m_StartingHealth);
+    health.SetHealthUI();
+    return true;
+}
+
+// A shooter dead or gone heals no more.
+bool shooterAlive(const Transform& shooter) {
+    const GameObject& tank = shooter.gameObject();
+    if (!tank.activeInHierarchy() || tank.destroyPending()) return false;
+    if (const auto* health = tank.getComponent<TankHealth>()) return !health->m_Dead;
+    if (const auto* health = tank.getComponent<CompetitorHealth>()) return !health->m_Dead;
+    return false;
+}
+
+} // namespace
+
+void Skill18::afterBlast(Collider& struck, const std::vector<BlastHit>& hits) {
+    for (const BlastHit& hit : hits) {
+        if (hit.calls.dealt() <= 0) continue;  // a shield took it: nothing to heal from
+        Transform* shooter = targetTransform.get();
+        if (!shooter || !shooterAlive(*shooter)) return;
+        heal(*shooter, struck.gameObject());
+    }
+}
+
+void Skill18::heal(Transform& shooter, GameObject& struck) {
+    placeOn(prefabBloodPlus, shooter);
+    placeOn(prefabBloodMinus, struck.transform());
+    bool healed = false;
+    if (auto* health = shooter.gameObject().getComponent<TankHealth>()) healed = topUp(*health, kHeal);
+    else if (auto* health = shooter.gameObject().getComponent<CompetitorHealth>()) healed = topUp(*health, kHeal);
+    if (healed) FloatingTextController::CreateFloatingText(std::to_string(kHeal), shooter, true);
+}
+
+} // namespace ta
