@@ -7,7 +7,6 @@
 // (software OpenGL draws blob shadows; TANKARENA_SHADOWS=map measures the shadow map instead).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -15,6 +14,7 @@
 #include <GL/glcorearb.h>
 #include <unistd.h>
 
+#include "BenchWindow.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -63,30 +63,6 @@ void buildBattlefield(ta::Engine& engine, bool shadows) {
     text->setFontSize(60);
 }
 
-// A hidden window of the size asked for and a renderer in it; false (the benchmark skipped)
-// when the machine has no OpenGL.
-bool openWindow(benchmark::State& state, int width, int height, std::unique_ptr<ta::Window>& window,
-                std::unique_ptr<ta::GlRenderer>& renderer) {
-    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ta::WindowSettings settings;
-    settings.width = width;
-    settings.height = height;
-    settings.hidden = true;
-    settings.vsync = false;
-    std::string why;
-    window = ta::Window::open(settings, &why);
-    if (!window) {
-        state.SkipWithError(("no OpenGL context: " + why).c_str());
-        return false;
-    }
-    renderer = ta::GlRenderer::create(&why);
-    if (!renderer) {
-        state.SkipWithError(why.c_str());
-        return false;
-    }
-    return true;
-}
-
 double residentMegabytes() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
@@ -97,7 +73,7 @@ double residentMegabytes() {
 void BM_RenderFrame200Objects(benchmark::State& state) {
     std::unique_ptr<ta::Window> window;
     std::unique_ptr<ta::GlRenderer> renderer;
-    if (!openWindow(state, static_cast<int>(state.range(1)), static_cast<int>(state.range(2)), window, renderer)) return;
+    if (!ta::bench::openWindow(state, static_cast<int>(state.range(1)), static_cast<int>(state.range(2)), window, renderer)) return;
     {
         ta::Engine engine;
         engine.service<ta::Screen>().setSize(window->drawableSize().x, window->drawableSize().y);
@@ -128,7 +104,7 @@ BENCHMARK(BM_RenderFrame200Objects)
 void BM_WindowMemoryOverFrames(benchmark::State& state) {
     std::unique_ptr<ta::Window> window;
     std::unique_ptr<ta::GlRenderer> renderer;
-    if (!openWindow(state, 1920, 1080, window, renderer)) return;
+    if (!ta::bench::openWindow(state, 1920, 1080, window, renderer)) return;
     const int frames = static_cast<int>(state.range(0));
     double settled = 0, last = 0;
     {

@@ -7,12 +7,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include <GL/glcorearb.h>
 
+#include "BenchWindow.h"
 #include "app/Autopilot.h"
 #include "content/DeathmatchScene.h"
 #include "content/GameContent.h"
@@ -41,23 +41,9 @@ struct FightWindow {
 
     bool open(benchmark::State& state) {
         ta::Log::setConsoleLevel(ta::Log::Level::Error);
-        if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ta::WindowSettings settings;
-        settings.width = static_cast<int>(state.range(0));
-        settings.height = static_cast<int>(state.range(1));
-        settings.hidden = true;
-        settings.vsync = false;
-        std::string why;
-        window = ta::Window::open(settings, &why);
-        if (!window) {
-            state.SkipWithError(("no OpenGL context: " + why).c_str());
+        if (!ta::bench::openWindow(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), window,
+                                   renderer))
             return false;
-        }
-        renderer = ta::GlRenderer::create(&why);
-        if (!renderer) {
-            state.SkipWithError(why.c_str());
-            return false;
-        }
         engine = std::make_unique<ta::Engine>();
         ta::GameContent::registerAll(*engine);
         engine->service<ta::Screen>().setSize(window->drawableSize().x, window->drawableSize().y);

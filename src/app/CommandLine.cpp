@@ -84,6 +84,14 @@ std::string campaignProblem(const LaunchOptions& o) {
     return {};
 }
 
+// play opens on the start menu; --mode or --level opens a battle directly (--level alone is a
+// campaign level).
+std::string playProblem(const LaunchOptions& o) {
+    if (o.mode == "campaign" && o.level == 0) return "play --mode campaign needs --level K (1 to 70)";
+    if (o.mode == "deathmatch" && o.level != 0) return "--level goes with --mode campaign";
+    return {};
+}
+
 bool distinct(std::vector<int> ids) {
     std::sort(ids.begin(), ids.end());
     return std::adjacent_find(ids.begin(), ids.end()) == ids.end();
@@ -138,6 +146,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     play->add_option("--level", o.level, "Open the window on this campaign level, 1 to 70")->check(levelRange);
     play->add_flag("--autopilot", o.autopilot, "Let the autopilot drive the player's tank, to watch a battle");
 
+    // --- the start menu, battles opened directly, scripted play ---
+    play->add_option("--mode", o.mode, "Open a battle directly instead of the start menu: deathmatch or campaign")
+        ->check(CLI::IsMember({"deathmatch", "campaign"}));
+    play->add_option("--script", o.script, "Play the steps of this file (taps, keys, screenshots) at the fixed frame time");
+
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         app.parse(reversed);
@@ -160,6 +173,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
         if (std::string problem = campaignProblem(o); !problem.empty()) return usageError(problem);
     } else {
         o.command = LaunchOptions::Command::Play;
+        if (std::string problem = playProblem(o); !problem.empty()) return usageError(problem);
     }
     return r;
 }

@@ -10,11 +10,14 @@
 #include "app/CampaignRun.h"
 #include "app/CampaignSim.h"
 #include "app/DeathmatchSim.h"
+#include "app/PlayScript.h"
 #include "app/WindowPlay.h"
 #include "content/CampaignScene.h"
 #include "content/DeathmatchScene.h"
 #include "content/GameContent.h"
 #include "content/LevelTable.h"
+#include "content/StartScene.h"
+#include "menu/SoundChoice.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
@@ -40,7 +43,7 @@ bool displayAvailable() {
 }
 
 // The start menu writes the default progress on a first run; a battle opened directly (play
-// until the menu exists, sim always) does the same, so every reader finds real records.
+// --level or --mode, sim always) does the same, so every reader finds real records.
 void ensureProgressFile() {
     const ProgressFile file = ProgressFile::current();
     if (!file.exists()) file.write(DefaultProgress::record());
@@ -138,6 +141,15 @@ int GameApp::runSim(const LaunchOptions& o, std::ostream& out, std::ostream& err
 }
 
 int GameApp::runPlay(const LaunchOptions& o, std::ostream& out, std::ostream& err) {
+    // --- scripted play: a wrong script is a usage error before any window opens; with no
+    // display it plays offscreen ---
+    if (!o.script.empty()) {
+        if (const PlayScript script = PlayScript::load(o.script); !script.ok()) {
+            err << "tankarena: " << script.error << "\n";
+            return 2;
+        }
+        if (!displayAvailable()) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    }
     if (!displayAvailable() && o.frames == 0) {
         const bool level = o.level > 0;
         out << "tankarena: no display found; a display is needed to play. Running a headless "
@@ -159,15 +171,18 @@ int GameApp::runPlay(const LaunchOptions& o, std::ostream& out, std::ostream& er
     cfg.cacheFolder = storage.cache;
     Engine engine(cfg);
     GameContent::registerAll(engine);
-    // The start menu is not in the game yet: play opens on the deathmatch, or on the level asked
-    // for as its mission screen would set it up.
+    // Play opens on the start menu; --level opens that level as its mission screen would set it
+    // up, --mode deathmatch a deathmatch.
     GeneralScript::restoreInitialValues();
+    SoundChoice::applyStored();
     ensureProgressFile();
     if (o.level > 0) {
         LevelTable::selectLevel(o.level - 1);
         engine.scenes().loadNow(CampaignScene::kName);
-    } else {
+    } else if (o.mode == "deathmatch") {
         engine.scenes().loadNow(DeathmatchScene::kName);
+    } else {
+        engine.scenes().loadNow(StartScene::kName);
     }
     return WindowPlay::run(engine, o, out, err);
 }

@@ -39,6 +39,9 @@ struct LaunchOptions {
     // sim: play on level after level up to this one (shown number); 0 = the one level only
     int through = 0;
     std::vector<int> skills;        // three skill ids for the slots; empty: the automatic choice
+
+    // play: a script of taps, keys and screenshots run at the fixed frame time (PlayScript)
+    std::string script;
 };
 
 } // namespace ta

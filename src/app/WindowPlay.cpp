@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/AutopilotDriver.h"
+#include "app/PlayScript.h"
+#include "app/ScriptedPlay.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioService.h"
@@ -32,7 +34,7 @@ int WindowPlay::run(Engine& engine, const LaunchOptions& o, std::ostream& out, s
     settings.width = o.width;
     settings.height = o.height;
     settings.fullscreen = o.fullscreen;
-    settings.vsync = o.vsync && o.frames == 0;  // a counted run goes as fast as it can
+    settings.vsync = o.vsync && o.frames == 0 && o.script.empty();  // a counted run goes as fast as it can
     std::string problem;
     const std::unique_ptr<Window> window = Window::open(settings, &problem);
     if (!window) {
@@ -50,6 +52,15 @@ int WindowPlay::run(Engine& engine, const LaunchOptions& o, std::ostream& out, s
     if (o.autopilot) engine.service<AutopilotDriver>();
 
     WindowRunner runner(engine, *window, *renderer, input);
+    // --- scripted play ---
+    if (!o.script.empty()) {
+        const PlayScript script = PlayScript::load(o.script);
+        if (!script.ok()) {
+            err << "tankarena: " << script.error << "\n";
+            return 2;
+        }
+        return ScriptedPlay::run(runner, *window, script, out);
+    }
     RunSettings run;
     run.frames = o.frames;
     run.fixedFrameTime = o.frames > 0 ? kRepeatableFrameTime : 0.0;

@@ -242,6 +242,11 @@ void paintTank(IconCanvas& c, int type) {
 
 } // namespace
 
+SpritePtr SkillIcons::picture(Engine& engine, const std::string& name, int size,
+                              const std::function<void(IconCanvas&)>& paint) {
+    return made(engine, name, size, paint);
+}
+
 std::vector<SpritePtr> SkillIcons::skillIcons(Engine& engine) {
     std::vector<SpritePtr> icons;
     for (int id = 0; id < kSkillIds; ++id) {

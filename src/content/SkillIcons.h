@@ -1,6 +1,7 @@
 // The generated pictures of the skill screens: an icon per skill id, a top view per tank type,
 // and the picked and locked marks of the choice panel. Made once per engine, on first use.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 namespace ta {
 
 class Engine;
+class IconCanvas;
 
 class SkillIcons {
 public:
@@ -22,6 +24,11 @@ public:
     static std::vector<SpritePtr> tankPictures(Engine& engine);
     static SpritePtr tick(Engine& engine);
     static SpritePtr lock(Engine& engine);
+
+    // A square picture of `size` pixels under `name`: painted once per run, registered once per
+    // engine (the start menu's pictures are made this way too).
+    static SpritePtr picture(Engine& engine, const std::string& name, int size,
+                             const std::function<void(IconCanvas&)>& paint);
 
     static std::string iconName(int id) { return "SkillIcon" + std::to_string(id); }
     static std::string tankPictureName(int type) { return "TankPicture" + std::to_string(type); }

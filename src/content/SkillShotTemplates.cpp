@@ -35,7 +35,7 @@ constexpr auto emitter = &EffectParts::emitter;
 // Colours of the shots, each its own so that a glance tells them apart.
 constexpr glm::vec4 kRock{0.62f, 0.48f, 0.30f, 1.0f};
 constexpr glm::vec4 kDrillTip{0.85f, 0.85f, 0.80f, 1.0f};
-constexpr glm::vec4 kDust{0.55f, 0.45f, 0.33f, 0.8f};
+constexpr glm::vec4 kDust{0.78f, 0.64f, 0.45f, 0.85f};
 constexpr glm::vec4 kTwinCyan{0.45f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kPink{1.0f, 0.25f, 0.70f, 1.0f};
 constexpr glm::vec4 kFlame{1.0f, 0.40f, 0.08f, 1.0f};
@@ -144,9 +144,9 @@ void bloodMark(GameObject& root, const glm::vec4& color, float gravity) {
 Prefab SkillShotTemplates::brokenTerrainBullet() {
     return Prefab("BrokenTerrainBullet", [](GameObject& root) {
         // A stone drill: a brown body behind a pale tip, throwing dust.
-        lyingCapsule(root, "Body", kRock, {0.34f, 0.7f, 0.34f}, {0, 0, -0.15f});
-        nose(root, "Tip", kDrillTip, {0.34f, 0.4f, 0.34f}, {0, 0, 0.3f});
-        trail(root, kDust, 0.35f, 50, 0.45f);
+        lyingCapsule(root, "Body", kRock, {0.45f, 0.95f, 0.45f}, {0, 0, -0.2f});
+        nose(root, "Tip", kDrillTip, {0.45f, 0.5f, 0.45f}, {0, 0, 0.42f});
+        trail(root, kDust, 0.5f, 50, 0.45f);
         shellBody(root, 0.22f);
         // Its dust bursts without a sound.
         ParticleSystem* dust = burstChild(root, burstOf(kDust, 0.7f, 5.0f, 36, ExplosionLooks::kBulletSound));
@@ -156,8 +156,8 @@ Prefab SkillShotTemplates::brokenTerrainBullet() {
 
 Prefab SkillShotTemplates::parallelBullet() {
     return Prefab("ParallelBullet", [](GameObject& root) {
-        lyingCapsule(root, "Mesh", kTwinCyan, {0.24f, 0.7f, 0.24f});
-        trail(root, kTwinCyan * glm::vec4(1, 1, 1, 0.7f), 0.25f);
+        lyingCapsule(root, "Mesh", kTwinCyan, {0.34f, 0.95f, 0.34f});
+        trail(root, kTwinCyan * glm::vec4(1, 1, 1, 0.7f), 0.35f);
         shellBody(root, 0.2f);
         blastShell<Skill7>(root, burstOf(kTwinCyan, 0.5f, 5.0f, 24, ExplosionLooks::kBulletSound));
     });
@@ -165,8 +165,8 @@ Prefab SkillShotTemplates::parallelBullet() {
 
 Prefab SkillShotTemplates::bullet3x9() {
     return Prefab("Bullet3x9", [](GameObject& root) {
-        mesh(root, "Mesh", MeshKind::Sphere, kPink, {}, glm::vec3(0.3f));
-        ParticleSystem* streak = trail(root, kPink * glm::vec4(1, 1, 1, 0.75f), 0.2f, 50, 0.25f);
+        mesh(root, "Mesh", MeshKind::Sphere, kPink, {}, glm::vec3(0.42f));
+        ParticleSystem* streak = trail(root, kPink * glm::vec4(1, 1, 1, 0.75f), 0.28f, 50, 0.25f);
         streak->main().playOnAwake = false;  // the shell plays its trail as it starts
         shellBody(root, 0.12f);
         Skill8* shell = blastShell<Skill8>(root, burstOf(kPink, 0.4f, 4.0f, 14, ExplosionLooks::kBulletSound));
@@ -176,8 +176,8 @@ Prefab SkillShotTemplates::bullet3x9() {
 
 Prefab SkillShotTemplates::highRangeBullet() {
     return Prefab("HighRangeBullet", [](GameObject& root) {
-        lyingCapsule(root, "Mesh", kFlame, {0.38f, 0.95f, 0.38f});
-        trail(root, kFlameTrail, 0.4f, 60, 0.3f);
+        lyingCapsule(root, "Mesh", kFlame, {0.5f, 1.25f, 0.5f});
+        trail(root, kFlameTrail, 0.55f, 60, 0.3f);
         shellBody(root, 0.25f);
         blastShell<Skill9>(root, ExplosionLooks::shellExplosion());
     });
@@ -185,9 +185,9 @@ Prefab SkillShotTemplates::highRangeBullet() {
 
 Prefab SkillShotTemplates::bombChasing() {
     return Prefab("BombChasing", [](GameObject& root) {
-        lyingCapsule(root, "Body", kRocketGreen, {0.26f, 0.8f, 0.26f}, {0, 0, -0.1f});
-        nose(root, "Nose", kNose, {0.26f, 0.3f, 0.26f}, {0, 0, 0.38f});
-        trail(root, kSmoke, 0.35f, 60, 0.6f)->main().gravityModifier = -0.1f;  // smoke drifts up
+        lyingCapsule(root, "Body", kRocketGreen, {0.36f, 1.0f, 0.36f}, {0, 0, -0.12f});
+        nose(root, "Nose", kNose, {0.36f, 0.4f, 0.36f}, {0, 0, 0.5f});
+        trail(root, kSmoke, 0.45f, 60, 0.6f)->main().gravityModifier = -0.1f;  // smoke drifts up
         shellBody(root, 0.22f);
         blastShell<Skill10>(root, burstOf(kRocketGreen, 0.7f, 6.0f, 32, ExplosionLooks::kShellSound));
     });
@@ -195,8 +195,8 @@ Prefab SkillShotTemplates::bombChasing() {
 
 Prefab SkillShotTemplates::teleBullet() {
     return Prefab("TeleBullet", [](GameObject& root) {
-        mesh(root, "Core", MeshKind::Sphere, kVioletCore, {}, glm::vec3(0.45f));
-        mesh(root, "Halo", MeshKind::Sphere, kVioletGlow, {}, glm::vec3(0.95f));
+        mesh(root, "Core", MeshKind::Sphere, kVioletCore, {}, glm::vec3(0.6f));
+        mesh(root, "Halo", MeshKind::Sphere, kVioletGlow, {}, glm::vec3(1.2f));
         trail(root, kVioletCore * glm::vec4(1, 1, 1, 0.7f), 0.3f, 60, 0.45f);
         shellBody(root, 0.25f);
         ParticleSystem* landing = burstChild(root, burstOf(kVioletCore, 0.8f, 5.0f, 50, ExplosionLooks::kBulletSound));
@@ -218,8 +218,8 @@ Prefab SkillShotTemplates::effStartTele() {
 Prefab SkillShotTemplates::bounceBomb() {
     return Prefab("BounceBomb", [](GameObject& root) {
         mesh(root, "Mesh", MeshKind::Sphere, kBombBlack, {}, glm::vec3(kBounceBombRadius * 2));
-        flatRing(root, "Band", kWarnRed, kBounceBombRadius * 2.1f, 0.0f);
-        emitter(root, "Fuse", kFuse, 0.25f, 1.5f, 30, 0.3f)->transform().setLocalPosition({0, kBounceBombRadius, 0});
+        flatRing(root, "Band", kWarnRed, kBounceBombRadius * 2.3f, 0.0f);
+        emitter(root, "Fuse", kFuse, 0.35f, 1.5f, 40, 0.3f)->transform().setLocalPosition({0, kBounceBombRadius, 0});
         Rigidbody* body = root.addComponent<Rigidbody>();
         body->setMass(kShellMass);
         auto* capsule = root.addComponent<CapsuleCollider>();
@@ -229,19 +229,19 @@ Prefab SkillShotTemplates::bounceBomb() {
         capsule->setIsTrigger(true);  // made solid at its start, armed again later
         // Its blast reaches 30 units: the widest flash of all.
         BurstLook look = ExplosionLooks::bombExplosion();
-        look.size = 2.6f;
-        look.speed = 22.0f;
-        look.count = 140;
+        look.size = 2.0f;
+        look.speed = 18.0f;
+        look.count = 100;
         blastShell<Skill13>(root, look);
     });
 }
 
 Prefab SkillShotTemplates::fireCracker() {
     return Prefab("FireCracker", [](GameObject& root) {
-        lyingCapsule(root, "Mesh", kCrackerRed, {0.26f, 0.7f, 0.26f});
+        lyingCapsule(root, "Mesh", kCrackerRed, {0.36f, 0.9f, 0.36f});
         // A gold band round its middle.
-        mesh(root, "Stripe", MeshKind::Cylinder, kCrackerGold, {}, {0.3f, 0.12f, 0.3f})->transform().setLocalEulerAngles({90, 0, 0});
-        ParticleSystem* sparks = emitter(root, "Sparks", kCrackerGold, 0.18f, 3.0f, 80, 0.25f);
+        mesh(root, "Stripe", MeshKind::Cylinder, kCrackerGold, {}, {0.4f, 0.15f, 0.4f})->transform().setLocalEulerAngles({90, 0, 0});
+        ParticleSystem* sparks = emitter(root, "Sparks", kCrackerGold, 0.25f, 3.0f, 80, 0.25f);
         sparks->main().gravityModifier = 0.5f;
         shellBody(root, 0.2f);
         BurstLook look = burstOf(kCrackerGold, 0.35f, 9.0f, 60, SoundBank::kCrackleSound);
@@ -251,23 +251,24 @@ Prefab SkillShotTemplates::fireCracker() {
 
 Prefab SkillShotTemplates::bombSmall() {
     return Prefab("BombSmall", [](GameObject& root) {
-        mesh(root, "Mesh", MeshKind::Sphere, kBombBlack, {}, glm::vec3(0.5f));
-        emitter(root, "Fuse", kFuse, 0.2f, 1.2f, 40, 0.25f)->transform().setLocalPosition({0, 0.25f, 0});
+        mesh(root, "Mesh", MeshKind::Sphere, kBombBlack, {}, glm::vec3(0.7f));
+        emitter(root, "Fuse", kFuse, 0.3f, 1.2f, 40, 0.25f)->transform().setLocalPosition({0, 0.35f, 0});
         shellBody(root, 0.25f);
         // Its blast reaches 15 units.
         BurstLook look = ExplosionLooks::bombExplosion();
-        look.size = 1.8f;
-        look.speed = 14.0f;
+        look.size = 1.4f;
+        look.speed = 12.0f;
+        look.count = 70;
         blastShell<Skill16>(root, look);
     });
 }
 
 Prefab SkillShotTemplates::pushBullet() {
     return Prefab("PushBullet", [](GameObject& root) {
-        mesh(root, "Wave", MeshKind::Sphere, kWave, {}, glm::vec3(0.7f));
-        GameObject* ring = mesh(root, "Ring", MeshKind::Cylinder, kWaveRing, {}, {0.9f, 0.02f, 0.9f});
+        mesh(root, "Wave", MeshKind::Sphere, kWave, {}, glm::vec3(1.0f));
+        GameObject* ring = mesh(root, "Ring", MeshKind::Cylinder, kWaveRing, {}, {1.2f, 0.02f, 1.2f});
         ring->transform().setLocalEulerAngles({90, 0, 0});  // a ring facing the way it flies
-        trail(root, kWaveRing * glm::vec4(1, 1, 1, 0.5f), 0.3f, 40, 0.3f);
+        trail(root, kWaveRing * glm::vec4(1, 1, 1, 0.5f), 0.4f, 40, 0.3f);
         shellBody(root, 0.3f);
         // A shock wave: fast, pale and wide.
         BurstLook look = burstOf(kWaveRing, 0.6f, 12.0f, 70, SoundBank::kPushWaveSound);
@@ -278,9 +279,9 @@ Prefab SkillShotTemplates::pushBullet() {
 
 Prefab SkillShotTemplates::bloodBullet() {
     return Prefab("BloodBullet", [](GameObject& root) {
-        mesh(root, "Drop", MeshKind::Sphere, kBlood, {}, glm::vec3(0.38f));
-        nose(root, "Tail", kBlood, {0.3f, 0.35f, 0.3f}, {0, 0, -0.25f})->transform().setLocalEulerAngles({-90, 0, 0});
-        trail(root, kBloodTrail, 0.28f, 55, 0.4f);
+        mesh(root, "Drop", MeshKind::Sphere, kBlood, {}, glm::vec3(0.55f));
+        nose(root, "Tail", kBlood, {0.42f, 0.5f, 0.42f}, {0, 0, -0.35f})->transform().setLocalEulerAngles({-90, 0, 0});
+        trail(root, kBloodTrail, 0.38f, 55, 0.4f);
         shellBody(root, 0.22f);
         Skill18* shell = blastShell<Skill18>(root, burstOf(kBlood, 0.45f, 4.0f, 26, ExplosionLooks::kBulletSound));
         shell->prefabBloodPlus = bloodPlus();
@@ -326,11 +327,14 @@ Prefab SkillShotTemplates::plane() {
 // The plane's bomb: a blast shell with the small bomb's values.
 Prefab SkillShotTemplates::planeBomb() {
     return Prefab("PlaneBomb", [](GameObject& root) {
-        lyingCapsule(root, "Mesh", kBombBlack, {0.3f, 0.6f, 0.3f});
-        nose(root, "Fins", kWarnRed, {0.36f, 0.2f, 0.36f}, {0, 0, -0.3f})->transform().setLocalEulerAngles({-90, 0, 0});
+        lyingCapsule(root, "Mesh", kBombBlack, {0.4f, 0.8f, 0.4f});
+        nose(root, "Fins", kWarnRed, {0.48f, 0.25f, 0.48f}, {0, 0, -0.4f})->transform().setLocalEulerAngles({-90, 0, 0});
         shellBody(root, 0.25f);
+        // Eight of them fall in a row: each burst smaller than the small bomb's.
         BurstLook look = ExplosionLooks::bombExplosion();
-        look.size = 1.5f;
+        look.size = 0.9f;
+        look.speed = 8.0f;
+        look.count = 40;
         blastShell<Skill16>(root, look);
     });
 }
@@ -341,7 +345,7 @@ Prefab SkillShotTemplates::lightBullet() {
         line->setUseWorldSpace(true);
         line->setPositionCount(2);
         line->setPosition(1, {0, 0, kBeamLength});
-        line->setWidth(0.6f, 0.4f);
+        line->setWidth(0.7f, 0.45f);
         line->setColors(kLightGold, kLightWhite);
         line->material().setUnlit(true);
         GameObject* end = root.engine().createObject("EndLaser", &root.transform());
@@ -358,8 +362,8 @@ Prefab SkillShotTemplates::lightBullet() {
 // The charge: a golden glow at the muzzle with sparks drawn into it. Found again by name.
 Prefab SkillShotTemplates::fxSkLightBullet() {
     return Prefab("FX_SkLightBullet", [](GameObject& root) {
-        mesh(root, "Glow", MeshKind::Sphere, kLightGold * glm::vec4(1, 1, 1, 0.6f), {}, glm::vec3(0.7f));
-        ParticleSystem* gather = emitter(root, "Gather", kLightGold, 0.22f, -2.4f, 70, 0.5f);
+        mesh(root, "Glow", MeshKind::Sphere, kLightGold * glm::vec4(1, 1, 1, 0.6f), {}, glm::vec3(1.0f));
+        ParticleSystem* gather = emitter(root, "Gather", kLightGold, 0.3f, -2.4f, 70, 0.5f);
         gather->shape().radius = 1.2f;
     });
 }

@@ -23,6 +23,8 @@ public:
 
     // --- state ---
     float timeCheckViewVideoCase2 = 0;
+    // Set by the start menu's video reward before it opens the free chest.
+    bool checkViewVideo = false;
 
     void ResetInterface() override;
     void OpenChestFree(int index) override;

@@ -67,6 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"sim", "--scene", "TestRange", "--seconds", "1e300"}, 2},
                       Case{{"sim", "--mode", "deathmatch", "--max-seconds", "0"}, 2},
                       Case{{"sim", "--mode", "deathmatch", "--max-seconds", "nan"}, 2},
+                      // the start menu by default; a battle directly; a script
+                      Case{{"play", "--mode", "deathmatch"}, -1}, Case{{"play", "--mode", "campaign"}, 2},
+                      Case{{"play", "--mode", "campaign", "--level", "3"}, -1},
+                      Case{{"play", "--mode", "deathmatch", "--level", "3"}, 2},
+                      Case{{"play", "--mode", "sandbox"}, 2}, Case{{"play", "--script", "tour.txt"}, -1},
                       Case{{"--log-level", "loud", "play"}, 2}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = "args";

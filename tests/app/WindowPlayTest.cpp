@@ -3,16 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <vector>
+#include <memory>
 #include <filesystem>
 #include <sstream>
 
 #include <unistd.h>
 
+#include "../platform/TempFolder.h"
+#include "menu/MenuFixture.h"
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
 #include "app/WindowPlay.h"
 #include "battle/GameManagerLevels.h"
 #include "content/CampaignScene.h"
 #include "content/GameContent.h"
 #include "content/LevelTable.h"
+#include "content/StartScene.h"
+#include "menu/StartSceneGame.h"
+#include "platform/Preferences.h"
 #include "content/TestRangeScene.h"
 #include "platform/Engine.h"
 #include "platform/render/Screen.h"
@@ -78,6 +89,104 @@ TEST(WindowPlay, TheAutopilotDrivesACampaignLevelInTheWindow) {
     Transform* tank = level->playerTank();
     ASSERT_NE(tank, nullptr);
     EXPECT_GT(glm::distance(tank->position(), spawn->position()), 1.0f) << "the tank was driven";
+    GeneralScript::restoreInitialValues();
+}
+
+// --- scripted play through the start menu ---
+// The window on the start menu with its own data folder (never a player's saves), driven by a
+// script of taps and keys; the test reads the engine afterwards.
+struct ScriptedWindow : testing::MenuFixture {
+    void SetUp() override {
+        if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        MenuFixture::SetUp();
+        freshEngine();
+        ASSERT_TRUE(engine->scenes().loadNow(StartScene::kName));
+    }
+    // Exit code of the scripted run; skips the test where no OpenGL context can be made.
+    int play(const std::string& script) {
+        const auto file = folder.path() / "script.txt";
+        std::ofstream(file) << script;
+        LaunchOptions options;
+        options.width = 480;
+        options.height = 270;
+        options.script = file.string();
+        std::ostringstream out, err;
+        const int code = WindowPlay::run(*engine, options, out, err);
+        if (code != 0 && err.str().find("cannot open the game window") != std::string::npos) skipped = true;
+        output = out.str() + err.str();
+        return code;
+    }
+    bool skipped = false;
+    std::string output;
+};
+
+TEST_F(ScriptedWindow, TapsThroughTheMenuStartLevelOne) {
+    const auto shot = folder.path() / "mission.png";
+    const int code = play("40 click 0.672 0.53\n"   // CAMPAIGN
+                          "80 click 0.172 0.38\n"   // the first map
+                          "120 click 0.224 0.398\n" // level 1
+                          "160 shot " + shot.string() + "\n"
+                          "170 click 0.74 0.84\n"   // PLAY
+                          "180 quit\n");
+    if (skipped) GTEST_SKIP() << output;
+    ASSERT_EQ(code, 0) << output;
+    EXPECT_EQ(engine->scenes().activeSceneName(), CampaignScene::kName);
+    EXPECT_EQ(GeneralScript::numSelectedLevel, 0);
+    EXPECT_EQ(GeneralScript::totalTankMode2, 2);
+    EXPECT_EQ(Screenshot::read(shot).width, 480);
+    EXPECT_NE(output.find("mission.png"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "StoryInfo.txt")) << "the progress is in the test's own folder";
+}
+
+TEST_F(ScriptedWindow, EscapeOnTheHomeScreenAsksAndQuitEndsTheGame) {
+    const int code = play("10 key escape\n"
+                          "20 click 0.38 0.667\n"  // QUIT on the question
+                          "200 quit\n");
+    if (skipped) GTEST_SKIP() << output;
+    ASSERT_EQ(code, 0) << output;
+    EXPECT_TRUE(engine->quitRequested);
+    EXPECT_LE(engine->time().frameCount, 22u) << "the game ended at the answer, not at the script's end";
+}
+
+TEST_F(ScriptedWindow, EscapeAnsweredWithStayKeepsPlaying) {
+    const int code = play("10 key escape\n"
+                          "20 key escape\n"
+                          "30 hold right 0.2\n"
+                          "40 key return\n"  // the focused main action: the deathmatch screen
+                          "80 quit\n");
+    if (skipped) GTEST_SKIP() << output;
+    ASSERT_EQ(code, 0) << output;
+    EXPECT_FALSE(engine->quitRequested);
+    EXPECT_EQ(engine->time().frameCount, 81u);
+    ASSERT_NE(StartSceneGame::Instance(), nullptr);
+    EXPECT_TRUE(StartSceneGame::Instance()->mode1->activeSelf());
+}
+
+// The executable's own path: `play` opens on the start menu, `play --mode deathmatch` on a battle.
+TEST(WindowPlay, PlayOpensOnTheStartMenuAndModeDeathmatchOnABattle) {
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    for (const bool deathmatch : {false, true}) {
+        SCOPED_TRACE(deathmatch ? "--mode deathmatch" : "play");
+        testing::TempFolder dir;
+        const auto script = dir.path() / "script.txt";
+        std::ofstream(script) << "5 shot " << (dir.path() / "first.png").string() << "\n10 quit\n";
+        std::vector<std::string> args{"--data-dir", dir.path().string(), "play", "--width", "320", "--height", "200",
+                                      "--script", script.string()};
+        if (deathmatch) args.insert(args.end(), {"--mode", "deathmatch"});
+        const auto parsed = CommandLine::parse(args);
+        ASSERT_EQ(parsed.exitCode, -1) << parsed.output;
+        std::ostringstream out, err;
+        const int code = GameApp::run(parsed.options, out, err);
+        if (code != 0 && err.str().find("cannot open the game window") != std::string::npos)
+            GTEST_SKIP() << "no OpenGL context here: " << err.str();
+        ASSERT_EQ(code, 0) << err.str();
+        EXPECT_EQ(Screenshot::read(dir.path() / "first.png").width, 320);
+        std::ifstream log(dir.path() / "tankarena.log");
+        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text.find("[menu] get data successful") != std::string::npos, !deathmatch) << text;
+    }
     GeneralScript::restoreInitialValues();
 }
 

@@ -14,6 +14,7 @@
 #include "content/CampaignScene.h"
 #include "content/LevelTable.h"
 #include "menu/Shop.h"
+#include "menu/StartSceneGame.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
 #include "platform/effects/Animation.h"
@@ -260,7 +261,7 @@ TEST_F(ResultFixture, NextLevelAndPlayAgainAskTheStartMenuAndKeepTheSkillsBackEm
     const Case cases[] = {
         {"next level", true, &GameManagerLevels::NextLevelGame, "LEVEL 5", true},
         {"play again", false, &GameManagerLevels::PlayAgainLevelGame, "LEVEL 4", true},
-        {"back", true, &GameManagerLevels::ClickBackStartGame, "LEVEL 1", false},
+        {"back", true, &GameManagerLevels::ClickBackStartGame, nullptr, false},
     };
     for (const Case& c : cases) {
         select(3);
@@ -268,11 +269,17 @@ TEST_F(ResultFixture, NextLevelAndPlayAgainAskTheStartMenuAndKeepTheSkillsBackEm
         finish(c.won, 1);
         const int skill = GeneralScript::chooseSkill1;
         (gm().*c.press)();
-        frames(1);
+        frames(2);  // the load, then the menu's start-up
         EXPECT_EQ(engine->scenes().activeSceneName(), "StartScene") << c.what;
-        GameObject* caption = engine->find("StartMenu/Menu/BtnCampaign/Caption");
-        ASSERT_NE(caption, nullptr);
-        EXPECT_EQ(caption->getComponent<Text>()->text(), c.offered) << c.what;
+        StartSceneGame* menu = StartSceneGame::Instance();
+        ASSERT_NE(menu, nullptr);
+        if (c.offered) {
+            EXPECT_TRUE(menu->screenMission->activeSelf()) << c.what;
+            Transform* title = menu->screenMission->transform().find("Tittle");
+            EXPECT_EQ(title->gameObject().getComponent<Text>()->text(), c.offered) << c.what;
+        } else {
+            EXPECT_TRUE(menu->home->activeSelf()) << c.what;
+        }
         EXPECT_EQ(GeneralScript::checkNextLevel, 0) << c.what << ": taken once";
         EXPECT_EQ(GeneralScript::chooseSkill1, c.slotsKept ? skill : -1) << c.what;
     }

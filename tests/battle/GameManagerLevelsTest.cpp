@@ -13,6 +13,7 @@
 #include "content/CampaignScene.h"
 #include "content/LevelTable.h"
 #include "maps/MapTraps.h"
+#include "menu/StartSceneGame.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
 #include "platform/ui/Button.h"
@@ -108,9 +109,15 @@ TEST_F(LevelFixture, ALevelOutsideTheCampaignGoesBackToTheStartScene) {
 TEST_F(LevelFixture, TheStartScenesLevelButtonOpensTheFirstLevel) {
     select(30);
     ASSERT_TRUE(engine->scenes().loadNow("StartScene"));
-    GameObject* button = engine->find("StartMenu/Menu/BtnCampaign");
-    ASSERT_NE(button, nullptr);
-    button->getComponent<Button>()->click();
+    frames(1);
+    StartSceneGame& menu = *StartSceneGame::Instance();
+    menu.ClickMode2();
+    GeneralScript::numSelectMaps = 0;
+    menu.SelectMaps();
+    menu.contentLevels->transform().child(0)->child(0)->gameObject().getComponent<Button>()->click();
+    GameObject* play = engine->find("StartMenu/Menu/Mode2/screenMission/BtnPlay");
+    ASSERT_NE(play, nullptr);
+    play->getComponent<Button>()->click();
     ASSERT_GE(framesUntil([&] { return engine->scenes().activeSceneName() == CampaignScene::kName; }, 60), 0);
     EXPECT_EQ(GeneralScript::numSelectedLevel, 0);
     EXPECT_EQ(GeneralScript::totalTankMode2, 2);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/GameContent.h"
+#include "content/SkillShotTemplates.h"
 #include "content/SkillTemplates.h"
 #include "content/SoundBank.h"
 #include "content/TankCatalog.h"
@@ -42,6 +43,26 @@ TEST(SoundBank, EverySoundOfTheSkillEffectsIsRegistered) {
         effect->getComponentsInChildren<AudioSource>(sources, true);
         for (AudioSource* s : sources) EXPECT_TRUE(clips.contains(s->clipName())) << p.name() << " plays \"" << s->clipName() << "\"";
     }
+}
+
+// The same for the skill shots: their loops, their bursts, and the cannon sound of each shot
+// skill that every tank carries.
+TEST(SoundBank, EverySoundOfTheSkillShotsIsRegistered) {
+    Engine engine;
+    GameContent::registerAll(engine);
+    const AudioClipRegistry& clips = engine.service<AudioService>().clips();
+    using S = SkillShotTemplates;
+    for (const Prefab& p : {S::brokenTerrainBullet(), S::parallelBullet(), S::bullet3x9(), S::highRangeBullet(),
+                            S::bombChasing(), S::teleBullet(), S::effStartTele(), S::bounceBomb(), S::plane(),
+                            S::planeBomb(), S::fireCracker(), S::bombSmall(), S::pushBullet(), S::bloodBullet(),
+                            S::bloodPlus(), S::bloodMinus(), S::lightBullet(), S::fxSkLightBullet()}) {
+        GameObject* shot = engine.instantiate(p, glm::vec3(0, 100, 0), glm::quat(1, 0, 0, 0));
+        std::vector<AudioSource*> sources;
+        shot->getComponentsInChildren<AudioSource>(sources, true);
+        for (AudioSource* s : sources) EXPECT_TRUE(clips.contains(s->clipName())) << p.name() << " plays \"" << s->clipName() << "\"";
+    }
+    for (const std::string& name : SoundBank::skillShotSounds()) EXPECT_TRUE(clips.contains(name)) << name;
+    EXPECT_EQ(SoundBank::skillShotSounds().size(), 13u) << "one for each shot skill's launch, and the beam's";
 }
 
 TEST(SoundBank, ClipsAreAudibleBoundedAndTheSameEveryRun) {

@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include <algorithm>
 #include <cmath>
@@ -93,6 +94,28 @@ public:
     }
 };
 
+// Sphere against box: Bullet's general convex test (GJK, then EPA inside) for solid contacts,
+// whose points push bodies apart; a trigger only has to know whether the two touch, which the
+// sphere-box test answers for a fraction of the cost. Shells are trigger spheres, arenas boxes.
+class PhysicsWorld::SphereBoxPairs : public btCollisionAlgorithmCreateFunc {
+public:
+    SphereBoxPairs(btCollisionAlgorithmCreateFunc* solid, bool boxFirst) : solid_(solid) {
+        m_swapped = boxFirst;
+        trigger_.m_swapped = boxFirst;
+    }
+    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                   const btCollisionObjectWrapper* a,
+                                                   const btCollisionObjectWrapper* b) override {
+        const int flags = a->getCollisionObject()->getCollisionFlags() | b->getCollisionObject()->getCollisionFlags();
+        if (flags & btCollisionObject::CF_NO_CONTACT_RESPONSE) return trigger_.CreateCollisionAlgorithm(info, a, b);
+        return solid_->CreateCollisionAlgorithm(info, a, b);
+    }
+
+private:
+    btCollisionAlgorithmCreateFunc* solid_;
+    btSphereBoxCollisionAlgorithm::CreateFunc trigger_;
+};
+
 // A contact bounces with the bouncier side (Bullet multiplies them, so a plain floor would stop
 // every bouncing body dead).
 static btScalar bouncierSide(const btCollisionObject* a, const btCollisionObject* b) {
@@ -107,7 +130,13 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                          configuration_.get())),
-      filter_(std::make_unique<PairFilter>()) {
+      filter_(std::make_unique<PairFilter>()),
+      sphereBox_(std::make_unique<SphereBoxPairs>(
+          configuration_->getCollisionAlgorithmCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE), false)),
+      boxSphere_(std::make_unique<SphereBoxPairs>(
+          configuration_->getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE), true)) {
+    dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox_.get());
+    dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere_.get());
     world_->setGravity(btVector3(0, kGravity, 0));
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     // Static objects only move when game code moves them; we refresh those ourselves.
@@ -737,9 +766,10 @@ void PhysicsWorld::sweepFastColliders() {
     }
     // Pair order follows Bullet's hash table; sort so that hits come in a stable order.
     for (FastBody& f : fastBodies)
-        std::sort(f.candidates.begin(), f.candidates.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
-            return a->getWorldArrayIndex() < b->getWorldArrayIndex();
-        });
+        if (f.candidates.size() > 1)
+            std::sort(f.candidates.begin(), f.candidates.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
+                return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+            });
 
     for (FastBody& f : fastBodies) {
         Rigidbody& b = *f.body;

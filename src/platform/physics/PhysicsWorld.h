@@ -57,6 +57,7 @@ public:
 
 private:
     class PairFilter;
+    class SphereBoxPairs;
 
     Rigidbody* findBodyFor(Collider& collider) const;
     void attachToBody(Collider& collider, Rigidbody& body);
@@ -89,6 +90,7 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<PairFilter> filter_;
+    std::unique_ptr<SphereBoxPairs> sphereBox_, boxSphere_;  // registered with dispatcher_
 
     // Raw pointers are safe here: every component removes itself in onDisable/onDestroy.
     std::vector<Collider*> colliders_;  // registration order

@@ -54,6 +54,15 @@ std::string InputDevices::keyName(std::int32_t code) {
     return {};
 }
 
+std::int32_t InputDevices::keyCode(const std::string& name) {
+    if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9'))) return name[0];
+    for (int f = 1; f <= 12; ++f)
+        if (name == "f" + std::to_string(f)) return SDLK_F1 + f - 1;
+    for (const NamedKey& k : kNamedKeys)
+        if (name == k.name) return k.code;
+    return 0;
+}
+
 float InputDevices::stickValue(std::int16_t raw) {
     const float v = std::clamp(static_cast<float>(raw) / kStickRange, -1.0f, 1.0f);
     const float magnitude = std::abs(v);
@@ -88,13 +97,7 @@ void InputDevices::handleKey(const SDL_Event& event, Input& input) {
     if (event.key.repeat) return;  // held keys stay held; the system's repeat means nothing here
     const std::string name = keyName(event.key.keysym.sym);
     if (name.empty()) return;
-    if (event.type == SDL_KEYDOWN) {
-        keysHeld_.insert(name);
-        input.pressKey(name);
-    } else {
-        keysHeld_.erase(name);
-        input.releaseKey(name);
-    }
+    setKey(input, name, event.type == SDL_KEYDOWN);
 }
 
 void InputDevices::handleMouse(const SDL_Event& event, Input& input, const ScreenMapping& mapping) {
@@ -164,21 +167,33 @@ void InputDevices::setButton(Input& input, const std::string& name, bool held) {
 void InputDevices::handleControllerButton(const SDL_Event& event, Input& input) {
     const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
     switch (event.cbutton.button) {
-    case SDL_CONTROLLER_BUTTON_A: setButton(input, kFireButton, down); break;
+    case SDL_CONTROLLER_BUTTON_A:
+        setButton(input, kFireButton, down);
+        setButton(input, kSubmitButton, down);
+        break;
     case SDL_CONTROLLER_BUTTON_X: setButton(input, kSkillButtons[0], down); break;
     case SDL_CONTROLLER_BUTTON_Y: setButton(input, kSkillButtons[1], down); break;
-    case SDL_CONTROLLER_BUTTON_B: setButton(input, kSkillButtons[2], down); break;
-    case SDL_CONTROLLER_BUTTON_BACK:
-        // The pad's back button is the escape key: it asks the scene to go back.
-        if (down) {
-            keysHeld_.insert("escape");
-            input.pressKey("escape");
-        } else {
-            keysHeld_.erase("escape");
-            input.releaseKey("escape");
-        }
+    case SDL_CONTROLLER_BUTTON_B:
+        setButton(input, kSkillButtons[2], down);
+        setButton(input, kCancelButton, down);
         break;
+    // The pad's back button is the escape key: it asks the scene to go back.
+    case SDL_CONTROLLER_BUTTON_BACK: setKey(input, "escape", down); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: setKey(input, "up", down); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: setKey(input, "down", down); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: setKey(input, "left", down); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: setKey(input, "right", down); break;
     default: break;
+    }
+}
+
+void InputDevices::setKey(Input& input, const std::string& name, bool held) {
+    if (held) {
+        keysHeld_.insert(name);
+        input.pressKey(name);
+    } else {
+        keysHeld_.erase(name);
+        input.releaseKey(name);
     }
 }
 

@@ -1,6 +1,6 @@
 // Turns SDL's keyboard, mouse, touch and game controller events into the engine's Input:
 // keys by name, pointer events in screen pixels (origin bottom left), the controller's left
-// stick as the movement axes and its buttons as virtual buttons.
+// stick as the movement axes, its buttons as virtual buttons and its pad as the arrow keys.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -27,6 +27,9 @@ public:
     static constexpr int kFirstTouchPointerId = 1;  // fingers count up from here
     static constexpr const char* kFireButton = "Fire";
     static constexpr const char* kSkillButtons[3] = {"Skill1", "Skill2", "Skill3"};
+    // The menus' confirm and back: the controller's A and B, beside their battle uses.
+    static constexpr const char* kSubmitButton = "Submit";
+    static constexpr const char* kCancelButton = "Cancel";
     static constexpr const char* kHorizontalAxis = "Horizontal1";
     static constexpr const char* kVerticalAxis = "Vertical1";
     static constexpr float kStickDeadZone = 0.2f;  // a resting stick never reads exactly zero
@@ -44,6 +47,8 @@ public:
 
     // The game's name for a key ("a", "space", "f11", ...); empty for keys the game has no name for.
     static std::string keyName(std::int32_t sdlKeycode);
+    // The other way: SDL's key code for a game key name; 0 for a name the game has no key for.
+    static std::int32_t keyCode(const std::string& name);
     // A stick reading from SDL's -32768..32767 range to -1..1, with the dead zone removed.
     static float stickValue(std::int16_t raw);
 
@@ -57,6 +62,7 @@ private:
     void handleControllerButton(const SDL_Event& event, Input& input);
     void handleControllerDevice(const SDL_Event& event, Input& input);
     void setButton(Input& input, const std::string& name, bool held);
+    void setKey(Input& input, const std::string& name, bool held);
     bool pointerIdInUse(int id) const;
 
     struct Finger {

@@ -7,6 +7,8 @@ namespace ta {
 namespace {
 
 using testing::ball;
+using testing::floatingBall;
+using testing::triggerZone;
 using testing::ContactLog;
 using testing::kFrame;
 using testing::staticBox;
@@ -215,14 +217,12 @@ TEST(PhysicsContacts, AHookThatDeactivatesAnotherObjectIsSafe) {
 TEST(PhysicsContacts, HundredsOfPairsEachEnterAndExitOnceInCreationOrder) {
     constexpr int kBalls = 300;
     Engine engine;
-    GameObject* zone = staticBox(engine, "zone", {0, 0, 0}, {40, 2, 40});
-    zone->getComponent<BoxCollider>()->setIsTrigger(true);
+    GameObject* zone = triggerZone(engine, "zone", {0, 0, 0}, {40, 2, 40});
     auto* zoneLog = zone->addComponent<ContactLog>();
     std::vector<std::string> enters, exits;
     for (int i = 0; i < kBalls; ++i) {
         const std::string name = "b" + std::to_string(i);
-        GameObject* b = ball(engine, name, {(i % 20) * 1.5f - 15.0f, 0, (i / 20) * 1.5f - 12.0f}, 0.4f);
-        b->getComponent<Rigidbody>()->setUseGravity(false);
+        floatingBall(engine, name, {(i % 20) * 1.5f - 15.0f, 0, (i / 20) * 1.5f - 12.0f}, 0.4f);
         enters.push_back("triggerEnter:" + name);
         exits.push_back("triggerExit:" + name);
     }
@@ -240,13 +240,9 @@ TEST(PhysicsContacts, HundredsOfPairsEachEnterAndExitOnceInCreationOrder) {
 // A side that leaves and comes back between two steps ends its pair and starts a new one.
 TEST(PhysicsContacts, ASideThatLeavesAndComesBackBetweenStepsEntersAgain) {
     Engine engine;
-    GameObject* zone = staticBox(engine, "zone", {0, 0, 0}, {3, 3, 3});
-    zone->getComponent<BoxCollider>()->setIsTrigger(true);
-    auto* zoneLog = zone->addComponent<ContactLog>();
-    GameObject* tank = ball(engine, "tank", {0, 0, 0}, 0.5f);
-    tank->getComponent<Rigidbody>()->setUseGravity(false);
-    GameObject* other = ball(engine, "other", {0, 0, 1.2f}, 0.5f);
-    other->getComponent<Rigidbody>()->setUseGravity(false);
+    auto* zoneLog = triggerZone(engine, "zone", {0, 0, 0}, {3, 3, 3})->addComponent<ContactLog>();
+    GameObject* tank = floatingBall(engine, "tank", {0, 0, 0}, 0.5f);
+    floatingBall(engine, "other", {0, 0, 1.2f}, 0.5f);
     engine.runFor(0.1);
     for (int round = 0; round < 3; ++round) {
         tank->setActive(false);
@@ -261,7 +257,7 @@ TEST(PhysicsContacts, ASideThatLeavesAndComesBackBetweenStepsEntersAgain) {
 }
 
 // Hooks that take many colliders out of the world while the step's hooks are being delivered:
-// no hook reaches a side that left, and every owed exit arrives once.
+// no hook reaches a side that left, and the world keeps no pair of theirs.
 TEST(PhysicsContacts, HooksTakingOthersOutDuringDeliveryLeaveNoStaleHooks) {
     class Sweeper : public Component {
     public:
@@ -272,16 +268,11 @@ TEST(PhysicsContacts, HooksTakingOthersOutDuringDeliveryLeaveNoStaleHooks) {
         }
     };
     Engine engine;
-    GameObject* zone = staticBox(engine, "zone", {0, 0, 0}, {20, 2, 20});
-    zone->getComponent<BoxCollider>()->setIsTrigger(true);
-    auto* zoneLog = zone->addComponent<ContactLog>();
-    GameObject* first = ball(engine, "first", {0, 0, 0}, 0.5f);
-    first->getComponent<Rigidbody>()->setUseGravity(false);
-    auto* sweeper = first->addComponent<Sweeper>();
+    auto* zoneLog = triggerZone(engine, "zone", {0, 0, 0}, {20, 2, 20})->addComponent<ContactLog>();
+    auto* sweeper = floatingBall(engine, "first", {0, 0, 0}, 0.5f)->addComponent<Sweeper>();
     std::vector<ContactLog*> victimLogs;
     for (int i = 0; i < 40; ++i) {
-        GameObject* v = ball(engine, "v" + std::to_string(i), {(i % 8) * 2.0f - 8.0f, 0, (i / 8) * 2.0f + 2.0f}, 0.5f);
-        v->getComponent<Rigidbody>()->setUseGravity(false);
+        GameObject* v = floatingBall(engine, "v" + std::to_string(i), {(i % 8) * 2.0f - 8.0f, 0, (i / 8) * 2.0f + 2.0f}, 0.5f);
         victimLogs.push_back(v->addComponent<ContactLog>());
         sweeper->victims.emplace_back(v);
     }
@@ -289,6 +280,61 @@ TEST(PhysicsContacts, HooksTakingOthersOutDuringDeliveryLeaveNoStaleHooks) {
     for (ContactLog* log : victimLogs) EXPECT_TRUE(log->events.empty());
     EXPECT_EQ(zoneLog->events, std::vector<std::string>{"triggerEnter:first"});
     EXPECT_EQ(engine.service<PhysicsWorld>().contactPairCount(), 1u);
+}
+
+// Trigger spheres against boxes take a cheaper exact test than solid contacts: it must agree
+// with the geometry everywhere a shell can meet a wall: inside, across faces, edges and corners,
+// with the sphere or the box being the trigger, and against a box inside a tank's body.
+TEST(PhysicsContacts, TriggerSpheresTouchBoxesExactlyWhereTheyOverlap) {
+    constexpr float kRadius = 0.25f;
+    const glm::quat turn = glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0));
+    struct Case {
+        const char* where;
+        glm::vec3 local;  // sphere centre in the box's frame; the box spans -1..1 on each axis
+        bool touches;
+    };
+    const std::vector<Case> cases = {
+        {"centre inside", {0, 0, 0}, true},
+        {"deep, near a face", {0.9f, 0.2f, -0.3f}, true},
+        {"across a face", {1.2f, 0.3f, 0.1f}, true},
+        {"clear of a face", {1.3f, 0.3f, 0.1f}, false},
+        {"across an edge", {1.15f, 1.15f, 0}, true},
+        {"clear of an edge", {1.2f, 1.2f, 0}, false},
+        {"across a corner", {1.12f, 1.12f, 1.12f}, true},
+        {"clear of a corner", {1.17f, 1.17f, 1.17f}, false},
+        {"far away", {5, 0, 0}, false},
+    };
+    enum class Trigger { Sphere, Box, SphereOnTank };
+    for (const Trigger trigger : {Trigger::Sphere, Trigger::Box, Trigger::SphereOnTank}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.where << (trigger == Trigger::Box ? ", box is the trigger"
+                                                             : trigger == Trigger::SphereOnTank ? ", box in a tank"
+                                                                                                : ""));
+            Engine engine;
+            GameObject* box = nullptr;
+            if (trigger == Trigger::SphereOnTank) {
+                GameObject* tank = engine.createObject("tank");
+                tank->addComponent<Rigidbody>()->setIsKinematic(true);
+                box = engine.createObject("wall", &tank->transform());
+                box->transform().setLocalPosition({0, 0, 0.5f});
+                box->transform().setRotation(turn);  // a body's shape is laid out as its parts stand
+                box->addComponent<BoxCollider>()->setSize({2, 2, 2});
+                engine.createObject("hull", &tank->transform())->addComponent<BoxCollider>()->setSize({0.5f, 0.5f, 0.5f});
+            } else {
+                box = staticBox(engine, "wall", {0, 0, 0.5f}, {2, 2, 2});
+                box->transform().setRotation(turn);
+                box->getComponent<BoxCollider>()->setIsTrigger(trigger == Trigger::Box);
+            }
+            const glm::vec3 at = box->transform().position() + turn * c.local;
+            GameObject* shell = ball(engine, "shell", at, kRadius, trigger != Trigger::Box);
+            Rigidbody* body = shell->getComponent<Rigidbody>();
+            body->setUseGravity(false);
+            if (trigger == Trigger::SphereOnTank) body->setIsKinematic(true);
+            auto* log = shell->addComponent<ContactLog>();
+            engine.runFor(0.1);
+            EXPECT_EQ(log->count("triggerEnter:wall"), c.touches ? 1 : 0);
+        }
+    }
 }
 
 } // namespace

@@ -65,6 +65,21 @@ inline GameObject* ball(Engine& engine, const std::string& name, const glm::vec3
     return o;
 }
 
+// A static trigger box, the zone a hazard or a pickup is.
+inline GameObject* triggerZone(Engine& engine, const std::string& name, const glm::vec3& position,
+                               const glm::vec3& size) {
+    GameObject* o = staticBox(engine, name, position, size);
+    o->getComponent<BoxCollider>()->setIsTrigger(true);
+    return o;
+}
+
+// A solid ball whose body ignores gravity: it stays where it is put.
+inline GameObject* floatingBall(Engine& engine, const std::string& name, const glm::vec3& position, float radius) {
+    GameObject* o = ball(engine, name, position, radius);
+    o->getComponent<Rigidbody>()->setUseGravity(false);
+    return o;
+}
+
 constexpr double kFrame = 1.0 / 60.0;
 
 } // namespace ta::testing

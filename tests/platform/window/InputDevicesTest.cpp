@@ -192,6 +192,37 @@ TEST_F(InputDevicesTest, ControllerDrivesAxesAndButtons) {
     EXPECT_FLOAT_EQ(input.getAxis("Vertical1"), 0.0f);
 }
 
+// In the menus A confirms, B goes back and the pad moves the focus as the arrow keys do.
+TEST_F(InputDevicesTest, TheControllersMenuButtonsAndPad) {
+    feed(padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A));
+    feed(padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B));
+    feed(padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT));
+    nextFrame();
+    EXPECT_TRUE(input.getButton(InputDevices::kSubmitButton));
+    EXPECT_TRUE(input.getButton(InputDevices::kFireButton)) << "A still fires in a battle";
+    EXPECT_TRUE(input.getButton(InputDevices::kCancelButton));
+    EXPECT_TRUE(input.getButton("Skill3")) << "B still uses the third skill";
+    EXPECT_TRUE(input.getKeyDown("left"));
+    EXPECT_FLOAT_EQ(input.getAxis("Horizontal1"), -1.0f);
+    feed(padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A));
+    feed(padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B));
+    feed(padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_LEFT));
+    nextFrame();
+    EXPECT_FALSE(input.getButton(InputDevices::kSubmitButton));
+    EXPECT_FALSE(input.getButton(InputDevices::kCancelButton));
+    EXPECT_TRUE(input.getKeyUp("left"));
+}
+
+TEST(InputDevicesKeys, KeyCodesForGameNamesAndBack) {
+    for (const char* name : {"a", "z", "0", "9", "space", "escape", "return", "left", "right", "up", "down", "f1", "f12",
+                             "backspace", "tab"}) {
+        const std::int32_t code = InputDevices::keyCode(name);
+        EXPECT_NE(code, 0) << name;
+        EXPECT_EQ(InputDevices::keyName(code), name);
+    }
+    for (const char* unknown : {"", "f13", "hyperspace", "A", "10"}) EXPECT_EQ(InputDevices::keyCode(unknown), 0) << unknown;
+}
+
 TEST_F(InputDevicesTest, LosingTheFocusLetsGoOfEverything) {
     feed(key(SDL_KEYDOWN, SDLK_d));
     feed(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10));
