@@ -1,5 +1,7 @@
 #include "battle/BattleController.h"
 
+#include <algorithm>
+
 #include "ai/CompetitorHealth.h"
 #include "battle/CameraControl.h"
 #include "maps/MapTraps.h"
@@ -141,21 +143,24 @@ void BattleController::stepSkillChoice(float dt) {
 
 void BattleController::AutoChooseSkill() {
     const int n = static_cast<int>(listSkillAccept.size());
-    // Fewer than three owned skills can never fill three distinct slots: leave them rather than
-    // draw forever.
     if (n == 0) return;
     auto draw = [&] { return listSkillAccept[static_cast<size_t>(Random::range(0, n))]; };
+    // A slot is drawn until it differs from the others only when the list holds such an id:
+    // otherwise (too few owned skills, or a list of repeats) the draw would never end.
+    auto holdsOtherThan = [&](int a, int b) {
+        return std::any_of(listSkillAccept.begin(), listSkillAccept.end(), [&](int id) { return id != a && id != b; });
+    };
     int& s1 = GeneralScript::chooseSkill1;
     int& s2 = GeneralScript::chooseSkill2;
     int& s3 = GeneralScript::chooseSkill3;
     if (s1 == -1) s1 = draw();
     if (s2 == -1) {
-        if (n < 2) return;
+        if (!holdsOtherThan(s1, s1)) return;
         do s2 = draw();
         while (s2 == s1);
     }
     if (s3 == -1) {
-        if (n < 3) return;
+        if (!holdsOtherThan(s1, s2)) return;
         do s3 = draw();
         while (s3 == s1 || s3 == s2);
     }

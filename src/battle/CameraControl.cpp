@@ -1,8 +1,12 @@
 #include "battle/CameraControl.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "state/BattleSeam.h"
 #include "state/GeneralScript.h"
 
@@ -65,6 +69,7 @@ void CameraControl::fixedUpdate() {
     if (player) m_DesiredPosition = {player->position().x, here.y, player->position().z};
     glm::vec3 next = smoothDamp(here, m_DesiredPosition, m_MoveVelocity, m_DampTime, Time::deltaTime());
     next.y = here.y;  // the rig keeps its height
+    if (clampToBounds) next = clampedToBounds(next);
     transform().setPosition(next);
 }
 
@@ -86,6 +91,45 @@ void CameraControl::update() {
         duration = initialDuration;
         if (cam) cam->setLocalPosition(startPosition);
     }
+}
+
+namespace {
+// Where the ray through a screen point meets the ground plane, relative to the rig.
+std::optional<glm::vec2> groundOffset(const Camera& cam, const glm::vec2& screenPoint, const glm::vec3& rig) {
+    const Ray ray = cam.screenPointToRay(screenPoint);
+    if (ray.direction.y >= -1e-4f) return std::nullopt;  // at or above the horizon
+    const glm::vec3 hit = ray.pointAt(-ray.origin.y / ray.direction.y);
+    return glm::vec2(hit.x - rig.x, hit.z - rig.z);
+}
+
+// The allowed range of one axis: the view's edges (offsets lo < 0 < hi) inside [min, max].
+float clampAxis(float at, float lo, float hi, float min, float max) {
+    const float from = min - lo, to = max - hi;
+    return from > to ? (from + to) * 0.5f : std::clamp(at, from, to);
+}
+} // namespace
+
+glm::vec3 CameraControl::clampedToBounds(const glm::vec3& rig) const {
+    const Camera* cam = m_Camera.get();
+    if (!cam) return rig;
+    const Screen& screen = engine().service<Screen>();
+    const glm::vec2 size{static_cast<float>(screen.width()), static_cast<float>(screen.height())};
+    const glm::vec3 now = transform().position();
+    auto offsetAt = [&](float fx, float fy) { return groundOffset(*cam, {size.x * fx, size.y * fy}, now); };
+    // The edges' middles: the corners of a tilted view may still show a little beyond.
+    const auto left = offsetAt(0, 0.5f), right = offsetAt(1, 0.5f);
+    const auto near = offsetAt(0.5f, 0), far = offsetAt(0.5f, 1);
+    glm::vec3 out = rig;
+    if (left && right) out.x = clampAxis(rig.x, left->x, right->x, boundsMin.x, boundsMax.x);
+    if (near && far) out.z = clampAxis(rig.z, near->y, far->y, boundsMin.y, boundsMax.y);
+    if (Transform* tank = player.get()) {
+        const glm::vec3 p = tank->position();
+        const auto keepLeft = offsetAt(keepInViewMin.x, 0.5f), keepRight = offsetAt(keepInViewMax.x, 0.5f);
+        const auto keepNear = offsetAt(0.5f, keepInViewMin.y), keepFar = offsetAt(0.5f, keepInViewMax.y);
+        if (keepLeft && keepRight) out.x = std::clamp(out.x, p.x - keepRight->x, p.x - keepLeft->x);
+        if (keepNear && keepFar) out.z = std::clamp(out.z, p.z - keepFar->y, p.z - keepNear->y);
+    }
+    return out;
 }
 
 } // namespace ta

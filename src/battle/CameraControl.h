@@ -38,6 +38,17 @@ public:
     float m_shakeIntensity = 0;
     float m_shakeDecay = 0;
 
+    // Scene data: the floor (x and z, walls included) the rig keeps the camera's view on, so that
+    // near a wall the view stops rather than showing the void beyond; without it the rig follows
+    // anywhere. Where the view is wider than the floor, the rig keeps to the floor's middle.
+    bool clampToBounds = false;
+    glm::vec2 boundsMin{0.0f};
+    glm::vec2 boundsMax{0.0f};
+    // The part of the screen (fractions from the bottom left) the player's tank never leaves for
+    // the clamp's sake: the corners hold the controls. Near a wall this wins over the bounds.
+    glm::vec2 keepInViewMin{0.3f, 0.36f};
+    glm::vec2 keepInViewMax{0.62f, 0.58f};  // the skill buttons curve up the right side
+
     void Shake();
 
     CameraControl() { instance = this; }
@@ -50,6 +61,8 @@ private:
     void findTargets();
     void reportMissingBattle();
     Transform* cameraTransform() const;
+    // The rig's place moved as little as needed for the view's edges to stay on the bounds.
+    glm::vec3 clampedToBounds(const glm::vec3& rig) const;
 
     bool missingBattleReported_ = false;
 };

@@ -76,19 +76,7 @@ void GameManager::debugKeys() {
         Log::debug("battle", "debug key h: fire");
         if (TankShooting* cannon = TankShooting::Instance()) cannon->Shooting();
     }
-    PlayerSkills* skills = PlayerSkills::Instance();
-    if (input.getKeyDown("j")) {
-        Log::debug("battle", "debug key j: skill 1");
-        if (skills) skills->Skill1Click();
-    }
-    if (input.getKeyDown("k")) {
-        Log::debug("battle", "debug key k: skill 2");
-        if (skills) skills->Skill2Click();
-    }
-    if (input.getKeyDown("l")) {
-        Log::debug("battle", "debug key l: skill 3");
-        if (skills) skills->Skill3Click();
-    }
+    // "j", "k" and "l" press the skill buttons; the skill slots read them in every battle.
     if (input.getKeyDown("p")) {
         Log::debug("battle", "debug key p: back");
         ClickBackStartGame();

@@ -18,7 +18,7 @@ namespace ta {
 namespace {
 
 using Obstacle = ArenaCatalog::Obstacle;
-constexpr float kCorner = 19.0f;
+constexpr float kCorner = 16.0f;
 constexpr float kGroundThickness = 0.5f;
 constexpr float kNavAgentRadius = 1.0f;  // the tanks' half width: paths keep this far from walls
 
@@ -123,7 +123,12 @@ void buildCameraRig(Engine& engine, Transform& root, const ArenaCatalog::Theme& 
     camObject->transform().lookAt({0, 0, -2});
     Camera* cam = camObject->addComponent<Camera>();
     cam->setFieldOfView(CameraControl::kFieldOfView);
-    rig->addComponent<CameraControl>();
+    CameraControl* control = rig->addComponent<CameraControl>();
+    // The floor with its walls: the view stops there rather than showing what lies beyond.
+    constexpr float edge = ArenaCatalog::kHalfSize + ArenaCatalog::kWallThickness;
+    control->clampToBounds = true;
+    control->boundsMin = {-edge, -edge};
+    control->boundsMax = {edge, edge};
     cam->setBackgroundColor(th.sky);
 }
 

@@ -1,6 +1,7 @@
 #include "content/BattleSceneKit.h"
 
 #include "battle/BattleController.h"
+#include "battle/BattlePause.h"
 #include "content/ArenaCatalog.h"
 #include "content/ControlsOverlay.h"
 #include "content/SkillChoicePanel.h"
@@ -17,18 +18,47 @@ namespace ta {
 namespace {
 
 constexpr glm::vec4 kMarkerColor{0.2f, 1.0f, 0.4f, 0.8f};
+// The HUD's places, in canvas units from the anchors, chosen so that at every screen shape from
+// 480 x 800 portrait to 1920 x 1080 landscape the controls stay on the screen, apart from each other
+// and from the player's tank in the middle, with the messages above the tank.
+constexpr glm::vec2 kFireCentre{-230, 230};  // from the bottom right corner
+constexpr glm::vec2 kFireSize{260, 260};
+constexpr glm::vec2 kBackCentre{110, -80};    // from the top left corner
+constexpr glm::vec2 kPauseCentre{-110, -80};  // from the top right corner
+constexpr glm::vec2 kCornerButtonSize{180, 100};
+constexpr glm::vec2 kMessageSize{1000, 200};
+constexpr float kMessageHeight = 0.76f;  // of the screen, above the tank
+// The fire button is dim while it reloads and fills with bright colour as it gets ready.
+constexpr glm::vec4 kFireBase{0.30f, 0.08f, 0.06f, 0.85f};
+constexpr glm::vec4 kFireReady{1.0f, 0.42f, 0.15f, 1.0f};
+// The back control over every panel, so that leaving works in every state; the pause panel
+// over the battle and its result, under the back control.
+constexpr int kBackSortOrder = 30;
+constexpr int kPauseSortOrder = 25;
+constexpr glm::vec4 kPauseBackdrop{0.02f, 0.03f, 0.06f, 0.78f};
+constexpr glm::vec4 kQuestionBackdrop{0.02f, 0.03f, 0.06f, 0.97f};  // the pause's buttons hidden behind
+
 GameObject* fireButton(Engine& engine, Transform& hud) {
-    GameObject* fire = UiFactory::panel(engine, "BtnShoot", hud, {1, 0}, {-230, 230}, {260, 260}, {0.85f, 0.2f, 0.15f, 0.9f});
-    GameObject* reload = UiFactory::panel(engine, "Reload", fire->transform(), {0.5f, 0.5f}, {0, 0}, {260, 260},
-                                          {0, 0, 0, 0.45f});
+    GameObject* fire = UiFactory::panel(engine, "BtnShoot", hud, {1, 0}, kFireCentre, kFireSize, kFireBase);
+    GameObject* reload = UiFactory::panel(engine, "Reload", fire->transform(), {0.5f, 0.5f}, {0, 0}, kFireSize, kFireReady);
     Image* reloadImage = reload->getComponent<Image>();
     reloadImage->setType(Image::Type::Filled);
     reloadImage->setFillMethod(Image::FillMethod::Radial360);
-    reloadImage->setFillAmount(0);
+    reloadImage->setFillAmount(1);  // ready at once
     reloadImage->setRaycastTarget(false);
-    UiFactory::label(engine, "Caption", fire->transform(), {0.5f, 0.5f}, {0, 0}, {260, 260}, "FIRE", 48);
+    UiFactory::label(engine, "Caption", fire->transform(), {0.5f, 0.5f}, {0, 0}, kFireSize, "FIRE", 48);
     ControlsOverlay::equipFireButton(*fire);
     return fire;
+}
+
+// A button of the pause panel that runs one of the pause's steps.
+Button* pauseStep(Engine& engine, Transform& parent, const char* name, const char* caption, const glm::vec2& at,
+                  const glm::vec2& size, Ref<BattlePause> pause, void (BattlePause::*step)()) {
+    Button* button = UiFactory::button(engine, name, parent, {0.5f, 0.5f}, at, size, caption);
+    button->onClick().addListener([pause, step] {
+        if (pause) (pause.get()->*step)();
+    });
+    return button;
 }
 
 } // namespace
@@ -76,12 +106,51 @@ GameObject* BattleSceneKit::hud(Engine& engine, Transform& root, BattleControlle
     GameObject* hud = UiFactory::canvas(engine, "HUD", &root, 0);
     controller.mainGame = hud;
     Transform& h = hud->transform();
-    controller.m_MessageText = UiFactory::label(engine, "Message", h, {0.5f, 0.62f}, {0, 0}, {1200, 200}, "", 110,
-                                                UiFactory::kTextGold);
+    controller.m_MessageText = UiFactory::label(engine, "Message", h, {0.5f, kMessageHeight}, {0, 0}, kMessageSize, "",
+                                                110, UiFactory::kTextGold);
     controller.btnShoot = fireButton(engine, h);
-    backButton(engine, h, {0, 1}, {110, -80}, {180, 100}, "BACK", UiFactory::kButtonDark, controller);
+    // The back control on a canvas of its own above every panel: the skill choice covers the
+    // whole screen and would swallow it.
+    GameObject* back = UiFactory::canvas(engine, "BackControl", &root, kBackSortOrder);
+    backButton(engine, back->transform(), {0, 1}, kBackCentre, kCornerButtonSize, "BACK", UiFactory::kButtonDark,
+               controller);
     SkillHud::build(engine, h, skills);
     return hud;
+}
+
+void BattleSceneKit::pause(Engine& engine, Transform& root, BattleController& controller) {
+    GameObject* holder = engine.createObject("Pause", &root);
+    BattlePause* pause = holder->addComponent<BattlePause>();
+    Ref<BattlePause> ref(pause);
+    if (GameObject* hud = controller.mainGame.get()) {
+        Button* open = UiFactory::button(engine, "BtnPause", hud->transform(), {1, 1}, kPauseCentre, kCornerButtonSize,
+                                         "PAUSE", UiFactory::kButtonDark);
+        open->onClick().addListener([ref] {
+            if (ref) ref->Open();
+        });
+    }
+    GameObject* canvas = UiFactory::canvas(engine, "PausePanel", &holder->transform(), kPauseSortOrder);
+    Transform& b = UiFactory::fullPanel(engine, "Backdrop", canvas->transform(), kPauseBackdrop)->transform();
+    UiFactory::label(engine, "Title", b, {0.5f, 0.5f}, {0, 300}, {900, 140}, "PAUSED", 96, UiFactory::kTextGold);
+    const glm::vec2 wide{560, 120};
+    pauseStep(engine, b, "BtnResume", "RESUME", {0, 120}, wide, ref, &BattlePause::Resume);
+    Button* sound = pauseStep(engine, b, "BtnSound", BattlePause::kSoundOn, {0, -30}, wide, ref, &BattlePause::ToggleSound);
+    pause->soundLabel = sound->gameObject().getComponentInChildren<Text>();
+    pauseStep(engine, b, "BtnLeave", "LEAVE BATTLE", {0, -180}, wide, ref, &BattlePause::AskLeave);
+
+    GameObject* confirm = UiFactory::fullPanel(engine, "ConfirmLeave", b, kQuestionBackdrop);
+    Transform& c = confirm->transform();
+    UiFactory::label(engine, "Question", c, {0.5f, 0.5f}, {0, 160}, {1000, 140}, "LEAVE THE BATTLE?", 72);
+    pauseStep(engine, c, "BtnYes", "YES", {-190, -40}, {300, 120}, ref, &BattlePause::ConfirmLeave);
+    pauseStep(engine, c, "BtnNo", "NO", {190, -40}, {300, 120}, ref, &BattlePause::CancelLeave);
+
+    pause->panel = canvas;
+    pause->confirmLeave = confirm;
+    Ref<BattleController> leaving(&controller);
+    pause->leave = [leaving] {
+        if (leaving) leaving->ClickBackStartGame();
+    };
+    canvas->setActive(false);
 }
 
 GameObject* BattleSceneKit::skillChoice(Engine& engine, Transform& root) {

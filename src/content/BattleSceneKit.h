@@ -1,6 +1,6 @@
 // The scene data both battle scenes share: the containers, the seven arenas' spawn groups, the
-// battle HUD (centre message, fire button, back control, skill buttons) and the skill choice
-// panel, wired to the scene's battle controller.
+// battle HUD (centre message, fire button, back control, skill buttons), the skill choice panel
+// and the pause, wired to the scene's battle controller.
 #pragma once
 #include <string>
 
@@ -23,7 +23,8 @@ public:
     // player's spawn.
     static void spawnGroups(Engine& engine, Transform& root, BattleController& controller);
     // The HUD canvas with the centre message, the fire button (its first child shows the
-    // reload), the back control and the three skill buttons. Returns the canvas.
+    // reload) and the three skill buttons, and the back control on a canvas above every panel.
+    // Returns the HUD canvas.
     static GameObject* hud(Engine& engine, Transform& root, BattleController& controller, PlayerSkills& skills);
     // The skill choice panel (two pages of the twenty skills, owned ones first). Returns its canvas.
     static GameObject* skillChoice(Engine& engine, Transform& root);
@@ -31,6 +32,9 @@ public:
     static Button* backButton(Engine& engine, Transform& parent, const glm::vec2& anchor, const glm::vec2& offset,
                               const glm::vec2& size, const std::string& caption, const glm::vec4& color,
                               BattleController& controller);
+    // The pause: the HUD's PAUSE control and the panel (resume, sound, leave after a question)
+    // that stops the battle's time while it shows.
+    static void pause(Engine& engine, Transform& root, BattleController& controller);
     // The canvas the green and red health popups are placed on, found by name.
     static void popupCanvas(Engine& engine);
 };

@@ -16,7 +16,9 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "player/PlayerShell.h"
+#include "projectiles/BombFuse.h"
 #include "projectiles/FxBullet.h"
+#include "projectiles/LightningBolt.h"
 
 namespace ta {
 
@@ -33,25 +35,37 @@ struct ShellLook {
 
 const std::array<ShellLook, BulletTemplates::kTypes>& looks() {
     static const std::array<ShellLook, BulletTemplates::kTypes> table{{
-        {"BulletNormal", MeshKind::Sphere, {0.30f, 0.30f, 0.30f}, {1.0f, 0.85f, 0.25f, 1}, 0.2f},
+        {"BulletNormal", MeshKind::Sphere, {0.30f, 0.30f, 0.30f}, {1.0f, 0.92f, 0.35f, 1}, 0.2f},
         {"BulletCrane", MeshKind::Capsule, {0.28f, 0.45f, 0.28f}, {1.0f, 0.55f, 0.15f, 1}, 0.22f},
         {"BulletX5", MeshKind::Sphere, {0.22f, 0.22f, 0.22f}, {1.0f, 0.95f, 0.55f, 1}, 0.15f},
-        {"BulletPhao", MeshKind::Capsule, {0.24f, 0.6f, 0.24f}, {0.75f, 0.55f, 1.0f, 1}, 0.2f},
-        {"BulletBomb", MeshKind::Sphere, {0.45f, 0.45f, 0.45f}, {0.25f, 0.25f, 0.25f, 1}, 0.25f},
+        {"BulletPhao", MeshKind::Capsule, {0.28f, 0.6f, 0.28f}, {0.75f, 0.55f, 1.0f, 1}, 0.2f},
+        {"BulletBomb", MeshKind::Sphere, {0.45f, 0.45f, 0.45f}, {1.0f, 0.35f, 0.20f, 1}, 0.25f},
         {"BulletLienThanh", MeshKind::Sphere, {0.26f, 0.26f, 0.26f}, {0.3f, 0.95f, 0.95f, 1}, 0.18f},
         {"BulletSplit", MeshKind::Sphere, {0.38f, 0.38f, 0.38f}, {1.0f, 0.35f, 0.75f, 1}, 0.22f},
         {"BulletVolley", MeshKind::Sphere, {0.26f, 0.26f, 0.26f}, {0.45f, 0.6f, 1.0f, 1}, 0.18f},
-        {"BulletHoming", MeshKind::Capsule, {0.22f, 0.55f, 0.22f}, {0.7f, 1.0f, 0.3f, 1}, 0.2f},
-        {"BulletLaser", MeshKind::Box, {0.12f, 0.12f, 10.0f}, {1.0f, 0.2f, 0.2f, 0.8f}, 0.0f},
+        {"BulletHoming", MeshKind::Capsule, {0.26f, 0.55f, 0.26f}, {0.7f, 1.0f, 0.3f, 1}, 0.2f},
+        {"BulletLaser", MeshKind::Box, {0.12f, 0.12f, 10.0f}, {1.0f, 0.25f, 0.2f, 1.0f}, 0.0f},
     }};
     return table;
 }
 
-constexpr float kBombBounciness = 0.6f;  // the bomb hops towards its targets before it arms
+// The bomb lands and slides towards its targets rather than hopping: one that meets a tank
+// before it arms stops against the hull instead of bouncing off, and goes off there when it arms.
+constexpr float kBombBounciness = 0.0f;
+constexpr float kFuseBeyondBall = 0.08f;  // the fuse reaches this much further than the ball around it
+constexpr float kFuseAboveGround = 0.04f; // and ends this far above the ground the ball rests on
 constexpr int kLaserType = 9;
 constexpr int kBombType = 4;
 constexpr float kShellMass = 0.2f;
+// So light that a bomb stopping against a tank does not shove it away: it rests touching the hull
+// and its fuse, armed, finds the tank.
+constexpr float kBombMass = 0.01f;
 constexpr float kLaserReach = 10.0f;
+constexpr float kBeamWidth = 0.3f;
+constexpr float kLookScale = 1.8f;      // a shell's look over its table size
+constexpr float kTrailSeconds = 0.14f;  // how long a streak lingers
+constexpr float kTrailRate = 90.0f;     // puffs a second
+constexpr float kTrailWidth = 0.7f;     // of the look's width
 
 // The effect component of each bullet type; null for the laser, which is no explosive bullet.
 ExplosiveBullet* addEffectFor(int type, GameObject& root) {
@@ -87,36 +101,69 @@ ParticleSystem* addBurstParticles(Engine& engine, GameObject& root, int type, co
     return p;
 }
 
+// A short fading streak behind a flying shell, so the eye can follow it.
+void addTrail(Engine& engine, GameObject& root, const ShellLook& l) {
+    GameObject* o = engine.createObject("Trail", &root.transform());
+    ParticleSystem* p = o->addComponent<ParticleSystem>();
+    p->main().duration = 1.0f;
+    p->main().looping = true;
+    p->main().startLifetime = kTrailSeconds;
+    p->main().startSpeed = 0.0f;
+    p->main().startSize = l.size.x * kLookScale * kTrailWidth;
+    p->main().startColor = glm::mix(l.color, glm::vec4(1.0f), 0.35f);
+    p->main().simulationSpace = ParticleSystem::SimulationSpace::World;
+    p->emission().rateOverTime = kTrailRate;
+    p->emission().burstCount = 0;
+    p->shape().radius = 0.0f;
+}
+
+// The beam: its line from the muzzle to what it meets (the effect moves the far end), and the
+// lightning that plays along it to a hit.
+void buildBeam(GameObject& root, const ShellLook& l) {
+    LineRenderer* line = root.addComponent<LineRenderer>();
+    line->setPositionCount(2);
+    line->setUseWorldSpace(false);
+    line->setPosition(1, {0, 0, kLaserReach});
+    line->setWidth(kBeamWidth, kBeamWidth * 0.6f);
+    line->setColors(l.color, glm::vec4(1.0f, 0.95f, 0.9f, 0.9f));
+    line->material().setUnlit(true);
+    root.addComponent<LightningBolt>();
+    addEffectFor(kLaserType, root);
+}
+
 void buildShell(GameObject& root, int type) {
     Engine& engine = root.engine();
     const ShellLook& l = looks()[static_cast<size_t>(type)];
+    if (type == kLaserType) {
+        buildBeam(root, l);
+        return;
+    }
+    // The look is larger than the collider: a shell the eye can follow, hits decided as before.
     GameObject* mesh = engine.createObject("Mesh", &root.transform());
-    mesh->transform().setLocalScale(l.size);
+    mesh->transform().setLocalScale(l.size * kLookScale);
     // Capsules lie along the flight direction.
     if (l.mesh == MeshKind::Capsule) mesh->transform().setLocalEulerAngles({90, 0, 0});
     Material m(l.name, l.color);
     m.setUnlit(true);
     mesh->addComponent<MeshRenderer>(l.mesh, m)->setCastsShadows(false);
 
-    if (type == kLaserType) {
-        // The beam rides on the muzzle; its line reaches ahead of it.
-        mesh->transform().setLocalPosition({0, 0, kLaserReach * 0.5f});
-        LineRenderer* line = root.addComponent<LineRenderer>();
-        line->setPositionCount(2);
-        line->setUseWorldSpace(false);
-        line->setPosition(1, {0, 0, kLaserReach});
-        addEffectFor(type, root);
-        return;
-    }
     Rigidbody* body = root.addComponent<Rigidbody>();
-    body->setMass(kShellMass);
+    body->setMass(type == kBombType ? kBombMass : kShellMass);
     body->setUseGravity(type == kBombType);
     if (type == kBombType) {
-        auto* c = root.addComponent<CapsuleCollider>();
-        c->setRadius(l.radius);
-        c->setHeight(l.radius * 2.5f);
-        c->setBounciness(kBombBounciness);
-        c->setIsTrigger(true);
+        // A solid ball to bounce and rest on, and above its foot the fuse that the bomb arms: armed
+        // on the ground, the fuse does not touch the ground, so the bomb waits there as a mine and
+        // goes off on the first tank that meets it. Upright, whatever it hits, so the fuse stays up.
+        auto* ball = root.addComponent<SphereCollider>();
+        ball->setRadius(l.radius);
+        ball->setBounciness(kBombBounciness);
+        auto* fuse = root.addComponent<CapsuleCollider>();
+        fuse->setRadius(l.radius + kFuseBeyondBall);
+        fuse->setHeight((l.radius + kFuseBeyondBall) * 2.0f);
+        fuse->setCenter({0, kFuseBeyondBall + kFuseAboveGround, 0});
+        fuse->setBounciness(kBombBounciness);
+        fuse->setIsTrigger(true);
+        body->setConstraints(kFreezeRotation);
     } else {
         auto* c = root.addComponent<SphereCollider>();
         c->setRadius(l.radius);
@@ -124,7 +171,9 @@ void buildShell(GameObject& root, int type) {
     }
     ExplosionLooks::ensureSounds(engine);
     ParticleSystem* particles = addBurstParticles(engine, root, type, l.color);
+    addTrail(engine, root, l);
     ExplosiveBullet* fx = addEffectFor(type, root);
+    if (type == kBombType) root.addComponent<BombFuse>();
     fx->m_ExplosionParticles = particles;
     fx->m_ExplosionAudio = particles->gameObject().getComponent<AudioSource>();
 }

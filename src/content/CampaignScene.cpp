@@ -86,6 +86,7 @@ void buildCampaign(Engine& engine) {
     gm->chooseSkills = BattleSceneKit::skillChoice(engine, r);
     CampaignResultPages::build(engine, r, *gm);
     ChestShopPanel::build(engine, r, *gm);
+    BattleSceneKit::pause(engine, r, *gm);
     BattleSceneKit::popupCanvas(engine);
 }
 

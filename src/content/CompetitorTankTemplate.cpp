@@ -29,6 +29,9 @@ constexpr std::array<const char*, TankCatalog::kTypes> kCannonSounds{
     "BulletLienThanh", "Bullet1x3", "Bullet3Timesx3", "BulletDuoi", "BulletLaser"};
 
 constexpr float kTankMass = 10.0f;
+constexpr int kBomberType = 4;
+constexpr float kBomberWanderRadius = 25.0f;
+constexpr float kBomberNewPositionSeconds = 3.0f;
 constexpr float kTankDrag = 4.0f;
 constexpr glm::vec4 kInvisibleColor{1.0f, 0.6f, 0.6f, 0.25f};
 constexpr glm::vec4 kPennantColor{0.95f, 0.08f, 0.08f, 1.0f};
@@ -123,7 +126,13 @@ void CompetitorTankTemplate::equip(GameObject& root, int type) {
     Transform* turret = hull ? hull->find("Turret") : nullptr;
     if (turret) addCannon(root, *turret, type);
     if (hull) addPennant(engine, *hull, type);
-    root.addComponent<CompetitorMovement>();
+    CompetitorMovement* movement = root.addComponent<CompetitorMovement>();
+    if (type == kBomberType) {
+        // A bomb arms 1.3 s after it leaves: the bomber wanders wide of its target so that it is
+        // seldom pressed against it, where its bombs are born inside the target's hull.
+        movement->radius = kBomberWanderRadius;
+        movement->timeToTakeNewPosition = kBomberNewPositionSeconds;
+    }
 }
 
 } // namespace ta

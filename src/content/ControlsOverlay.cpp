@@ -40,6 +40,13 @@ Stick* fixedStick(Engine& engine, const char* name, Transform& parent, const glm
     return stick;
 }
 
+// A control that does nothing visible keeps its objects and layout but shows nothing and takes no
+// touch.
+void hideImages(GameObject& control) {
+    if (Image* image = control.getComponent<Image>()) image->setEnabled(false);
+    for (Transform* child : control.transform().children()) hideImages(child->gameObject());
+}
+
 void movementArea(Engine& engine, Transform& overlay) {
     // The left part of the screen below the back button.
     GameObject* area = engine.createObject("MoveArea", &overlay);
@@ -56,6 +63,8 @@ void movementArea(Engine& engine, Transform& overlay) {
                                         kStickBase * glm::vec4(1, 1, 1, 0.5f));
     base->getComponent<Image>()->setRaycastTarget(false);
     GameObject* handle = knob(engine, base->transform(), kKnobSize);
+    // The fixed stick below is the one to see; this copy drives from wherever the finger lands.
+    hideImages(*base);
     DynamicJoystick* dynamic = area->addComponent<DynamicJoystick>();
     dynamic->bgJoy = &rectTransformOf(*base);
     dynamic->handle = &handle->transform();
@@ -67,7 +76,10 @@ void movementArea(Engine& engine, Transform& overlay) {
 GameObject* ControlsOverlay::build(Engine& engine) {
     GameObject* overlay = UiFactory::canvas(engine, kName, nullptr, kSortOrder);
     movementArea(engine, overlay->transform());
-    fixedStick<FixedJoystickTurn>(engine, "AimStick", overlay->transform(), {1, 0.5f}, {-230, 150}, kAimStickSize);
+    // The turret aims by itself: the aim stick is read by nothing, so it is not shown.
+    auto* aim = fixedStick<FixedJoystickTurn>(engine, "AimStick", overlay->transform(), {1, 0.5f}, {-230, 150},
+                                              kAimStickSize);
+    hideImages(aim->gameObject());
     return overlay;
 }
 

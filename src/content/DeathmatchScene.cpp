@@ -3,6 +3,7 @@
 #include "battle/GameManager.h"
 #include "content/ArenaCatalog.h"
 #include "content/BattleSceneKit.h"
+#include "content/CampaignLooks.h"
 #include "content/ControlsOverlay.h"
 #include "content/SkillChoicePanel.h"
 #include "content/SkillTemplates.h"
@@ -18,6 +19,8 @@ namespace ta {
 
 namespace {
 
+constexpr glm::vec4 kResultBackdrop{0.03f, 0.04f, 0.07f, 1.0f};
+
 GameObject* resultRow(Engine& engine, Transform& panel, const char* name, float y, const std::string& caption) {
     GameObject* row = engine.createObject(name, &panel);
     rectTransformOf(*row).setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -32,6 +35,8 @@ GameObject* resultRow(Engine& engine, Transform& panel, const char* name, float 
 
 void buildResult(Engine& engine, Transform& parent, GameManager& gm) {
     GameObject* resultCanvas = UiFactory::canvas(engine, "ShowResultGame", &parent, 20);
+    // The backdrop hides the battle HUD and the last round's message behind the result.
+    UiFactory::fullPanel(engine, "Backdrop", resultCanvas->transform(), kResultBackdrop);
     GameObject* panel = UiFactory::panel(engine, "Panel", resultCanvas->transform(), {0.5f, 0.5f}, {0, 0}, {1100, 800},
                                          UiFactory::kPanel);
     Transform& p = panel->transform();
@@ -57,12 +62,15 @@ void buildDeathmatch(Engine& engine) {
     gm->m_TankPrefabPlayer = TankCatalog::allPlayerTanks();
     gm->m_TankPrefab = TankCatalog::allCompetitorTanks();
     gm->game = DefaultProgress::record();
+    // The same arrival as a campaign level's: round 1 shows where each tank comes in.
+    gm->prefabsTankAppear = CampaignLooks::arrivalEffect();
     BattleSceneKit::spawnGroups(engine, r, *gm);
     BattleSceneKit::hud(engine, r, *gm, *skills);
     ControlsOverlay::build(engine);
     gm->chooseSkills = BattleSceneKit::skillChoice(engine, r);
     gm->chooseBullets = SkillChoicePanel::buildBulletPicker(engine, r);
     buildResult(engine, r, *gm);
+    BattleSceneKit::pause(engine, r, *gm);
     BattleSceneKit::popupCanvas(engine);
 }
 

@@ -37,7 +37,9 @@ constexpr const char* kExplosionSound = "TankExplosion";
 constexpr float kTankMass = 10.0f;
 constexpr float kTankDrag = 4.0f;
 constexpr glm::vec4 kInvisibleColor{0.75f, 0.85f, 1.0f, 0.25f};
-constexpr float kDamageNumberCharacterSize = 0.08f;  // world units per font pixel
+// World units per font pixel: a number about 1.1 tall, readable from the far arena camera.
+constexpr float kDamageNumberCharacterSize = 0.275f;
+constexpr glm::vec4 kDamageNumberColor{1.0f, 0.9f, 0.25f, 1.0f};
 
 Material hullMaterial(int type) {
     const TankCatalog::Look& l = TankCatalog::look(type);
@@ -127,7 +129,7 @@ int PlayerTankTemplate::muzzleCount(int type) {
 Prefab PlayerTankTemplate::damageNumber() {
     return Prefab("DamageNumber", [](GameObject& root) {
         TextMesh* text = root.addComponent<TextMesh>();
-        text->setColor({1.0f, 0.25f, 0.2f, 1.0f});
+        text->setColor(kDamageNumberColor);
         text->setFontSize(40);
         // The number is a child of the tank: its letters are sized in world units below the root.
         text->setCharacterSize(kDamageNumberCharacterSize / TankCatalog::kRootScale);

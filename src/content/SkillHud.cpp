@@ -17,9 +17,9 @@ namespace {
 constexpr glm::vec2 kButtonSize{170, 170};
 constexpr glm::vec2 kFrameSize{164, 164};
 constexpr glm::vec2 kIconSize{128, 128};
-constexpr float kFirstButtonX = -940.0f;  // from the right edge; the fire button sits right of them
-constexpr float kButtonPitch = 190.0f;
-constexpr float kButtonY = 120.0f;
+// From the bottom right corner, curving round the fire button: beside it, diagonally, above it,
+// so that they fit a portrait screen beside the movement stick.
+constexpr std::array<glm::vec2, 3> kButtonCentres{{{-520, 150}, {-450, 420}, {-230, 540}}};
 constexpr glm::vec4 kReadyGold{1.0f, 0.80f, 0.20f, 1.0f};
 constexpr glm::vec4 kDimmed{0.32f, 0.32f, 0.36f, 1.0f};
 constexpr std::array<const char*, PlayerSkills::kSlots> kKeys{"J", "K", "L"};
@@ -36,7 +36,7 @@ Image* image(Engine& engine, const char* name, Transform& parent, const glm::vec
 void SkillHud::build(Engine& engine, Transform& hud, PlayerSkills& skills) {
     Ref<PlayerSkills> slots(&skills);
     for (int i = 0; i < PlayerSkills::kSlots; ++i) {
-        const glm::vec2 at{kFirstButtonX + kButtonPitch * static_cast<float>(i), kButtonY};
+        const glm::vec2 at = kButtonCentres[static_cast<size_t>(i)];
         Button* button = UiFactory::button(engine, "Skill" + std::to_string(i + 1), hud, {1, 0}, at, kButtonSize, "",
                                            UiFactory::kButtonDark);
         Transform& b = button->transform();

@@ -78,6 +78,15 @@ BurstLook burstOf(const glm::vec4& color, float size, float speed, int count, co
     return look;
 }
 
+// A bomb's burst, sized to the reach of its blast.
+BurstLook bombBurst(float size, float speed, int count) {
+    BurstLook look = ExplosionLooks::bombExplosion();
+    look.size = size;
+    look.speed = speed;
+    look.count = count;
+    return look;
+}
+
 // A body without gravity carrying a trigger sphere: the shape every skill shell flies with.
 void shellBody(GameObject& root, float radius, bool gravity = false) {
     Rigidbody* body = root.addComponent<Rigidbody>();
@@ -228,11 +237,7 @@ Prefab SkillShotTemplates::bounceBomb() {
         capsule->setBounciness(kBounceBombBounciness);
         capsule->setIsTrigger(true);  // made solid at its start, armed again later
         // Its blast reaches 30 units: the widest flash of all.
-        BurstLook look = ExplosionLooks::bombExplosion();
-        look.size = 2.0f;
-        look.speed = 18.0f;
-        look.count = 100;
-        blastShell<Skill13>(root, look);
+        blastShell<Skill13>(root, bombBurst(2.0f, 18.0f, 100));
     });
 }
 
@@ -255,11 +260,7 @@ Prefab SkillShotTemplates::bombSmall() {
         emitter(root, "Fuse", kFuse, 0.3f, 1.2f, 40, 0.25f)->transform().setLocalPosition({0, 0.35f, 0});
         shellBody(root, 0.25f);
         // Its blast reaches 15 units.
-        BurstLook look = ExplosionLooks::bombExplosion();
-        look.size = 1.4f;
-        look.speed = 12.0f;
-        look.count = 70;
-        blastShell<Skill16>(root, look);
+        blastShell<Skill16>(root, bombBurst(1.4f, 12.0f, 70));
     });
 }
 
@@ -331,11 +332,7 @@ Prefab SkillShotTemplates::planeBomb() {
         nose(root, "Fins", kWarnRed, {0.48f, 0.25f, 0.48f}, {0, 0, -0.4f})->transform().setLocalEulerAngles({-90, 0, 0});
         shellBody(root, 0.25f);
         // Eight of them fall in a row: each burst smaller than the small bomb's.
-        BurstLook look = ExplosionLooks::bombExplosion();
-        look.size = 0.9f;
-        look.speed = 8.0f;
-        look.count = 40;
-        blastShell<Skill16>(root, look);
+        blastShell<Skill16>(root, bombBurst(0.9f, 8.0f, 40));
     });
 }
 

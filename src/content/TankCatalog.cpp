@@ -1,5 +1,7 @@
 #include "content/TankCatalog.h"
 
+#include <algorithm>
+
 #include "content/CompetitorTankTemplate.h"
 #include "content/PlayerTankTemplate.h"
 #include "platform/Engine.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "player/HitFlash.h"
 #include "player/UIDirectionControl.h"
 #include "state/Tags.h"
 
@@ -44,11 +47,33 @@ constexpr float kBarScale = 0.012f;       // world units per canvas unit
 
 constexpr float kSpreadDegrees = 12.0f;   // between neighbouring muzzles of a fan
 constexpr float kSplitDegrees = 20.0f;
+// The bomber's three bombs leave close together: at the ranges a bomber fights at, all three
+// reach a tank's hull rather than rolling past beside it.
+constexpr float kBombSpreadDegrees = 4.0f;
 constexpr float kTwinGunOffset = 0.4f;    // side offset of the twin guns' outer barrels
-// The beam tank: its ray of 10 units, dipped 6 degrees from its muzzle 1.1 above the ground, comes
-// down to about 0.05 at full reach, so it meets any hull from 2 units out and never the ground.
+// Every tank fires from this height or lower. The lowest hull box reaches 0.9 above the ground, and
+// shells fly level: from here even a split half (radius 0.11) passes through every hull, and the
+// largest shell clears the ground.
+constexpr float kMuzzleCeiling = 0.85f;
+// The barrel sits this far up its turret at most, so a tall turret comes down over a low barrel.
+constexpr float kBarrelInTurret = 0.25f;  // of the turret's height, below its centre
+// The beam tank: its ray of 10 units, dipped 3 degrees from the muzzle ceiling, comes down to about
+// 0.33 at full reach, so it meets any hull within its reach and never the ground.
 constexpr int kBeamType = 9;
-constexpr float kBeamDipDegrees = 6.0f;
+constexpr float kBeamDipDegrees = 3.0f;
+
+struct TurretHeights {
+    float turret;  // the turret's centre above the ground
+    float barrel;  // the barrel and the fire points
+};
+
+// A turret sits on its hull unless that would lift its barrel above the muzzle ceiling; then the
+// barrel stays at the ceiling and the turret sinks into the hull until the barrel is in its lower half.
+TurretHeights turretHeights(const TankCatalog::Look& l) {
+    const float onHull = l.hullSize.y + 0.15f + l.turretSize.y * 0.5f;
+    const float barrel = std::min(onHull, kMuzzleCeiling);
+    return {std::min(onHull, barrel + l.turretSize.y * kBarrelInTurret), barrel};
+}
 
 // Muzzle i of the type's group: side offset and yaw around the first muzzle's place.
 struct MuzzlePlace {
@@ -64,7 +89,7 @@ MuzzlePlace muzzlePlace(int type, int i) {
         const float step = static_cast<float>((i + 1) / 2) * kSpreadDegrees;
         return {0, i % 2 ? -step : step};
     }
-    case 4: return {0, i == 1 ? -kSplitDegrees : kSplitDegrees};
+    case 4: return {0, i == 1 ? -kBombSpreadDegrees : kBombSpreadDegrees};
     case 5: return {i == 1 ? -kTwinGunOffset : kTwinGunOffset, 0};
     case 6: return {0, static_cast<float>(i - 2) * kSplitDegrees};  // the split: left, ahead, right
     default: return {0, 0};
@@ -72,6 +97,8 @@ MuzzlePlace muzzlePlace(int type, int i) {
 }
 
 constexpr glm::vec4 kTrackColor{0.12f, 0.12f, 0.13f, 1.0f};
+constexpr glm::vec4 kFlashColor{1.0f, 0.95f, 0.85f, 0.6f};
+constexpr float kFlashGrow = 1.08f;
 constexpr glm::vec4 kBarrelColor{0.18f, 0.18f, 0.20f, 1.0f};
 
 GameObject* part(Engine& engine, const std::string& name, Transform& parent, const glm::vec3& pos) {
@@ -119,20 +146,30 @@ void TankCatalog::buildBody(GameObject& root, int type, bool player) {
         track->addComponent<MeshRenderer>(MeshKind::Box, Material("Track", kTrackColor));
     }
 
-    const float turretY = l.hullSize.y + 0.15f + l.turretSize.y * 0.5f;
-    GameObject* turret = part(engine, "Turret", hull->transform(), belowRoot({0, turretY, -0.1f}));
+    const TurretHeights heights = turretHeights(l);
+    const float barrelY = heights.barrel - heights.turret;  // below the turret's centre
+    GameObject* turret = part(engine, "Turret", hull->transform(), belowRoot({0, heights.turret, -0.1f}));
     GameObject* turretMesh = partBelowRoot(engine, "TurretMesh", turret->transform(), {0, 0, 0}, l.turretSize);
     turretMesh->addComponent<MeshRenderer>(l.turretMesh, Material(l.name + "Turret", color * glm::vec4(0.85f, 0.85f, 0.85f, 1)));
     GameObject* barrel = partBelowRoot(engine, "Barrel", turret->transform(),
-                                       {0, 0, l.turretSize.z * 0.5f + l.barrelLength * 0.5f},
+                                       {0, barrelY, l.turretSize.z * 0.5f + l.barrelLength * 0.5f},
                                        {l.barrelWidth, l.barrelLength, l.barrelWidth});
     barrel->transform().setLocalEulerAngles({90, 0, 0});
     barrel->addComponent<MeshRenderer>(MeshKind::Cylinder, Material("Barrel", kBarrelColor));
-    GameObject* firePoints = part(engine, "FirePoints", turret->transform(), {0, 0, 0});
+    GameObject* firePoints = part(engine, "FirePoints", turret->transform(), belowRoot({0, barrelY, 0}));
     GameObject* muzzle0 = part(engine, "FirePoint0", firePoints->transform(),
                                belowRoot({0, 0, l.turretSize.z * 0.5f + l.barrelLength + 0.2f}));
     // A level ray from turret height passes over every hull, so the beam leaves dipped.
     if (type == kBeamType) muzzle0->transform().setLocalEulerAngles({kBeamDipDegrees, 0, 0});
+
+    // The hit flash: a bright skin just over the hull, shown for a moment on every hit.
+    GameObject* flash = partBelowRoot(engine, "HitFlash", hull->transform(), {0, l.hullSize.y * 0.5f + 0.15f, 0},
+                                      l.hullSize * kFlashGrow);
+    Material glow("HitFlash", kFlashColor);
+    glow.setUnlit(true);
+    flash->addComponent<MeshRenderer>(MeshKind::Box, glow)->setCastsShadows(false);
+    flash->setActive(false);
+    root.addComponent<HitFlash>()->flash = flash;
 
     GameObject* audios = part(engine, "Audios", root.transform(), {0, 0, 0});
     (void)audios;

@@ -105,8 +105,12 @@ public:
         return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
-    // A callback asked to go back (escape in the window); scenes set it.
+    // A callback asked to go back (escape in the window where no pause is offered); scenes set it.
     std::function<void()> onBackRequested;
+    // Asked to pause (escape or a controller's start button in the window); a battle sets it.
+    std::function<void()> onPauseRequested;
+    // The window lost the keyboard focus.
+    std::function<void()> onFocusLost;
     bool quitRequested = false;
 
     // --- for the scene manager ---

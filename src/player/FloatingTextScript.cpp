@@ -22,4 +22,6 @@ void FloatingTextScript::start() {
     transform().setRotation(rotCam);
 }
 
+void FloatingTextScript::lateUpdate() { transform().setRotation(rotCam); }
+
 } // namespace ta

@@ -22,6 +22,8 @@ public:
     glm::quat rotCam{1.0f, 0.0f, 0.0f, 0.0f};
 
     void start() override;
+    // The tank under the number keeps turning; the number keeps facing the way the camera does.
+    void lateUpdate() override;
 };
 
 } // namespace ta

@@ -235,12 +235,15 @@ void PlayerSkills::update() {
     stepBulletRain();
 }
 
-// A controller's X, Y and B press the three skill buttons, once per press.
+// The keys "j", "k" and "l" and a controller's X, Y and B press the three skill buttons, once
+// per press, in every battle.
 void PlayerSkills::readControllerButtons() {
+    static constexpr std::array<const char*, kSlots> kSlotKeys{"j", "k", "l"};
     const Input& input = engine().input();
     for (int i = 0; i < kSlots; ++i) {
         const bool held = input.getButton(InputDevices::kSkillButtons[i]);
-        if (held && !controllerHeld_[static_cast<size_t>(i)]) clickSlot(i);
+        const bool pressed = held && !controllerHeld_[static_cast<size_t>(i)];
+        if (pressed || input.getKeyDown(kSlotKeys[static_cast<size_t>(i)])) clickSlot(i);
         controllerHeld_[static_cast<size_t>(i)] = held;
     }
 }

@@ -1,5 +1,6 @@
 #include "player/SkillShotDispatch.h"
 
+#include "platform/Engine.h"
 #include "platform/Time.h"
 #include "player/SkillShots.h"
 #include "player/TankShooting.h"
@@ -7,8 +8,11 @@
 namespace ta {
 
 void SkillShotDispatch::beforeCannon(TankShooting& c) {
-    if (*c.skillFlags.bomberPlane) c.SkillBombPlane();
-    SkillShots::flyPlane(c);
+    const bool inPlay = tankInPlay(c);
+    if (!inPlay) dropPending(c);
+    else if (*c.skillFlags.bomberPlane) c.SkillBombPlane();
+    SkillShots::flyPlane(c);  // a plane in the air flies on whatever became of its tank
+    if (!inPlay) return;
     pendingShots(c);
     *c.skillFlags.isSkill = c.skillFlags.anyPending(c.shot3x9InFlight);
 }
@@ -17,6 +21,24 @@ void SkillShotDispatch::afterCannon(TankShooting& c) {
     if (SkillShots::follow3x9(c) == Stage3x9::Lost) c.skillFlags[SkillShot::Bullet3x9] = false;
     SkillShots::steerRockets(c);
     SkillShots::chargeLightBeam(c);
+}
+
+// The detached turret lives on while its tank is dead or held back between rounds.
+bool SkillShotDispatch::tankInPlay(const TankShooting& c) {
+    const Transform* tank = c.itTank.get();
+    return tank && tank->gameObject().activeInHierarchy() && !tank->gameObject().destroyPending();
+}
+
+// What was still to come of a dead tank's skill is never fired, now or in the next round.
+void SkillShotDispatch::dropPending(TankShooting& c) {
+    const SkillShotFlags& f = c.skillFlags;
+    *f.isSkill = *f.bomberPlane = false;
+    for (bool* shot : f.shots) *shot = false;
+    c.checkTimesHRB = 0;
+    c.timeHRB = c.timeBombChasing = 0;
+    if (Transform* charge = c.fxLightBullet.get()) c.engine().destroy(&charge->gameObject());
+    c.fxLightBullet = nullptr;
+    c.timeLightBullet = 0;
 }
 
 void SkillShotDispatch::pendingShots(TankShooting& c) {

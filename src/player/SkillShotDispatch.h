@@ -2,7 +2,8 @@
 // cannon's own steps: first the bomber plane and every pending shot, then the follow-ups (the
 // 3x9 split, the rockets' steering, the light beam's charge). Each flag is handled on its own,
 // so a one-frame shot never holds up a triple or a rocket pair still running; the shared
-// `isSkill` ends each frame as whether any shot still waits.
+// `isSkill` ends each frame as whether any shot still waits. A tank out of play fires nothing:
+// its pending shots and a beam still charging are dropped.
 #pragma once
 
 namespace ta {
@@ -21,6 +22,8 @@ public:
     static void afterCannon(TankShooting& cannon);
 
 private:
+    static bool tankInPlay(const TankShooting& cannon);
+    static void dropPending(TankShooting& cannon);
     static void pendingShots(TankShooting& cannon);
     static void stepTriple(TankShooting& cannon, bool& flag);
     static void stepRockets(TankShooting& cannon, bool& flag);

@@ -30,7 +30,7 @@ void TankShooting::onDestroy() {
     if (instance.get() == this) instance.reset();
 }
 
-void TankShooting::onEnable() {
+void TankShooting::loadBulletType() {
     const std::optional<BulletRow> row = BulletTable::row(pickBullet);
     if (!row) Log::warn("cannon", "bullet row {} is not one of the ten; the cannon stays silent", pickBullet);
     const auto i = static_cast<size_t>(pickBullet);
@@ -46,12 +46,29 @@ void TankShooting::onEnable() {
     launchFTSkill = BulletTable::kSkillLaunch;
 }
 
+void TankShooting::onEnable() {
+    tankWasActive_ = tankActive();
+    if (tankWasActive_) loadBulletType();
+}
+
+bool TankShooting::tankActive() const { return !itTank || itTank->gameObject().activeInHierarchy(); }
+
+// The turret lives apart from its tank, so the tank's activation is watched here: a tank that
+// comes back (a new round) has its cannon ready; an inactive (dead) tank's cannon is silent.
+bool TankShooting::followTankActivation() {
+    const bool active = tankActive();
+    if (active && !tankWasActive_) loadBulletType();
+    tankWasActive_ = active;
+    return active;
+}
+
 void TankShooting::start() { assetsNT = BattleSeam::currentEffectsContainer(); }
 
 // ---------------------------------------------------------------------------------------------
 // Every frame
 // ---------------------------------------------------------------------------------------------
 void TankShooting::update() {
+    if (!followTankActivation()) return;
     reload();
     SkillShotDispatch::beforeCannon(*this);
     CannonRoutines::followBeam(*this);
@@ -82,6 +99,7 @@ void TankShooting::invisibleLook() {
 // Firing
 // ---------------------------------------------------------------------------------------------
 void TankShooting::Shooting() {
+    if (!followTankActivation()) return;
     if (currentCoolDownShoot < latencies) return;
     currentCoolDownShoot = 0;
     SwitchBullet(idTank);

@@ -136,11 +136,19 @@ private:
     friend class SkillShots;
     friend class SkillShotDispatch;
 
+    // The bullet type's values from its row, and the cannon ready at once.
+    void loadBulletType();
+    bool tankActive() const;
+    // Reloads the type when the tank has become active since the last look; false while it is not.
+    bool followTankActivation();
+
     void reload();
     void invisibleLook();
     void playSound(const std::string& name);
     // Tags the shell as the player's and gives its effect this tank's type.
     void markShell(GameObject& shell) const;
+
+    bool tankWasActive_ = false;
 };
 
 } // namespace ta

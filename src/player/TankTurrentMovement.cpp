@@ -48,7 +48,7 @@ void TankTurrentMovement::update() {
 
 void TankTurrentMovement::followTank() {
     const float y = transform().position().y;
-    if (dot && dot->gameObject().activeSelf()) {
+    if (dot && dot->gameObject().activeInHierarchy()) {  // parked with a dead or disabled tank
         const glm::vec3 at = dot->position();
         transform().setPosition({at.x, y, at.z});
     } else {

@@ -215,6 +215,14 @@ std::optional<gameInfor> ProgressJson::fromJson(const Json& value, const gameInf
     game.levelInfor = readArray(value, "levelInfor", defaults.levelInfor, readLevel, repairs);
     game.tankInfor = readArray(value, "tankInfor", defaults.tankInfor, readTank, repairs);
     game.skillInfor = readArray(value, "skillInfor", defaults.skillInfor, readSkill, repairs);
+    // A skill's id is its index everywhere (slots, buttons, the automatic choice): a file whose
+    // ids disagree is read as if they agreed.
+    for (size_t i = 0; i < game.skillInfor.size(); ++i) {
+        skillInfor& s = game.skillInfor[i];
+        if (s.id == static_cast<int>(i)) continue;
+        repairs.push_back("skillInfor[" + std::to_string(i) + "].id " + std::to_string(s.id) + " is not its index");
+        s.id = static_cast<int>(i);
+    }
     return game;
 }
 

@@ -169,3 +169,91 @@ TEST_F(FightCameraFixture, ZoomsTowardsTheBlendedSizeAndKeepsHalfAViewInsideTheC
 
 } // namespace
 } // namespace ta
+
+namespace ta {
+namespace {
+
+// The arena's rig: far, tilted down, kept on a 52 x 52 floor.
+struct ClampedRig : ::testing::Test {
+    Engine engine;
+    CameraControl* rig = nullptr;
+    Camera* cam = nullptr;
+    GameObject* tank = nullptr;
+    static constexpr float kEdge = 26.0f;
+
+    void build(int width, int height) {
+        GeneralScript::restoreInitialValues();
+        GeneralScript::modePlayer = 2;  // the player is set by hand
+        engine.service<Screen>().setSize(width, height);
+        engine.build([&] {
+            GameObject* r = engine.createObject("CameraRig");
+            GameObject* c = engine.createObject("ArenaCamera", &r->transform());
+            c->transform().setLocalPosition({0, 77, -60});
+            c->transform().lookAt({0, 0, -2});
+            cam = c->addComponent<Camera>();
+            rig = r->addComponent<CameraControl>();
+            rig->clampToBounds = true;
+            rig->boundsMin = {-kEdge, -kEdge};
+            rig->boundsMax = {kEdge, kEdge};
+        });
+        tank = engine.createObject("Tank");
+        rig->player = &tank->transform();
+    }
+    ~ClampedRig() override { GeneralScript::restoreInitialValues(); }
+    // Where the view's edge through a screen point meets the ground.
+    glm::vec3 ground(const glm::vec2& screenPoint) const {
+        const Ray ray = cam->screenPointToRay(screenPoint);
+        return ray.pointAt(-ray.origin.y / ray.direction.y);
+    }
+};
+
+// Near a wall the view stops at the floor's edge, unless that would push the player's tank out of
+// the middle of the screen (the corners hold the controls): then the tank's place wins, and the view
+// shows no more beyond the wall than that needs. In the middle the rig follows as in the open.
+TEST_F(ClampedRig, NearAWallTheViewStopsAtTheArenaButKeepsTheTankInTheMiddle) {
+    struct Case {
+        int width, height;
+    };
+    constexpr float kSlack = 0.05f;  // world units
+    constexpr float kEdgeOfKeep = 0.01f;  // screen fraction
+    for (const Case c : {Case{1280, 720}, Case{480, 800}, Case{1920, 1080}}) {
+        build(c.width, c.height);
+        const float w = static_cast<float>(c.width), h = static_cast<float>(c.height);
+        for (const glm::vec3 at : {glm::vec3(24, 0, 24), glm::vec3(-24, 0, -24), glm::vec3(24, 0, -20),
+                                   glm::vec3(-12, 0, 14), glm::vec3(6, 0, -16)}) {
+            SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " tank at " +
+                         std::to_string(at.x) + ", " + std::to_string(at.z));
+            tank->transform().setPosition(at);
+            engine.runFor(3.0);
+            const glm::vec3 onScreen = cam->worldToScreenPoint(at);
+            const glm::vec2 f{onScreen.x / w, onScreen.y / h};
+            EXPECT_GE(f.x, rig->keepInViewMin.x - kEdgeOfKeep);
+            EXPECT_LE(f.x, rig->keepInViewMax.x + kEdgeOfKeep);
+            EXPECT_GE(f.y, rig->keepInViewMin.y - kEdgeOfKeep);
+            EXPECT_LE(f.y, rig->keepInViewMax.y + kEdgeOfKeep);
+            const glm::vec3 left = ground({0, h / 2}), right = ground({w, h / 2});
+            const glm::vec3 near = ground({w / 2, 0}), far = ground({w / 2, h});
+            // Beyond a wall only when the view is wider than the floor or the tank is at its keep edge.
+            const bool keptX = f.x <= rig->keepInViewMin.x + kEdgeOfKeep || f.x >= rig->keepInViewMax.x - kEdgeOfKeep;
+            const bool keptZ = f.y <= rig->keepInViewMin.y + kEdgeOfKeep || f.y >= rig->keepInViewMax.y - kEdgeOfKeep;
+            if (right.x - left.x <= 2 * kEdge && !keptX) {
+                EXPECT_GE(left.x, -kEdge - kSlack);
+                EXPECT_LE(right.x, kEdge + kSlack);
+            }
+            if (far.z - near.z <= 2 * kEdge && !keptZ) {
+                EXPECT_GE(near.z, -kEdge - kSlack);
+                EXPECT_LE(far.z, kEdge + kSlack);
+            }
+        }
+        // In the middle the clamp never bites: the rig sits over the tank as in an open arena.
+        tank->transform().setPosition({1, 0, -1});
+        engine.runFor(3.0);
+        if (ground({w, h / 2}).x - ground({0, h / 2}).x < 2 * kEdge - 2) {
+            EXPECT_NEAR(rig->transform().position().x, 1, 0.01);
+        }
+        EXPECT_NEAR(rig->transform().position().z, -1, 0.01);
+    }
+}
+
+} // namespace
+} // namespace ta

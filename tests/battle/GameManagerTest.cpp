@@ -7,7 +7,9 @@
 #include "battle/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/Input.h"
 #include "player/PlayerSkills.h"
 #include "state/BattleSeam.h"
 #include "state/GeneralScript.h"
@@ -94,6 +96,33 @@ TEST_F(DeathmatchFixture, AutomaticChoiceFillsOnlyEmptySlotsWithDistinctOwnedSki
     EXPECT_EQ(slots.size(), 3u);
     for (int s : slots) EXPECT_NE(std::find(gm().listSkillAccept.begin(), gm().listSkillAccept.end(), s), gm().listSkillAccept.end());
     EXPECT_EQ(PlayerSkills::Instance()->timesOpened, 1);
+}
+
+// Whatever the owned list holds, the automatic choice returns; it fills what distinct ids allow.
+TEST_F(DeathmatchFixture, AutomaticChoiceEndsWhateverTheOwnedListHolds) {
+    struct Case {
+        const char* name;
+        std::vector<int> owned;
+        int distinctSlotsFilled;
+    };
+    const Case cases[] = {
+        {"nothing owned", {}, 0},
+        {"one id", {5}, 1},
+        {"one id many times", {5, 5, 5, 5}, 1},
+        {"two ids repeated", {5, 5, 9, 9, 5}, 2},
+        {"three ids among repeats", {5, 5, 9, 9, 2}, 3},
+    };
+    frames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GeneralScript::chooseSkill1 = GeneralScript::chooseSkill2 = GeneralScript::chooseSkill3 = -1;
+        gm().listSkillAccept = c.owned;
+        gm().AutoChooseSkill();
+        std::set<int> filled;
+        for (int s : {GeneralScript::chooseSkill1, GeneralScript::chooseSkill2, GeneralScript::chooseSkill3})
+            if (s != -1) filled.insert(s);
+        EXPECT_EQ(static_cast<int>(filled.size()), c.distinctSlotsFilled);
+    }
 }
 
 TEST_F(DeathmatchFixture, SpawnPointsAreDistinctOverManySeeds) {
@@ -189,6 +218,66 @@ TEST_F(DeathmatchFixture, BackEmptiesTheSlotsRestoresSoundAndLoadsTheStartScene)
     EXPECT_EQ(engine->scenes().activeSceneName(), "StartScene");
     EXPECT_EQ(GameManager::Instance(), nullptr);
     EXPECT_EQ(BattleSeam::current(), nullptr) << "the battle ends with its scene";
+}
+
+// A tap as a finger makes it, on the centre of a control of the scene.
+void tap(Engine& engine, const std::string& path) {
+    GameObject* control = engine.find(path);
+    ASSERT_NE(control, nullptr) << path;
+    const glm::vec2 at = rectTransformOf(*control).screenRect().center();
+    engine.input().pushPointer({1, PointerPhase::Down, at});
+    engine.frame(testing::BattleSceneFixture::kFrame);
+    engine.input().pushPointer({1, PointerPhase::Up, at});
+    engine.frame(testing::BattleSceneFixture::kFrame);
+}
+
+// The back control works in every state: over the full-screen skill choice, in a round, and over
+// the result.
+TEST_F(DeathmatchFixture, BackControlTappedInEveryStateLeavesTheBattle) {
+    enum class State { SkillChoice, Round, Result };
+    for (State state : {State::SkillChoice, State::Round, State::Result}) {
+        load(1);
+        frames(1);
+        if (state != State::SkillChoice) {
+            pickThreeSkills();
+            frames(90);
+        }
+        if (state == State::Result) {
+            gm().ShowResultGame();
+            frames(1);
+        }
+        ASSERT_EQ(gm().chooseSkills->activeSelf(), state == State::SkillChoice);
+        tap(*engine, "MainGame/BackControl/BtnBack");
+        frames(1);
+        EXPECT_EQ(engine->scenes().activeSceneName(), "StartScene") << "state " << static_cast<int>(state);
+    }
+}
+
+TEST_F(DeathmatchFixture, FirstRoundTanksArriveWithTheirEffect) {
+    frames(1);
+    ASSERT_TRUE(gm().prefabsTankAppear) << "the scene gives the arrival effect";
+    pickThreeSkills();
+    frames(1);
+    int arrivals = 0;
+    for (Transform* t : gm().assetsNT->transform().children())
+        if (t->gameObject().name() == "TankAppear(Clone)") ++arrivals;
+    EXPECT_EQ(arrivals, 4) << "the player and three competitors";
+}
+
+TEST_F(DeathmatchFixture, ResultCoversTheBattleHudAndTheLastMessage) {
+    frames(1);
+    gm().ShowResultGame();
+    frames(1);
+    GameObject* backdrop = engine->find("MainGame/ShowResultGame/Backdrop");
+    ASSERT_NE(backdrop, nullptr);
+    RectTransform& cover = rectTransformOf(*backdrop);
+    const Rect screen = cover.screenRect();
+    for (const char* path : {"MainGame/HUD/Message", "MainGame/HUD/BtnShoot"}) {
+        GameObject* under = engine->find(path);
+        ASSERT_NE(under, nullptr) << path;
+        const Rect r = rectTransformOf(*under).screenRect();
+        EXPECT_TRUE(screen.contains(r.min) && screen.contains(r.max())) << path << " shows beside the result";
+    }
 }
 
 TEST_F(DeathmatchFixture, DebugKeyPLeavesTheBattle) {

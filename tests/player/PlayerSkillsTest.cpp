@@ -37,23 +37,6 @@ protected:
     }
     int healthLost() { return health().m_StartingHealth - health().m_CurrentHealth; }
 
-    // A competitor laid out as the tanks are (root, hull, turret with its cannon), tagged for `mode`.
-    GameObject* competitor(const glm::vec3& at, const char* tag) {
-        GameObject* root = nullptr;
-        engine.build([&] {
-            root = engine.createObject("Competitor", &battle->competitorNT->transform());
-            root->setTag(tag);
-            root->transform().setPosition(at);
-            root->addComponent<BoxCollider>()->setSize({2, 1.5f, 2.5f});
-            root->addComponent<Rigidbody>()->setIsKinematic(true);
-            GameObject* hull = engine.createObject("Hull", &root->transform());
-            engine.createObject("HullMesh", &hull->transform());
-            GameObject* turret = engine.createObject("Turret", &hull->transform());
-            turret->addComponent<CompetitorShooting>()->setEnabled(false);
-            root->addComponent<CompetitorHealth>();
-        });
-        return root;
-    }
     static CompetitorShooting& cannonOf(GameObject& competitor) {
         return *competitor.transform().child(0)->child(1)->gameObject().getComponent<CompetitorShooting>();
     }

@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "SkillStage.h"
-#include "ai/CompetitorHealth.h"
-#include "ai/CompetitorShooting.h"
 #include "player/FloatingText.h"
 #include "player/FloatingTextController.h"
 #include "platform/ui/Text.h"
@@ -33,19 +31,7 @@ protected:
 
     // A deathmatch competitor at `at`, its box standing on the ground, in the target list.
     GameObject* competitor(const glm::vec3& at, const char* tag = Tags::kCompetitorMode1) {
-        GameObject* root = nullptr;
-        engine.build([&] {
-            root = engine.createObject("Competitor", &battle->competitorNT->transform());
-            root->setTag(tag);
-            root->transform().setPosition(at + glm::vec3(0, 0.75f, 0));
-            root->addComponent<BoxCollider>()->setSize({2, 1.5f, 2.5f});
-            root->addComponent<Rigidbody>()->setIsKinematic(true);
-            GameObject* hull = engine.createObject("Hull", &root->transform());
-            engine.createObject("HullMesh", &hull->transform());
-            GameObject* turretObject = engine.createObject("Turret", &hull->transform());
-            turretObject->addComponent<CompetitorShooting>()->setEnabled(false);
-            root->addComponent<CompetitorHealth>();
-        });
+        GameObject* root = SkillStage::competitor(at + glm::vec3(0, 0.75f, 0), tag);
         battle->targetTank.emplace_back(&root->transform());
         return root;
     }

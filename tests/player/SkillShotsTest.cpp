@@ -310,6 +310,41 @@ TEST_F(SkillShotsTest, ThePlaneStartsBesideAndBehindItsGroupAndFliesAtFifteen) {
     EXPECT_GT(glm::dot(plane.position() - before, turret().forward()), 14.9f) << "along the turret's aim";
 }
 
+// The turret outlives its tank's death and the round messages: what was still to come of a
+// skill is dropped, not fired from there nor by the next round's tank.
+TEST_F(SkillShotsTest, ATankOutOfPlayDropsWhatItsSkillsStillHadToFire) {
+    spawnTank();
+    struct DropCase {
+        const char* what;
+        int id;
+        int framesBefore;  // into the skill when the tank leaves play
+        Finder find;
+        int firedBefore;
+    };
+    const DropCase cases[] = {
+        {"triple after its first shell", 8, 5, &ShotStage::liveObjects<Skill9>, 1},
+        {"rockets after the first", 9, 5, &ShotStage::liveObjects<Skill10>, 1},
+        {"beam while charging", 18, 30, &ShotStage::liveObjects<Skill19>, 0},
+        {"any shot before it left", 14, 0, &ShotStage::liveObjects<Skill15>, 0},
+    };
+    for (const DropCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Ref<GameObject>> seen;
+        fresh((this->*c.find)(), seen);
+        skills->SwitchSkills(c.id);
+        frames(c.framesBefore);
+        EXPECT_EQ(static_cast<int>(fresh((this->*c.find)(), seen).size()), c.firedBefore);
+        tank->setActive(false);
+        frames(3 * 60);
+        EXPECT_TRUE(fresh((this->*c.find)(), seen).empty());
+        EXPECT_FALSE(GeneralScript::isSkill);
+        EXPECT_EQ(turret().find(Tags::kLightBulletCopy), nullptr) << "no charge is left on the turret";
+        tank->setActive(true);
+        frames(3 * 60);
+        EXPECT_TRUE(fresh((this->*c.find)(), seen).empty()) << "nothing follows when it is back";
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The teleport
 // ---------------------------------------------------------------------------------------------

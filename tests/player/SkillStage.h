@@ -12,6 +12,8 @@
 #include "../platform/TempFolder.h"
 #include "../state/TestBattle.h"
 
+#include "ai/CompetitorHealth.h"
+#include "ai/CompetitorShooting.h"
 #include "content/GameContent.h"
 #include "content/SkillHud.h"
 #include "content/SkillTemplates.h"
@@ -70,6 +72,24 @@ protected:
         tank = t;
         engine.frame(kFrame);
         return t;
+    }
+    // A competitor laid out as the tanks are (root with body, collider, tag and health; hull;
+    // turret with a cannon that holds the shields and does not fire), tagged for its battle.
+    GameObject* competitor(const glm::vec3& at, const char* tag) {
+        GameObject* root = nullptr;
+        engine.build([&] {
+            root = engine.createObject("Competitor", &battle->competitorNT->transform());
+            root->setTag(tag);
+            root->transform().setPosition(at);
+            root->addComponent<BoxCollider>()->setSize({2, 1.5f, 2.5f});
+            root->addComponent<Rigidbody>()->setIsKinematic(true);
+            GameObject* hull = engine.createObject("Hull", &root->transform());
+            engine.createObject("HullMesh", &hull->transform());
+            GameObject* turret = engine.createObject("Turret", &hull->transform());
+            turret->addComponent<CompetitorShooting>()->setEnabled(false);
+            root->addComponent<CompetitorHealth>();
+        });
+        return root;
     }
     // A ground below the tanks, so that falling shells have something to strike.
     GameObject* ground() {

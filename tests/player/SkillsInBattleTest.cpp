@@ -7,6 +7,9 @@
 #include "../platform/TempFolder.h"
 #include "ai/CompetitorShooting.h"
 #include "battle/GameManager.h"
+#include "battle/GameManagerLevels.h"
+#include "content/CampaignScene.h"
+#include "content/LevelTable.h"
 #include "state/DefaultProgress.h"
 #include "content/GameContent.h"
 #include "platform/Engine.h"
@@ -71,6 +74,28 @@ TEST_F(SkillsInBattle, ThreeItemsTappedOnThePanelOpenTheHudButtons) {
         EXPECT_TRUE(slot.ready());
         EXPECT_EQ(slot.imgSkill->sprite(), skills().imgSkill[static_cast<size_t>(expected[i])]);
     }
+}
+
+TEST_F(SkillsInBattle, KeysJKLPressTheThreeButtonsInACampaignLevelToo) {
+    gameInfor game = DefaultProgress::record();
+    for (skillInfor& s : game.skillInfor) s.isLock = true;
+    ProgressFile(folder.path()).write(game);
+    LevelTable::selectLevel(0);
+    GeneralScript::chooseSkill1 = 0;
+    GeneralScript::chooseSkill2 = 2;
+    GeneralScript::chooseSkill3 = 3;
+    engine = std::make_unique<Engine>(EngineConfig{1, folder.path(), {}});
+    GameContent::registerAll(*engine);
+    ASSERT_TRUE(engine->scenes().loadNow(CampaignScene::kName));
+    BattleController& level = *GameManagerLevels::Instance();
+    ASSERT_GE(framesUntil([&] { return level.m_RoundNumber == 1 && level.m_MessageText->text().empty(); }), 0);
+    for (const char* key : {"j", "k", "l"}) {
+        engine->input().pressKey(key);
+        frames(1);
+        engine->input().releaseKey(key);
+    }
+    frames(1);
+    EXPECT_EQ(GeneralScript::timesUseSkills, 3);
 }
 
 TEST_F(SkillsInBattle, KeysJKLPressTheThreeButtonsOnceTheTankIsInPlay) {

@@ -77,6 +77,36 @@ TEST_F(Cannon, VolleyEveryThirdShotCarriesOverADisable) {
     EXPECT_EQ(perShot, (std::vector<int>{1, 1, 5, 1, 1, 5}));
 }
 
+// The turret leaves the tank's hierarchy at start, so it stays active when the tank is switched off
+// (it died, or the round ended): it must not stay behind firing "ShellPlayer" shells.
+TEST_F(Cannon, InactiveTankParksItsTurretAndSilencesItsCannonUntilItComesBackReady) {
+    GameObject* tank = player(0, {4, 0, 6});
+    frames(2);
+    Transform& turret = cannon().transform();
+    ASSERT_NEAR(turret.position().x, 4.0f, 1e-3f);
+    cannon().Shooting();  // the reload now runs
+    frames(5);
+    const int played = audioLog().playCount("BulletNormal");
+
+    tank->setActive(false);
+    frames(1);
+    EXPECT_NEAR(turret.position().x, 999.0f, 1e-3f) << "parked with its tank";
+    EXPECT_NEAR(turret.position().z, 999.0f, 1e-3f);
+    touchFireButton(true);
+    frames(90);  // a held button and the reload time passing
+    touchFireButton(false);
+    frames(1);
+    EXPECT_EQ(shellsInFlight(), 0);
+    EXPECT_EQ(audioLog().playCount("BulletNormal"), played) << "a dead tank's cannon is silent";
+
+    tank->setActive(true);
+    cannon().currentCoolDownShoot = 0;  // mid-reload when the tank went away
+    cannon().Shooting();
+    EXPECT_EQ(audioLog().playCount("BulletNormal"), played + 1) << "the tank's activation makes its cannon ready";
+    frames(1);
+    EXPECT_NEAR(turret.position().x, 4.0f, 1e-3f) << "back on its tank";
+}
+
 TEST_F(Cannon, SplitShellBecomesThreeHalfSizeShellsFromTheTank) {
     player(6);
     ASSERT_EQ(cannon().m_FireTransformShell->childCount(), PlayerTankTemplate::muzzleCount(6));

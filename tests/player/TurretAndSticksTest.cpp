@@ -2,6 +2,7 @@
 // events.
 #include "PlayerArena.h"
 
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "player/FixedJoystick.h"
 #include "player/FixedJoystickTurn.h"
@@ -94,6 +95,18 @@ TEST_F(Sticks, FixedStickReadingsAndHandle) {
     ASSERT_NE(move, nullptr);
     ASSERT_NE(aim, nullptr);
     move->handleLimit = 2.0f;
+    // The overlay shows no aim stick (the turret aims by itself) and it takes no touch...
+    Image* aimBase = aim->gameObject().getComponent<Image>();
+    ASSERT_NE(aimBase, nullptr);
+    EXPECT_FALSE(aimBase->enabled());
+    engine->input().pushPointer({1, PointerPhase::Down, aim->joystickPosition + glm::vec2(40, 0)});
+    frames(1);
+    EXPECT_EQ(aim->inputVector, glm::vec2(0.0f));
+    engine->input().pushPointer({1, PointerPhase::Up, aim->joystickPosition + glm::vec2(40, 0)});
+    frames(1);
+    // ...but it keeps its rules: shown again, it reads like the movement stick.
+    aimBase->setEnabled(true);
+    aim->handle->gameObject().getComponent<Image>()->setEnabled(true);
     struct Case {
         glm::vec2 offsetInRadii;
         glm::vec2 reading;

@@ -258,6 +258,15 @@ TEST_F(ProgressFileTest, IncompleteFileIsCompletedFromTheDefaultsKeepingWhatItHo
              EXPECT_EQ(g.levelInfor[0].arrStar, (std::vector<int>{1, 0, 1}));
              EXPECT_EQ(g.skillInfor, defaults().skillInfor);
          }},
+        {"skill ids that are not their index",
+         [](Json& j) {
+             for (Json& s : j["skillInfor"]) s["id"] = 4;  // every owned skill the same id
+             j["skillInfor"][7]["isLock"] = true;
+         },
+         [](const gameInfor& g) {
+             for (size_t i = 0; i < g.skillInfor.size(); ++i) EXPECT_EQ(g.skillInfor[i].id, static_cast<int>(i));
+             EXPECT_TRUE(g.skillInfor[7].isLock);
+         }},
         {"records beyond the defaults are read (and not written back)",
          [](Json& j) {
              Json extra = j["tankInfor"][9];

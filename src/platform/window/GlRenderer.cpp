@@ -159,7 +159,9 @@ void GlRenderer::drawOverlayText(const std::vector<std::string>& lines, const gl
     float width = 0;
     for (const std::string& l : lines) width = std::max(width, atlas.measureWidth(l, kOverlayTextSize));
     const float height = atlas.lineHeight(kOverlayTextSize) * static_cast<float>(lines.size());
-    const glm::vec2 topLeft{kOverlayMargin, static_cast<float>(viewport.y) - kOverlayMargin};
+    // At the top in the middle: the corners hold a game's back and pause controls.
+    const glm::vec2 topLeft{std::max(kOverlayMargin, (static_cast<float>(viewport.x) - width) * 0.5f),
+                            static_cast<float>(viewport.y) - kOverlayMargin};
     const Rect box{{topLeft.x, topLeft.y - height}, {width, height}};
 
     glViewport(0, 0, viewport.x, viewport.y);

@@ -32,7 +32,8 @@ void WindowRunner::handle(const SDL_Event& event) {
         case SDLK_F11: window_.toggleFullscreen(); break;
         case SDLK_F3: overlay_.toggle(); break;
         case SDLK_ESCAPE:
-            if (engine_.onBackRequested) engine_.onBackRequested();
+            if (engine_.onPauseRequested) engine_.onPauseRequested();
+            else if (engine_.onBackRequested) engine_.onBackRequested();
             break;
         default: break;
         }
@@ -40,6 +41,11 @@ void WindowRunner::handle(const SDL_Event& event) {
     if (event.type == SDL_CONTROLLERBUTTONDOWN && event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK &&
         engine_.onBackRequested)
         engine_.onBackRequested();
+    if (event.type == SDL_CONTROLLERBUTTONDOWN && event.cbutton.button == SDL_CONTROLLER_BUTTON_START &&
+        engine_.onPauseRequested)
+        engine_.onPauseRequested();
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && engine_.onFocusLost)
+        engine_.onFocusLost();
     int w = 0, h = 0;
     SDL_GetWindowSize(window_.sdlWindow(), &w, &h);
     const glm::ivec2 drawable = window_.drawableSize();
