@@ -68,7 +68,12 @@ void TankShooting::start() { assetsNT = BattleSeam::currentEffectsContainer(); }
 // Every frame
 // ---------------------------------------------------------------------------------------------
 void TankShooting::update() {
-    if (!followTankActivation()) return;
+    if (!followTankActivation()) {
+        // Out of play the cannon is silent, but what its skills still had to fire is dropped and
+        // a plane already in the air flies on.
+        SkillShotDispatch::beforeCannon(*this);
+        return;
+    }
     reload();
     SkillShotDispatch::beforeCannon(*this);
     CannonRoutines::followBeam(*this);
