@@ -66,6 +66,14 @@ void BattleController::bindBackRequest() {
     };
 }
 
+void BattleController::resetBattleCounters() {
+    GeneralScript::pointKills = 0;
+    GeneralScript::pointAssits = 0;
+    GeneralScript::timesUseSkills = 0;
+    GeneralScript::competitorSkillUses = 0;
+    GeneralScript::killInARow = 0;
+}
+
 void BattleController::buildArena(const Prefab& arena, bool disableHazards) {
     mapGame = engine().instantiate(arena, &maps->transform());
     identifyArena(disableHazards);

@@ -78,6 +78,8 @@ public:
     GameObject* effectsContainer() const override;
 
 protected:
+    // The per-battle counters of the shared state back at 0: kills, assists, skill uses, kills in a row.
+    static void resetBattleCounters();
     // Escape in the window (and the "p" key of the deathmatch) leaves as the back control does.
     void bindBackRequest();
     // Builds `arena` under `maps` as mapGame, names chooseMaps after its first child, takes its

@@ -25,11 +25,7 @@ void GameManager::awake() {
     instance = this;
     publish(*this);
     GeneralScript::setMode(BattleMode::Deathmatch);
-    GeneralScript::pointKills = 0;
-    GeneralScript::pointAssits = 0;
-    GeneralScript::timesUseSkills = 0;
-    GeneralScript::competitorSkillUses = 0;
-    GeneralScript::killInARow = 0;
+    resetBattleCounters();
     GeneralScript::clearSkillEffects();
     m_NumRoundsToWin = 5;
     bindBackRequest();

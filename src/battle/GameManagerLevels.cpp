@@ -80,11 +80,7 @@ void GameManagerLevels::start() {
         return;
     }
     totalAIInMap = GeneralScript::totalTankMode2 + GeneralScript::totalBossMode2;
-    GeneralScript::pointKills = 0;
-    GeneralScript::pointAssits = 0;
-    GeneralScript::timesUseSkills = 0;
-    GeneralScript::competitorSkillUses = 0;
-    GeneralScript::killInARow = 0;
+    resetBattleCounters();
     GeneralScript::pointStarLevels = 0;
     if (mainGame) mainGame->setActive(true);
     if (chooseSkills) chooseSkills->setActive(true);
