@@ -55,9 +55,9 @@ std::vector<SpritePtr> MenuPictures::mapBackdrops(Engine& engine) {
     for (int map = 0; map < LevelTable::kMaps; ++map) {
         const ArenaCatalog::Theme& th = themeOfMap(map);
         out.push_back(SkillIcons::picture(engine, "MenuMapBackdrop" + std::to_string(map), kBackdropSize,
-                                          [&th](IconCanvas& c) {
-                                              gradient(c, shade(th.sky, 0.8f), shade(th.ground, 0.55f));
-                                              c.box({0, 0.3f}, {1, 0.33f}, 0, {th.accent.r, th.accent.g, th.accent.b, 0.6f});
+                                          [t = &th](IconCanvas& c) {
+                                              gradient(c, shade(t->sky, 0.8f), shade(t->ground, 0.55f));
+                                              c.box({0, 0.3f}, {1, 0.33f}, 0, {t->accent.r, t->accent.g, t->accent.b, 0.6f});
                                           }));
     }
     return out;
@@ -67,8 +67,8 @@ std::vector<SpritePtr> MenuPictures::levelTiles(Engine& engine) {
     std::vector<SpritePtr> out;
     for (int map = 0; map < LevelTable::kMaps; ++map) {
         const ArenaCatalog::Theme& th = themeOfMap(map);
-        out.push_back(SkillIcons::picture(engine, "MenuLevelTile" + std::to_string(map), kIconSize, [&th](IconCanvas& c) {
-            gradient(c, shade(th.accent, 0.9f), shade(th.wall, 0.7f));
+        out.push_back(SkillIcons::picture(engine, "MenuLevelTile" + std::to_string(map), kIconSize, [t = &th](IconCanvas& c) {
+            gradient(c, shade(t->accent, 0.9f), shade(t->wall, 0.7f));
         }));
     }
     return out;

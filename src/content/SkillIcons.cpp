@@ -207,20 +207,21 @@ const std::array<IconStyle, kSkillIds>& styles() {
     return table;
 }
 
-// Painted once per run: every engine (each battle scene of a test run makes a new one) gets a copy.
-const std::vector<std::uint8_t>& painted(const std::string& name, int size, const std::function<void(IconCanvas&)>& paint) {
-    static std::map<std::string, std::vector<std::uint8_t>> cache;
+// Painted once per run, on the first draw: the sprites of every engine of the run (each battle
+// scene of a test run makes a new one) share the pixels, and a headless run never paints.
+std::shared_ptr<const Sprite::Pixels> painted(const std::string& name, int size, const std::function<void(IconCanvas&)>& paint) {
+    static std::map<std::string, std::shared_ptr<const Sprite::Pixels>> cache;
     auto it = cache.find(name);
     if (it != cache.end()) return it->second;
     IconCanvas canvas(size);
     paint(canvas);
-    return cache.emplace(name, canvas.pixels()).first->second;
+    return cache.emplace(name, std::make_shared<const Sprite::Pixels>(canvas.pixels())).first->second;
 }
 
-SpritePtr made(Engine& engine, const std::string& name, int size, const std::function<void(IconCanvas&)>& paint) {
+SpritePtr made(Engine& engine, const std::string& name, int size, std::function<void(IconCanvas&)> paint) {
     SpriteRegistry& sprites = engine.service<SpriteRegistry>();
     if (SpritePtr known = sprites.find(name)) return known;
-    return sprites.add(name, {size, size}, painted(name, size, paint));
+    return sprites.add(name, {size, size}, [name, size, paint = std::move(paint)] { return painted(name, size, paint); });
 }
 
 void paintTank(IconCanvas& c, int type) {
@@ -243,17 +244,17 @@ void paintTank(IconCanvas& c, int type) {
 } // namespace
 
 SpritePtr SkillIcons::picture(Engine& engine, const std::string& name, int size,
-                              const std::function<void(IconCanvas&)>& paint) {
-    return made(engine, name, size, paint);
+                              std::function<void(IconCanvas&)> paint) {
+    return made(engine, name, size, std::move(paint));
 }
 
 std::vector<SpritePtr> SkillIcons::skillIcons(Engine& engine) {
     std::vector<SpritePtr> icons;
     for (int id = 0; id < kSkillIds; ++id) {
         const IconStyle& style = styles()[static_cast<size_t>(id)];
-        icons.push_back(made(engine, iconName(id), kIconSize, [&](IconCanvas& c) {
-            c.badge(style.badge);
-            style.glyph(c);
+        icons.push_back(made(engine, iconName(id), kIconSize, [s = &style](IconCanvas& c) {
+            c.badge(s->badge);
+            s->glyph(c);
         }));
     }
     return icons;

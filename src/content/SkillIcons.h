@@ -1,5 +1,6 @@
 // The generated pictures of the skill screens: an icon per skill id, a top view per tank type,
-// and the picked and locked marks of the choice panel. Made once per engine, on first use.
+// and the picked and locked marks of the choice panel. Made once per engine, on first use, and
+// painted when first drawn.
 #pragma once
 #include <functional>
 #include <string>
@@ -25,10 +26,10 @@ public:
     static SpritePtr tick(Engine& engine);
     static SpritePtr lock(Engine& engine);
 
-    // A square picture of `size` pixels under `name`: painted once per run, registered once per
-    // engine (the start menu's pictures are made this way too).
-    static SpritePtr picture(Engine& engine, const std::string& name, int size,
-                             const std::function<void(IconCanvas&)>& paint);
+    // A square picture of `size` pixels under `name`: registered once per engine, painted once per
+    // run when first drawn, so `paint` must keep no reference to anything that may die first (the
+    // start menu's pictures are made this way too).
+    static SpritePtr picture(Engine& engine, const std::string& name, int size, std::function<void(IconCanvas&)> paint);
 
     static std::string iconName(int id) { return "SkillIcon" + std::to_string(id); }
     static std::string tankPictureName(int type) { return "TankPicture" + std::to_string(type); }

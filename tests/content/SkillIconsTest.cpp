@@ -13,7 +13,7 @@ namespace {
 
 int opaquePixels(const Sprite& s) {
     int n = 0;
-    for (size_t i = 3; i < s.pixels.size(); i += 4) n += s.pixels[i] > 200;
+    for (size_t i = 3; i < s.pixels().size(); i += 4) n += s.pixels()[i] > 200;
     return n;
 }
 
@@ -30,17 +30,18 @@ TEST(SkillIcons, EverySkillAndTankHasItsOwnPicture) {
         ASSERT_EQ(set.sprites.size(), set.count);
         for (const SpritePtr& s : set.sprites) {
             ASSERT_TRUE(s);
-            EXPECT_EQ(s->size, glm::ivec2(set.size));
-            EXPECT_EQ(s->pixels.size(), static_cast<size_t>(set.size * set.size * 4));
-            EXPECT_GT(opaquePixels(*s), set.size * set.size / 10) << s->name << " shows something";
+            EXPECT_FALSE(s->painted()) << s->name() << " waits for its first draw";
+            EXPECT_EQ(s->size(), glm::ivec2(set.size));
+            EXPECT_EQ(s->pixels().size(), static_cast<size_t>(set.size * set.size * 4));
+            EXPECT_GT(opaquePixels(*s), set.size * set.size / 10) << s->name() << " shows something";
         }
         for (size_t i = 0; i < set.count; ++i)
             for (size_t j = i + 1; j < set.count; ++j)
-                EXPECT_FALSE(set.sprites[i]->pixels == set.sprites[j]->pixels) << "pictures " << i << " and " << j << " alike";
+                EXPECT_FALSE(set.sprites[i]->pixels() == set.sprites[j]->pixels()) << "pictures " << i << " and " << j << " alike";
     }
-    // A second engine gets the same pictures, registered under the same names.
+    // A second engine gets the same pictures, registered under the same names, sharing the bytes.
     Engine other;
-    EXPECT_EQ(SkillIcons::skillIcons(other)[7]->pixels, sets[0].sprites[7]->pixels);
+    EXPECT_EQ(&SkillIcons::skillIcons(other)[7]->pixels(), &sets[0].sprites[7]->pixels());
     EXPECT_TRUE(other.service<SpriteRegistry>().contains(SkillIcons::iconName(7)));
 }
 

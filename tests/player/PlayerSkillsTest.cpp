@@ -139,7 +139,7 @@ TEST_F(PlayerSkillsTest, HudButtonsShowTheirIconTheReloadAndWhetherTheyAreReady)
         const int id = slot.idSkill;
         EXPECT_EQ(slot.imgSkill->sprite(), skills->imgSkill[static_cast<size_t>(id)]);
         EXPECT_EQ(slot.skillIcon->sprite(), skills->imgSkill[static_cast<size_t>(id)]);
-        EXPECT_EQ(slot.imgSkill->sprite()->size, glm::ivec2(128)) << "at the sprite's own size";
+        EXPECT_EQ(slot.imgSkill->sprite()->size(), glm::ivec2(128)) << "at the sprite's own size";
         EXPECT_TRUE(slot.button->interactable());
     }
     frames(1);

@@ -987,12 +987,22 @@ void PhysicsWorld::removeCollider(Collider& c) {
     Rigidbody* body = c.body_;
     if (body) {
         std::erase(body->colliders_, &c);
-        rebuildBody(*body);
+        // A body leaving in the same pass would be rebuilt only to be removed right after.
+        if (body->gameObject().leavingPlay()) setBodyAside(*body);
+        else rebuildBody(*body);
     }
     c.world_ = nullptr;
     contacts_.colliderLeft(c);  // the record still names c's body
     c.body_ = nullptr;
     c.shape_.reset();
+}
+
+void PhysicsWorld::setBodyAside(Rigidbody& b) {
+    extractBody(b);
+    for (Collider* c : b.colliders_) dropBulletParts(*c);
+    b.shapeMembers_.clear();
+    b.body_->setCollisionShape(b.placeholder_.get());
+    b.compound_.reset();
 }
 
 void PhysicsWorld::rebuildCollider(Collider& c) {

@@ -14,7 +14,7 @@ void Image::setFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f,
 
 void Image::setNativeSize() {
     if (!sprite_) return;
-    rectTransform().setSize(glm::vec2(sprite_->size));
+    rectTransform().setSize(glm::vec2(sprite_->size()));
 }
 
 } // namespace ta

@@ -10,38 +10,38 @@ constexpr int kMissingSize = 64;
 constexpr int kMissingCheck = 16;  // magenta and black squares: impossible to mistake for art
 
 SpritePtr makeMissing() {
-    auto sprite = std::make_shared<Sprite>();
-    sprite->name = SpriteRegistry::kMissingName;
-    sprite->size = {kMissingSize, kMissingSize};
-    sprite->pixels.resize(kMissingSize * kMissingSize * 4);
+    Sprite::Pixels pixels(kMissingSize * kMissingSize * 4);
     for (int y = 0; y < kMissingSize; ++y)
         for (int x = 0; x < kMissingSize; ++x) {
             const bool magenta = ((x / kMissingCheck) + (y / kMissingCheck)) % 2 == 0;
-            std::uint8_t* p = &sprite->pixels[(y * kMissingSize + x) * 4];
+            std::uint8_t* p = &pixels[(y * kMissingSize + x) * 4];
             p[0] = magenta ? 255 : 0;
             p[1] = 0;
             p[2] = magenta ? 255 : 0;
             p[3] = 255;
         }
-    return sprite;
+    return std::make_shared<const Sprite>(SpriteRegistry::kMissingName, glm::ivec2(kMissingSize), std::move(pixels));
+}
+
+glm::ivec2 usableSize(const std::string& name, glm::ivec2 nativeSize) {
+    if (nativeSize.x >= 0 && nativeSize.y >= 0) return nativeSize;
+    Log::warn("ui", "sprite \"{}\" has a negative size; made empty", name);
+    return glm::max(nativeSize, glm::ivec2(0));
 }
 } // namespace
 
 SpriteRegistry::SpriteRegistry(Engine&) : missing_(makeMissing()) {}
 
-SpritePtr SpriteRegistry::add(const std::string& name, glm::ivec2 nativeSize, std::vector<std::uint8_t> pixels) {
-    if (nativeSize.x < 0 || nativeSize.y < 0) {
-        Log::warn("ui", "sprite \"{}\" has a negative size; made empty", name);
-        nativeSize = glm::max(nativeSize, glm::ivec2(0));
-    }
-    const size_t expected = static_cast<size_t>(nativeSize.x) * static_cast<size_t>(nativeSize.y) * 4;
-    if (!pixels.empty() && pixels.size() != expected) {
-        Log::warn("ui", "sprite \"{}\": {} bytes of pixels for {} x {}; pixels dropped", name, pixels.size(),
-                  nativeSize.x, nativeSize.y);
-        pixels.clear();
-    }
-    auto sprite = std::make_shared<Sprite>(Sprite{name, nativeSize, std::move(pixels)});
-    sprites_[name] = sprite;
+SpritePtr SpriteRegistry::add(const std::string& name, glm::ivec2 nativeSize, Sprite::Pixels pixels) {
+    return keep(std::make_shared<const Sprite>(name, usableSize(name, nativeSize), std::move(pixels)));
+}
+
+SpritePtr SpriteRegistry::add(const std::string& name, glm::ivec2 nativeSize, Sprite::Painter painter) {
+    return keep(std::make_shared<const Sprite>(name, usableSize(name, nativeSize), std::move(painter)));
+}
+
+SpritePtr SpriteRegistry::keep(SpritePtr sprite) {
+    sprites_[sprite->name()] = sprite;
     return sprite;
 }
 

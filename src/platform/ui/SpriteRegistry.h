@@ -16,7 +16,9 @@ public:
     explicit SpriteRegistry(Engine&);
 
     // Replaces a sprite of the same name. Pixels of the wrong length are dropped with a warning.
-    SpritePtr add(const std::string& name, glm::ivec2 nativeSize, std::vector<std::uint8_t> pixels = {});
+    SpritePtr add(const std::string& name, glm::ivec2 nativeSize, Sprite::Pixels pixels = {});
+    // A sprite painted when first drawn.
+    SpritePtr add(const std::string& name, glm::ivec2 nativeSize, Sprite::Painter painter);
     bool contains(const std::string& name) const { return sprites_.count(name) > 0; }
     // The sprite, or null (no warning).
     SpritePtr find(const std::string& name) const;
@@ -28,6 +30,8 @@ public:
     static SpriteRegistry& current();
 
 private:
+    SpritePtr keep(SpritePtr sprite);
+
     std::map<std::string, SpritePtr> sprites_;
     SpritePtr missing_;
 };

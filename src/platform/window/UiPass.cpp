@@ -131,7 +131,7 @@ void UiPass::drawImage(const UiDrawItem& item) {
     const GlTexture* texture = textures_.get(image.sprite());
     batch_.setTexture(texture);
     Rect rect = item.localRect;
-    if (image.preserveAspect() && image.sprite()) rect = fitAspect(rect, glm::vec2(image.sprite()->size));
+    if (image.preserveAspect() && image.sprite()) rect = fitAspect(rect, glm::vec2(image.sprite()->size()));
     if (image.type() == Image::Type::Filled && image.fillMethod() == Image::FillMethod::Radial360) {
         const std::vector<glm::vec2> fan = radialFan(rect, image.fillAmount());
         for (size_t i = 0; i + 2 < fan.size(); i += 3) {

@@ -122,7 +122,7 @@ TEST_F(UiScene, NativeSizeComesFromTheSpriteRegistry) {
     EXPECT_EQ(o->getComponent<RectTransform>()->size(), glm::vec2(48, 32));
     img->setSprite("no such picture");
     EXPECT_EQ(img->sprite(), sprites.missing());
-    EXPECT_EQ(sprites.add("bad", {2, 2}, std::vector<std::uint8_t>(3))->pixels.size(), 0u);  // wrong length dropped
+    EXPECT_EQ(sprites.add("bad", {2, 2}, std::vector<std::uint8_t>(3))->pixels().size(), 0u);  // wrong length dropped
 }
 
 TEST_F(UiScene, TwoColumnGridPlacesItsChildrenRowByRow) {
