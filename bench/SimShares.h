@@ -11,6 +11,7 @@
 #include "ai/NavigationStopwatch.h"
 #include "app/HeadlessBattle.h"
 #include "app/LaunchOptions.h"
+#include "app/NavMeshBake.h"
 #include "content/GameContent.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -92,6 +93,7 @@ void benchWholeBattles(benchmark::State& state, LaunchOptions options, Run run) 
     for (auto _ : state) {
         EngineConfig cfg;
         cfg.seed = seed++;
+        cfg.bakedFolder = NavMeshBake::shippedFolder();  // as the game reads them
         Engine engine(cfg);
         GameContent::registerAll(engine);
         shares.watch(engine);

@@ -15,7 +15,7 @@ namespace ta {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tankarena [--seed N] [--data-dir DIR] [--log-level LEVEL] [play|sim] [options]\n"
+    "Usage: tankarena [--seed N] [--data-dir DIR] [--log-level LEVEL] [play|sim|bake] [options]\n"
     "       tankarena --help lists the options.\n";
 
 // Simulated seconds: about eleven days, far past any battle, and few enough frames to count.
@@ -151,6 +151,9 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
         ->check(CLI::IsMember({"deathmatch", "campaign"}));
     play->add_option("--script", o.script, "Play the steps of this file (taps, keys, screenshots) at the fixed frame time");
 
+    CLI::App* bake = app.add_subcommand("bake", "Build the arenas' navigation meshes into FOLDER (the build does this)");
+    bake->add_option("folder", o.bakeFolder, "The folder that receives them")->required();
+
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         app.parse(reversed);
@@ -166,7 +169,9 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     if (o.seedGiven) o.seed = *seedValue(common.seed);
     if (!common.dataDir.empty()) o.dataDir = common.dataDir;
     if (!common.logLevel.empty()) o.logLevel = kLogLevels.at(common.logLevel);
-    if (sim->parsed()) {
+    if (bake->parsed()) {
+        o.command = LaunchOptions::Command::Bake;
+    } else if (sim->parsed()) {
         o.command = LaunchOptions::Command::Sim;
         if (!distinct(o.skills)) return usageError("--skills needs three different skill ids");
         if (o.scene.empty() && o.mode.empty()) return usageError("sim needs --scene NAME or --mode deathmatch|campaign");

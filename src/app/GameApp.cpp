@@ -10,6 +10,7 @@
 #include "app/CampaignRun.h"
 #include "app/CampaignSim.h"
 #include "app/DeathmatchSim.h"
+#include "app/NavMeshBake.h"
 #include "app/PlayScript.h"
 #include "app/WindowPlay.h"
 #include "content/CampaignScene.h"
@@ -106,6 +107,7 @@ std::string prepareStorage(const LaunchOptions& o, bool simulation, Storage& s) 
 } // namespace
 
 int GameApp::run(const LaunchOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.command == LaunchOptions::Command::Bake) return NavMeshBake::run(options.bakeFolder, out, err);
     if (options.command == LaunchOptions::Command::Sim) return runSim(options, out, err);
     return runPlay(options, out, err);
 }
@@ -120,6 +122,7 @@ int GameApp::runSim(const LaunchOptions& o, std::ostream& out, std::ostream& err
     cfg.seed = o.seed;
     cfg.dataFolder = storage.data;
     cfg.cacheFolder = storage.cache;
+    cfg.bakedFolder = NavMeshBake::shippedFolder();
     Engine engine(cfg);
     GameContent::registerAll(engine);
     if (!o.scene.empty()) {
@@ -169,6 +172,7 @@ int GameApp::runPlay(const LaunchOptions& o, std::ostream& out, std::ostream& er
     cfg.seed = o.seedGiven ? o.seed : static_cast<std::uint64_t>(std::random_device{}());
     cfg.dataFolder = storage.data;
     cfg.cacheFolder = storage.cache;
+    cfg.bakedFolder = NavMeshBake::shippedFolder();
     Engine engine(cfg);
     GameContent::registerAll(engine);
     // Play opens on the start menu; --level opens that level as its mission screen would set it

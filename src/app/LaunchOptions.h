@@ -11,7 +11,7 @@
 namespace ta {
 
 struct LaunchOptions {
-    enum class Command { Play, Sim, Help };
+    enum class Command { Play, Sim, Bake, Help };
     Command command = Command::Play;
     std::uint64_t seed = 1;
     bool seedGiven = false;
@@ -39,6 +39,9 @@ struct LaunchOptions {
     // sim: play on level after level up to this one (shown number); 0 = the one level only
     int through = 0;
     std::vector<int> skills;        // three skill ids for the slots; empty: the automatic choice
+
+    // bake: the folder that receives the arenas' navigation meshes
+    std::filesystem::path bakeFolder;
 
     // play: a script of taps, keys and screenshots run at the fixed frame time (PlayScript)
     std::string script;

@@ -49,6 +49,12 @@ std::filesystem::path DataFolder::resolve(const std::optional<std::filesystem::p
     return home() / ".local" / "share" / "tankarena";
 }
 
+std::filesystem::path DataFolder::executableFolder() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path{} : self.parent_path();
+}
+
 std::filesystem::path DataFolder::resolveCache(const std::optional<std::filesystem::path>& commandLine) {
     if (commandLine) return *commandLine / "cache";
     if (auto x = env("XDG_CACHE_HOME")) return *x / "tankarena";

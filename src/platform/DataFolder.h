@@ -15,6 +15,9 @@ public:
     // $XDG_CACHE_HOME/tankarena, else ~/.cache/tankarena; inside the data folder when --data-dir
     // was given.
     static std::filesystem::path resolveCache(const std::optional<std::filesystem::path>& commandLine);
+    // The folder of the running executable, where what is built with the game lies beside it;
+    // empty when the system does not say.
+    static std::filesystem::path executableFolder();
     // Creates the folder and checks that a file can be written in it. Empty on success, else a
     // message naming the folder.
     static std::string prepare(const std::filesystem::path& folder);

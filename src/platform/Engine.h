@@ -29,6 +29,8 @@ struct EngineConfig {
     std::uint64_t seed = 1;
     std::filesystem::path dataFolder;   // empty: no storage (most tests)
     std::filesystem::path cacheFolder;
+    // Read only: navigation meshes built with the game for its arenas (empty: none).
+    std::filesystem::path bakedFolder;
 };
 
 class Engine {

@@ -57,7 +57,7 @@ protected:
     }
 
     testing::TempFolder folder;
-    Engine engine{EngineConfig{1, folder.path(), {}}};
+    Engine engine{EngineConfig{.seed = 1, .dataFolder = folder.path(), .cacheFolder = {}, .bakedFolder = {}}};
     GameObject* canvas = nullptr;
 };
 

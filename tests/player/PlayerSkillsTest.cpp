@@ -410,17 +410,24 @@ struct RainShell {
 };
 
 // Every rain shell and marker as it first appears (the frame it is made it has not moved yet).
+// Known objects are held by weak reference: a new shell may take the address of one that burst.
 struct RainWatch {
     std::vector<RainShell> shells;
     std::vector<glm::vec3> markers;
-    std::set<const GameObject*> seen;
+    std::vector<Ref<GameObject>> seen;
 
+    bool firstSight(GameObject* o) {
+        for (const Ref<GameObject>& r : seen)
+            if (r.get() == o) return false;
+        seen.emplace_back(o);
+        return true;
+    }
     void look(const std::vector<GameObject*>& shellsNow, const std::vector<GameObject*>& markersNow, int frame) {
         for (GameObject* s : shellsNow)
-            if (seen.insert(s).second)
+            if (firstSight(s))
                 shells.push_back({s->transform().position(), frame, s->tag(), s->getComponent<Rigidbody>()->velocity()});
         for (GameObject* m : markersNow)
-            if (seen.insert(m).second) markers.push_back(m->transform().position());
+            if (firstSight(m)) markers.push_back(m->transform().position());
     }
 };
 

@@ -138,7 +138,7 @@ protected:
     }
 
     testing::TempFolder folder;
-    Engine engine{EngineConfig{1, folder.path(), {}}};
+    Engine engine{EngineConfig{.seed = 1, .dataFolder = folder.path(), .cacheFolder = {}, .bakedFolder = {}}};
     testing::TestBattle* battle = nullptr;
     PlayerSkills* skills = nullptr;
     GameObject* tank = nullptr;

@@ -90,19 +90,32 @@ void count(int NavMeshCache::Counts::*field) {
     ++(m.counts.*field);
 }
 
-Tile readFile(const std::filesystem::path& path, const std::string& key) {
+// The tile stored for `key` in `folder`, or null. A file that is there but does not hold exactly
+// this key's tile is counted in `rejected` and ignored.
+Tile readFile(const std::filesystem::path& folder, const std::string& key, int NavMeshCache::Counts::*hit) {
+    if (folder.empty()) return nullptr;
+    const std::filesystem::path path = NavMeshCache::fileFor(folder, key);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return nullptr;
     const std::optional<std::string> bytes = AtomicFile::read(path);
     std::string why = "unreadable";
     std::vector<unsigned char> tile = bytes ? NavMeshCache::decodeFile(*bytes, key, &why) : std::vector<unsigned char>{};
     if (tile.empty()) {
-        Log::info("nav", "cached navigation mesh {} is not used ({}); building it again", path.string(), why);
+        Log::info("nav", "stored navigation mesh {} is not used ({})", path.string(), why);
         count(&NavMeshCache::Counts::filesRejected);
         return nullptr;
     }
-    count(&NavMeshCache::Counts::fileHits);
+    count(hit);
     return std::make_shared<const std::vector<unsigned char>>(std::move(tile));
+}
+
+// A tile read from a file, opened; Detour checks the tile's own header too, and a tile it refuses
+// is as good as none.
+std::shared_ptr<NavMeshData> openStored(const std::string& key, Tile tile) {
+    if (!tile) return nullptr;
+    std::shared_ptr<NavMeshData> mesh = NavMeshData::fromTile(*tile);
+    if (mesh) keepInMemory(key, std::move(tile));
+    return mesh;
 }
 
 void writeFile(const std::filesystem::path& path, const std::string& key, const std::vector<unsigned char>& tile) {
@@ -173,25 +186,18 @@ std::vector<unsigned char> NavMeshCache::decodeFile(const std::string& bytes, co
 }
 
 std::shared_ptr<NavMeshData> NavMeshCache::obtain(const NavMeshSource& source, const NavMeshBuildSettings& settings,
-                                                  const std::filesystem::path& cacheFolder) {
+                                                  const std::filesystem::path& cacheFolder,
+                                                  const std::filesystem::path& bakedFolder) {
     const std::string key = keyOf(source, settings);
     if (Tile tile = findInMemory(key)) return NavMeshData::fromTile(*tile);
-    const std::filesystem::path file = cacheFolder.empty() ? std::filesystem::path{} : fileFor(cacheFolder, key);
-    if (!file.empty()) {
-        if (Tile tile = readFile(file, key)) {
-            // Detour checks the tile's own header too; a tile it refuses is rebuilt below.
-            if (auto mesh = NavMeshData::fromTile(*tile)) {
-                keepInMemory(key, std::move(tile));
-                return mesh;
-            }
-        }
-    }
+    if (auto mesh = openStored(key, readFile(bakedFolder, key, &Counts::bakedHits))) return mesh;
+    if (auto mesh = openStored(key, readFile(cacheFolder, key, &Counts::fileHits))) return mesh;
     count(&Counts::builds);
     auto tile = std::make_shared<const std::vector<unsigned char>>(NavMeshBuilder::buildTile(source, settings));
     if (tile->empty()) return nullptr;
     std::shared_ptr<NavMeshData> mesh = NavMeshData::fromTile(*tile);
     if (!mesh) return nullptr;
-    if (!file.empty()) writeFile(file, key, *tile);
+    if (!cacheFolder.empty()) writeFile(fileFor(cacheFolder, key), key, *tile);
     keepInMemory(key, std::move(tile));
     return mesh;
 }

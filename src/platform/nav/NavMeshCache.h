@@ -1,6 +1,7 @@
 // Navigation meshes by the geometry they were built from. An arena template always lays out the
 // same colliders, so its mesh is built once and reused: kept in memory for the life of the
-// process, and in the cache folder between runs when there is one.
+// process, and in the cache folder between runs when there is one. The game also ships the meshes
+// of its arenas, built with it, in a folder that is only ever read.
 //
 // The key is the exact input: every box (centre, size, rotation, in order) and every build
 // setting, bit for bit, behind a format version. A file is trusted only when its magic, version,
@@ -24,10 +25,12 @@ public:
     static constexpr std::uint32_t kFormatVersion = 1;
     static constexpr size_t kMaxMemoryEntries = 16;  // more than the arenas of the game
 
-    // The mesh for this input: from memory, else from `cacheFolder` (skipped when empty), else
-    // built and kept in both. Null when the builder gives none.
+    // The mesh for this input: from memory, else from `bakedFolder`, else from `cacheFolder`
+    // (either skipped when empty), else built and kept in memory and in `cacheFolder`. Null when
+    // the builder gives none.
     static std::shared_ptr<NavMeshData> obtain(const NavMeshSource& source, const NavMeshBuildSettings& settings,
-                                               const std::filesystem::path& cacheFolder);
+                                               const std::filesystem::path& cacheFolder,
+                                               const std::filesystem::path& bakedFolder = {});
 
     static std::string keyOf(const NavMeshSource& source, const NavMeshBuildSettings& settings);
     static std::filesystem::path fileFor(const std::filesystem::path& cacheFolder, const std::string& key);
@@ -37,6 +40,7 @@ public:
         int builds = 0;
         int memoryHits = 0;
         int fileHits = 0;
+        int bakedHits = 0;
         int filesRejected = 0;
     };
     static Counts counts();

@@ -63,7 +63,7 @@ NavMeshSource NavMeshSurface::collectSources() const {
 
 bool NavMeshSurface::build() {
     // Arenas made from one template have the same colliders: their mesh is built once.
-    data_ = NavMeshCache::obtain(collectSources(), settings, engine().config().cacheFolder);
+    data_ = NavMeshCache::obtain(collectSources(), settings, engine().config().cacheFolder, engine().config().bakedFolder);
     if (!data_) Log::warn("nav", "\"{}\" has no navigation mesh", name());
     return data_ != nullptr;
 }

@@ -174,6 +174,38 @@ TEST_F(NavMeshCacheTest, ADamagedOrForeignFileIsNotTrustedAndIsReplaced) {
     }
 }
 
+// The meshes shipped with the game: read before the player's cache, never written, and, like any
+// file, used only for exactly their own geometry.
+TEST_F(NavMeshCacheTest, AShippedMeshIsReadFirstAndNeverWritten) {
+    ta::testing::TempFolder shipped;
+    const std::string key = NavMeshCache::keyOf(walledGround(), {});
+    ASSERT_TRUE(obtain(walledGround(), {}, shipped.path()));  // as the game's build bakes it
+    const std::filesystem::path file = NavMeshCache::fileFor(shipped.path(), key);
+    const std::string baked = readAll(file);
+
+    NavMeshCache::reset();  // a run of the game
+    const auto fromShipped = NavMeshCache::obtain(walledGround(), {}, cache.path(), shipped.path());
+    EXPECT_EQ(NavMeshCache::counts().builds, 0);
+    EXPECT_EQ(NavMeshCache::counts().bakedHits, 1);
+    EXPECT_EQ(NavMeshCache::counts().fileHits, 0);
+    EXPECT_FALSE(std::filesystem::exists(NavMeshCache::fileFor(cache.path(), key))) << "nothing copied to the cache";
+    EXPECT_GE(pathOn(fromShipped).size(), 3u);
+
+    // A shipped file that does not fit the arena any more (the arena changed after the bake) is
+    // passed over, the mesh built and kept in the player's cache, and the shipped file left alone.
+    NavMeshSource open = walledGround();
+    open.obstacles.clear();
+    writeAll(file, NavMeshCache::encodeFile(NavMeshCache::keyOf(open, {}), NavMeshBuilder::buildTile(open)));
+    NavMeshCache::reset();
+    const auto rebuilt = NavMeshCache::obtain(walledGround(), {}, cache.path(), shipped.path());
+    EXPECT_EQ(NavMeshCache::counts().builds, 1);
+    EXPECT_EQ(NavMeshCache::counts().filesRejected, 1);
+    EXPECT_GE(pathOn(rebuilt).size(), 3u);  // the wall is there
+    EXPECT_TRUE(std::filesystem::exists(NavMeshCache::fileFor(cache.path(), key)));
+    EXPECT_NE(readAll(file), baked);
+    EXPECT_EQ(NavMeshCache::decodeFile(readAll(file), key), std::vector<unsigned char>{}) << "left as it was";
+}
+
 TEST_F(NavMeshCacheTest, AnUnwritableCacheFolderStillGivesAMesh) {
     const std::filesystem::path blocked = cache.path() / "blocked";
     writeAll(blocked, "a file where the folder should be");
