@@ -16,6 +16,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    if (on && dormant_) engine().dormantMayStart();
     if (destroyed_ || !awoken_ || !gameObject_->activeInHierarchy()) return;
     if (on && !enableDelivered_) {
         enableDelivered_ = true;

@@ -71,6 +71,7 @@ private:
     bool enableDelivered_ = false;  // onEnable ran without a matching onDisable yet
     bool started_ = false;
     bool destroyed_ = false;
+    bool dormant_ = false;          // waits for its start until enabled, awake and active
     std::uint8_t unusedHooks_ = 0;
     // Frame hooks run once onEnable was delivered (enabled, awake, active) and start has run.
     void refreshFrameReady() { frameReady_ = enableDelivered_ && started_ && !destroyed_; }  // base hook reached: the engine drops it from that list

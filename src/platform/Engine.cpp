@@ -132,22 +132,27 @@ void Engine::runFor(double seconds, double dt) {
 }
 
 void Engine::runPendingStarts() {
-    if (startList_.empty()) return;
+    if (startList_.empty() && !dormantChanged_) return;
+    // The waiting components come first, in the order they joined, then the newer ones.
     std::vector<Component*> batch;
-    batch.swap(startList_);
-    std::vector<Component*> waiting;
+    if (dormantChanged_) {
+        batch.swap(dormant_);
+        dormantChanged_ = false;
+    }
+    batch.insert(batch.end(), startList_.begin(), startList_.end());
+    startList_.clear();
     for (Component* c : batch) {
+        c->dormant_ = false;
         if (c->destroyed_ || c->started_) continue;
         if (!c->enabled_ || !c->gameObject_->activeInHierarchy() || !c->awoken_) {
-            waiting.push_back(c);
+            c->dormant_ = true;
+            dormant_.push_back(c);
             continue;
         }
         c->started_ = true;
         c->refreshFrameReady();
         c->start();
     }
-    // Components created during these starts wait for the next start point, after the older ones.
-    startList_.insert(startList_.begin(), waiting.begin(), waiting.end());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -230,6 +235,7 @@ void Engine::wake(GameObject& object) {
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component* c = object.components_[i].get();
         if (c->destroyed_) continue;
+        if (c->dormant_) dormantMayStart();
         if (!c->awoken_) {
             c->awoken_ = true;
             c->awake();
@@ -543,6 +549,7 @@ void Engine::collectGarbage() {
         compact(lateList_);
         compact(guiList_);
         compact(startList_);
+        compact(dormant_);
         listsDirty_ = false;
     }
     std::erase_if(pendingWake_, [](GameObject* o) { return !o->alive(); });

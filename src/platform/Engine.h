@@ -158,6 +158,9 @@ private:
     void setRootIndex(GameObject& object, int index);
 
     void runPendingStarts();
+    // A component waiting for its start was enabled or woken: the waiting ones are looked at
+    // again at the next start point.
+    void dormantMayStart() { dormantChanged_ = true; }
     // One pass of a frame hook over its list. A component whose base hook ran (it does not
     // override it) leaves the list, so later passes cost nothing for it.
     template <class Call>
@@ -196,6 +199,10 @@ private:
     std::vector<Ref<GameObject>> survivors_;
 
     std::vector<Component*> fixedList_, updateList_, lateList_, guiList_, startList_;
+    // Components whose start waits for them to be enabled, awake and active, in the order they
+    // joined; only looked at again once one of them may be ready.
+    std::vector<Component*> dormant_;
+    bool dormantChanged_ = false;
     unsigned long long fixedStepCount_ = 0;
     bool listsDirty_ = false;
 

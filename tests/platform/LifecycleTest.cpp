@@ -135,5 +135,36 @@ TEST(Lifecycle, ReparentingUnderAnInactiveObjectDisables) {
     EXPECT_EQ(engine.rootObjects().size(), 2u);
 }
 
+// Starts that wait (disabled, or on an inactive object) keep the order in which their components
+// joined, ahead of the ones made since, whatever order they are released in; one destroyed while
+// it waits is simply never started.
+TEST(Lifecycle, WaitingStartsKeepTheirOrderAndADestroyedOneIsDropped) {
+    EventLog log;
+    Engine engine;
+    Recorder* first = addRecorder(engine.createObject("first"), log, "first");
+    first->setEnabled(false);
+    GameObject* shelf = engine.createObject("shelf");
+    shelf->setActive(false);
+    GameObject* second = engine.createObject("second", &shelf->transform());
+    addRecorder(second, log, "second");
+    Recorder* gone = addRecorder(engine.createObject("gone"), log, "gone");
+    gone->setEnabled(false);
+    engine.runFor(0.2);
+    EXPECT_FALSE(log.has("first.start:0"));
+    EXPECT_FALSE(log.has("second.start:0"));
+
+    engine.destroy(&gone->gameObject());
+    engine.frame(kFrame);
+    second->transform().setParent(nullptr);  // off the inactive shelf: awake now
+    first->setEnabled(true);
+    addRecorder(engine.createObject("newer"), log, "newer");
+    engine.frame(kFrame);
+    const int a = log.indexOf("first.start:0"), b = log.indexOf("second.start:0"), c = log.indexOf("newer.start:0");
+    ASSERT_GE(a, 0);
+    EXPECT_LT(a, b);
+    EXPECT_LT(b, c);
+    EXPECT_FALSE(log.has("gone.start:0"));
+}
+
 } // namespace
 } // namespace ta
