@@ -7,9 +7,14 @@
 
 namespace ta {
 
-int HitFlash::health() const {
-    if (const auto* player = getComponent<TankHealth>()) return player->m_CurrentHealth;
-    if (const auto* competitor = getComponent<CompetitorHealth>()) return competitor->m_CurrentHealth;
+int HitFlash::health() {
+    // Looked up once: this runs for every tank every frame.
+    if (!player_ && !competitor_) {
+        player_ = getComponent<TankHealth>();
+        if (!player_) competitor_ = getComponent<CompetitorHealth>();
+    }
+    if (const TankHealth* p = player_.get()) return p->m_CurrentHealth;
+    if (const CompetitorHealth* c = competitor_.get()) return c->m_CurrentHealth;
     return 0;
 }
 

@@ -7,7 +7,9 @@
 
 namespace ta {
 
+class CompetitorHealth;
 class GameObject;
+class TankHealth;
 
 class HitFlash : public Component {
 public:
@@ -19,8 +21,10 @@ public:
     void lateUpdate() override;
 
 private:
-    int health() const;
+    int health();
 
+    Ref<TankHealth> player_;
+    Ref<CompetitorHealth> competitor_;
     int lastHealth_ = 0;
     float left_ = 0.0f;
 };
