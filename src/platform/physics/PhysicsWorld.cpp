@@ -122,9 +122,24 @@ static btScalar bouncierSide(const btCollisionObject* a, const btCollisionObject
     return btMax(a->getRestitution(), b->getRestitution());
 }
 
+namespace {
+// Bullet lays out its contact and pair pools whole when a world is made, 4,096 of each by default:
+// a few megabytes touched for every battle. A battle's busiest moments need a few hundred; past
+// the pool Bullet takes memory from the heap as it needs it.
+constexpr int kContactPool = 1024;
+constexpr int kPairAlgorithmPool = 1024;
+
+btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kContactPool;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPairAlgorithmPool;
+    return info;
+}
+} // namespace
+
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine),
-      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>(poolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
