@@ -66,6 +66,7 @@ private:
     static constexpr std::uint8_t kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kGui = 8;
 
     GameObject* gameObject_ = nullptr;
+    std::uint64_t joined_ = 0;      // the engine's count when it was added: the order of the frame hooks
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableDelivered_ = false;  // onEnable ran without a matching onDisable yet

@@ -151,6 +151,7 @@ void Engine::runPendingStarts() {
         }
         c->started_ = true;
         c->refreshFrameReady();
+        joinFrameHooks(*c);
         c->start();
     }
 }
@@ -207,11 +208,23 @@ void Engine::build(const std::function<void()>& fn) {
 }
 
 void Engine::registerComponent(Component& c) {
-    fixedList_.push_back(&c);
-    updateList_.push_back(&c);
-    lateList_.push_back(&c);
-    guiList_.push_back(&c);
+    c.joined_ = ++componentsJoined_;
     startList_.push_back(&c);
+}
+
+// Lists are in joining order, with holes where components left; most starters joined last.
+void Engine::insertInJoiningOrder(std::vector<Component*>& list, Component& c) {
+    auto at = list.end();
+    while (at != list.begin()) {
+        const Component* before = *(at - 1);
+        if (before && before->joined_ < c.joined_) break;
+        --at;
+    }
+    list.insert(at, &c);
+}
+
+void Engine::joinFrameHooks(Component& c) {
+    for (std::vector<Component*>* list : {&fixedList_, &updateList_, &lateList_, &guiList_}) insertInJoiningOrder(*list, c);
 }
 
 void Engine::activated(GameObject& object) {

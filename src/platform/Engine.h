@@ -158,6 +158,10 @@ private:
     void setRootIndex(GameObject& object, int index);
 
     void runPendingStarts();
+    // A component takes its place in the frame hooks' lists when it starts, in the order in which
+    // components joined; until then it waits on the start list only.
+    void joinFrameHooks(Component& component);
+    static void insertInJoiningOrder(std::vector<Component*>& list, Component& component);
     // A component waiting for its start was enabled or woken: the waiting ones are looked at
     // again at the next start point.
     void dormantMayStart() { dormantChanged_ = true; }
@@ -199,6 +203,7 @@ private:
     std::vector<Ref<GameObject>> survivors_;
 
     std::vector<Component*> fixedList_, updateList_, lateList_, guiList_, startList_;
+    std::uint64_t componentsJoined_ = 0;
     // Components whose start waits for them to be enabled, awake and active, in the order they
     // joined; only looked at again once one of them may be ready.
     std::vector<Component*> dormant_;

@@ -166,5 +166,22 @@ TEST(Lifecycle, WaitingStartsKeepTheirOrderAndADestroyedOneIsDropped) {
     EXPECT_FALSE(log.has("gone.start:0"));
 }
 
+// The frame hooks run in the order components joined, not the order they started in.
+TEST(Lifecycle, FrameHooksRunInJoiningOrderWhateverOrderTheyStartedIn) {
+    EventLog log;
+    Engine engine;
+    Recorder* late = addRecorder(engine.createObject("late"), log, "late");
+    late->setEnabled(false);
+    addRecorder(engine.createObject("early"), log, "early");
+    engine.frame(kFrame);
+    late->setEnabled(true);
+    engine.frame(kFrame);
+    ASSERT_LT(log.indexOf("early.start:0"), log.indexOf("late.start:0"));
+    log.clear();
+    engine.frame(kFrame);
+    EXPECT_LT(log.indexOf("late.update"), log.indexOf("early.update"));
+    EXPECT_LT(log.indexOf("late.lateUpdate"), log.indexOf("early.lateUpdate"));
+}
+
 } // namespace
 } // namespace ta
