@@ -39,11 +39,13 @@ std::vector<BlastHit> BlastRules::strike(const Collider& struck, const Blast& bl
     const std::string& struckTag = struck.gameObject().tag();
     const Side side = sideOf(struckTag, blast.pairs);
     if (side == Side::None) return hits;  // ground, walls, stones, tanks of no side
-    for (Collider* collider : Physics::overlapSphere(blast.centre, blast.radius, blast.layerMask)) {
+    // Only colliders of the struck side can be hurt: the query passes over the rest (shells,
+    // scenery) before any exact test, and what it returns is in the order it would have been.
+    const ColliderFilter ofStruckSide = [&struckTag](const Collider& c) { return c.gameObject().tag() == struckTag; };
+    for (Collider* collider : Physics::overlapSphere(blast.centre, blast.radius, blast.layerMask,
+                                                     QueryTriggers::Collide, ofStruckSide)) {
         GameObject& tank = collider->gameObject();
-        // The tag first: most of what a blast finds (shells, scenery) is of no side, and the
-        // body test gives the same answer in either order.
-        if (tank.tag() != struckTag || !tank.getComponent<Rigidbody>()) continue;
+        if (!tank.getComponent<Rigidbody>()) continue;
         if (side == Side::Player) {
             if (auto* health = tank.getComponent<TankHealth>())
                 hits.push_back({&tank, true, ShieldRules::hitPlayer(*health, blast.playerDamage)});

@@ -7,12 +7,12 @@
 namespace ta {
 
 std::vector<Collider*> Physics::overlapSphere(const glm::vec3& centre, float radius, std::uint32_t layerMask,
-                                              QueryTriggers triggers) {
+                                              QueryTriggers triggers, const ColliderFilter& only) {
     if (!Engine::hasCurrent()) {
         Log::warn("physics", "overlapSphere outside a running engine");
         return {};
     }
-    return Engine::current().service<PhysicsWorld>().overlapSphere(centre, radius, layerMask, triggers);
+    return Engine::current().service<PhysicsWorld>().overlapSphere(centre, radius, layerMask, triggers, only);
 }
 
 std::optional<RaycastHit> Physics::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,

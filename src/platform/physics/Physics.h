@@ -2,6 +2,7 @@
 // Layers are the objects' layers 0..31; a mask has bit n set to include layer n.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,9 @@ class Collider;
 class Rigidbody;
 
 enum class QueryTriggers { Ignore, Collide };
+
+// A query's own test of a collider; those it refuses are passed over before any exact test.
+using ColliderFilter = std::function<bool(const Collider&)>;
 
 struct RaycastHit {
     Ref<Collider> collider;
@@ -34,10 +38,12 @@ public:
     static std::uint32_t layerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
 
     // Every collider touching the sphere, each once, in creation order. Triggers are included
-    // unless asked otherwise. A bad radius or centre gives an empty result and a warning.
+    // unless asked otherwise; `only`, when given, keeps just the colliders it accepts, and the
+    // others cost no exact test. A bad radius or centre gives an empty result and a warning.
     static std::vector<Collider*> overlapSphere(const glm::vec3& centre, float radius,
                                                 std::uint32_t layerMask = kAllLayers,
-                                                QueryTriggers triggers = QueryTriggers::Collide);
+                                                QueryTriggers triggers = QueryTriggers::Collide,
+                                                const ColliderFilter& only = {});
     // The nearest hit along the ray; triggers are skipped unless asked for.
     static std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction,
                                              float maxDistance = kMaxRayDistance,

@@ -827,26 +827,32 @@ void PhysicsWorld::sweepFastColliders() {
 // [SECTION] Queries
 // ---------------------------------------------------------------------------------------------
 namespace {
-bool passesFilter(const Collider& c, std::uint32_t layerMask, QueryTriggers triggers) {
+bool passesFilter(const Collider& c, std::uint32_t layerMask, QueryTriggers triggers, const ColliderFilter* only = nullptr) {
     if (c.isTrigger() && triggers == QueryTriggers::Ignore) return false;
-    return (Physics::layerBit(c.gameObject().layer()) & layerMask) != 0;
+    if ((Physics::layerBit(c.gameObject().layer()) & layerMask) == 0) return false;
+    return !only || !*only || (*only)(c);
 }
 
 // The broad phase's test: whether any collider of the object could pass the filter. An object
 // that cannot is never tested exactly, which is where a query's time goes.
-bool mayPassFilter(const btBroadphaseProxy* proxy, std::uint32_t layerMask, QueryTriggers triggers) {
+bool mayPassFilter(const btBroadphaseProxy* proxy, std::uint32_t layerMask, QueryTriggers triggers,
+                   const ColliderFilter* only = nullptr) {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     const btCollisionShape* shape = object->getCollisionShape();
     const int members = shape->isCompound() ? static_cast<const btCompoundShape*>(shape)->getNumChildShapes() : 1;
     for (int i = 0; i < members; ++i)
-        if (const Collider* c = PhysicsWorld::colliderOf(object, i); c && passesFilter(*c, layerMask, triggers)) return true;
+        if (const Collider* c = PhysicsWorld::colliderOf(object, i); c && passesFilter(*c, layerMask, triggers, only))
+            return true;
     return false;
 }
 
 class OverlapCollector : public btCollisionWorld::ContactResultCallback {
 public:
-    OverlapCollector(std::uint32_t mask, QueryTriggers triggers) : mask_(mask), triggers_(triggers) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return mayPassFilter(proxy, mask_, triggers_); }
+    OverlapCollector(std::uint32_t mask, QueryTriggers triggers, const ColliderFilter& only)
+        : mask_(mask), triggers_(triggers), only_(&only) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return mayPassFilter(proxy, mask_, triggers_, only_);
+    }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
         if (cp.getDistance() > 0.0f) return 0;
@@ -854,7 +860,7 @@ public:
         const bool probeFirst = w0->getCollisionObject() == probe;
         const btCollisionObject* other = probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
         Collider* c = PhysicsWorld::colliderOf(other, probeFirst ? index1 : index0);
-        if (c && passesFilter(*c, mask_, triggers_) && std::find(found.begin(), found.end(), c) == found.end())
+        if (c && passesFilter(*c, mask_, triggers_, only_) && std::find(found.begin(), found.end(), c) == found.end())
             found.push_back(c);
         return 0;
     }
@@ -864,6 +870,7 @@ public:
 private:
     std::uint32_t mask_;
     QueryTriggers triggers_;
+    const ColliderFilter* only_;
 };
 
 class NearestRayHit : public btCollisionWorld::RayResultCallback {
@@ -900,7 +907,7 @@ void PhysicsWorld::refreshAabbs() {
 }
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(const glm::vec3& centre, float radius, std::uint32_t layerMask,
-                                                   QueryTriggers triggers) {
+                                                   QueryTriggers triggers, const ColliderFilter& only) {
     if (!(radius > 0.0f) || !std::isfinite(radius) || !isFinite(centre)) {
         Log::warn("physics", "overlapSphere needs a finite centre and a positive radius (radius {})", radius);
         return {};
@@ -910,7 +917,7 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(const glm::vec3& centre, floa
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(toBullet(centre, glm::quat(1, 0, 0, 0)));
-    OverlapCollector collector(layerMask, triggers);
+    OverlapCollector collector(layerMask, triggers, only);
     collector.probe = &probe;
     world_->contactTest(&probe, collector);
     std::sort(collector.found.begin(), collector.found.end(),

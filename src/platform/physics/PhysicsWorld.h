@@ -35,7 +35,7 @@ public:
     void step(float dt);
 
     std::vector<Collider*> overlapSphere(const glm::vec3& centre, float radius, std::uint32_t layerMask,
-                                         QueryTriggers triggers);
+                                         QueryTriggers triggers, const ColliderFilter& only = {});
     std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                       std::uint32_t layerMask, QueryTriggers triggers);
 

@@ -73,6 +73,39 @@ TEST_F(PhysicsQuery, OverlapSphereListsEachColliderOfABodyOnce) {
     EXPECT_EQ(names(Physics::overlapSphere({0, 5.5f, 0}, 2.0f)), (std::vector<std::string>{"tank", "turret"}));
 }
 
+// A query's own filter gives what filtering its result would, in the same order, including for
+// each collider of a compound body on its own.
+TEST_F(PhysicsQuery, OverlapSphereWithAFilterKeepsOnlyWhatItAccepts) {
+    GameObject* tank = engine.createObject("tank");
+    tank->transform().setPosition({4, 2, 0});
+    tank->addComponent<Rigidbody>()->setUseGravity(false);
+    tank->addComponent<BoxCollider>();
+    GameObject* turret = engine.createObject("turret", &tank->transform());
+    turret->transform().setLocalPosition({0, 1, 0});
+    turret->addComponent<SphereCollider>();
+    engine.frame(kFrame);
+    const struct {
+        const char* what;
+        ColliderFilter only;
+    } cases[] = {
+        {"odd boxes", [](const Collider& c) { return c.name() == "box1" || c.name() == "box3"; }},
+        {"the turret of a body", [](const Collider& c) { return c.name() == "turret"; }},
+        {"the trigger", [](const Collider& c) { return c.isTrigger(); }},
+        {"everything", [](const Collider&) { return true; }},
+        {"nothing", [](const Collider&) { return false; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Collider*> expected = Physics::overlapSphere({4, 0, 0}, 4.0f);
+        std::erase_if(expected, [&](Collider* x) { return !c.only(*x); });
+        EXPECT_EQ(Physics::overlapSphere({4, 0, 0}, 4.0f, Physics::kAllLayers, QueryTriggers::Collide, c.only), expected);
+    }
+    // The layer mask and the trigger switch still apply first.
+    const ColliderFilter all = [](const Collider&) { return true; };
+    EXPECT_EQ(names(Physics::overlapSphere({4, 0, 0}, 2.6f, Physics::layerBit(kTankLayer), QueryTriggers::Ignore, all)),
+              (std::vector<std::string>{"box2"}));
+}
+
 TEST_F(PhysicsQuery, RaycastReturnsTheNearestHit) {
     auto hit = Physics::raycast({-5, 0, 0}, {1, 0, 0});
     ASSERT_TRUE(hit);
