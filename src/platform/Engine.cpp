@@ -296,7 +296,6 @@ void Engine::destroy(Component* component) {
 void Engine::destroyNow(GameObject& object) {
     std::vector<GameObject*> subtree;
     collectSubtree(object, subtree);
-    for (GameObject* o : subtree) o->tearingDown_ = true;
     for (GameObject* o : subtree)
         if (o->activeInHierarchy()) deactivated(*o);
     for (GameObject* o : subtree) {

@@ -33,9 +33,6 @@ public:
     // Acts at once: hooks of the subtree run before this returns.
     void setActive(bool active);
     bool destroyPending() const { return destroyPending_; }
-    // True while the object is on its way out of play: being destroyed, or deactivated with its
-    // subtree. Its components' onDisable hooks run in this state.
-    bool leavingPlay() const { return tearingDown_ || !activeInHierarchy_; }
 
     template <class T, class... Args>
     T* addComponent(Args&&... args) {
@@ -98,7 +95,6 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
-    bool tearingDown_ = false;
     bool activeBeforeParentChange_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -1009,22 +1009,14 @@ void PhysicsWorld::removeCollider(Collider& c) {
     Rigidbody* body = c.body_;
     if (body) {
         std::erase(body->colliders_, &c);
-        // A body leaving in the same pass would be rebuilt only to be removed right after.
-        if (body->gameObject().leavingPlay()) setBodyAside(*body);
-        else rebuildBody(*body);
+        // Rebuilt even when the body itself leaves next: skipping the re-insertion changes Bullet's
+        // count of new pairs, and with it the order in which later steps clean up stale pairs.
+        rebuildBody(*body);
     }
     c.world_ = nullptr;
     contacts_.colliderLeft(c);  // the record still names c's body
     c.body_ = nullptr;
     c.shape_.reset();
-}
-
-void PhysicsWorld::setBodyAside(Rigidbody& b) {
-    extractBody(b);
-    for (Collider* c : b.colliders_) dropBulletParts(*c);
-    b.shapeMembers_.clear();
-    b.body_->setCollisionShape(b.placeholder_.get());
-    b.compound_.reset();
 }
 
 void PhysicsWorld::rebuildCollider(Collider& c) {

@@ -68,8 +68,6 @@ private:
     void buildBodyShape(Rigidbody& body);
     void insertBody(Rigidbody& body);
     void extractBody(Rigidbody& body);
-    // Out of the world on its placeholder shape, colliders detached, until its own removal.
-    void setBodyAside(Rigidbody& body);
 
     void transformsToBodies(float dt);
     bool drivesRatherThanPlaces(const Rigidbody& body, const glm::vec3& position) const;
