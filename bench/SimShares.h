@@ -93,7 +93,8 @@ void benchWholeBattles(benchmark::State& state, LaunchOptions options, Run run) 
     for (auto _ : state) {
         EngineConfig cfg;
         cfg.seed = seed++;
-        cfg.bakedFolder = NavMeshBake::shippedFolder();  // as the game reads them
+        cfg.bakedFolder = NavMeshBake::shippedFolder();  // as the game's sim runs
+        cfg.unseen = true;
         Engine engine(cfg);
         GameContent::registerAll(engine);
         shares.watch(engine);

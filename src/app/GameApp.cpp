@@ -120,6 +120,7 @@ int GameApp::runSim(const LaunchOptions& o, std::ostream& out, std::ostream& err
     }
     EngineConfig cfg;
     cfg.seed = o.seed;
+    cfg.unseen = true;
     cfg.dataFolder = storage.data;
     cfg.cacheFolder = storage.cache;
     cfg.bakedFolder = NavMeshBake::shippedFolder();

@@ -31,6 +31,8 @@ struct EngineConfig {
     std::filesystem::path cacheFolder;
     // Read only: navigation meshes built with the game for its arenas (empty: none).
     std::filesystem::path bakedFolder;
+    // A headless run: nothing is ever drawn, so what is only ever seen (particles) is not made.
+    bool unseen = false;
 };
 
 class Engine {

@@ -57,7 +57,7 @@ protected:
     }
 
     testing::TempFolder folder;
-    Engine engine{EngineConfig{.seed = 1, .dataFolder = folder.path(), .cacheFolder = {}, .bakedFolder = {}}};
+    Engine engine{[&] { EngineConfig c; c.dataFolder = folder.path(); return c; }()};
     GameObject* canvas = nullptr;
 };
 

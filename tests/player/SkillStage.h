@@ -138,7 +138,7 @@ protected:
     }
 
     testing::TempFolder folder;
-    Engine engine{EngineConfig{.seed = 1, .dataFolder = folder.path(), .cacheFolder = {}, .bakedFolder = {}}};
+    Engine engine{[&] { EngineConfig c; c.dataFolder = folder.path(); return c; }()};
     testing::TestBattle* battle = nullptr;
     PlayerSkills* skills = nullptr;
     GameObject* tank = nullptr;

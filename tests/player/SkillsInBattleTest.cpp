@@ -40,7 +40,7 @@ protected:
         gameInfor game = DefaultProgress::record();
         for (skillInfor& s : game.skillInfor) s.isLock = std::find(owned.begin(), owned.end(), s.id) != owned.end();
         ProgressFile(folder.path()).write(game);
-        engine = std::make_unique<Engine>(EngineConfig{.seed = 1, .dataFolder = folder.path(), .cacheFolder = {}, .bakedFolder = {}});
+        engine = std::make_unique<Engine>([&] { EngineConfig c; c.dataFolder = folder.path(); return c; }());
         GameContent::registerAll(*engine);
         ASSERT_TRUE(engine->scenes().loadNow("MainGame"));
         frames(1);
@@ -84,7 +84,7 @@ TEST_F(SkillsInBattle, KeysJKLPressTheThreeButtonsInACampaignLevelToo) {
     GeneralScript::chooseSkill1 = 0;
     GeneralScript::chooseSkill2 = 2;
     GeneralScript::chooseSkill3 = 3;
-    engine = std::make_unique<Engine>(EngineConfig{.seed = 1, .dataFolder = folder.path(), .cacheFolder = {}, .bakedFolder = {}});
+    engine = std::make_unique<Engine>([&] { EngineConfig c; c.dataFolder = folder.path(); return c; }());
     GameContent::registerAll(*engine);
     ASSERT_TRUE(engine->scenes().loadNow(CampaignScene::kName));
     BattleController& level = *GameManagerLevels::Instance();

@@ -124,7 +124,7 @@ protected:
 
     // A data folder of its own, empty until a test writes a progress file there.
     ta::testing::TempFolder folder;
-    Engine engine{EngineConfig{.seed = 1, .dataFolder = folder.path(), .cacheFolder = {}, .bakedFolder = {}}};
+    Engine engine{[&] { EngineConfig c; c.dataFolder = folder.path(); return c; }()};
 
 private:
     Ref<GameObject> ground_;

@@ -53,6 +53,7 @@ float ParticleSystem::nextFloat() {
 }
 
 void ParticleSystem::emit(int count) {
+    if (engine().config().unseen) return;  // the cycle still runs: playing and emitting keep their meaning
     for (int i = 0; i < count && particleCount() < main_.maxParticles; ++i) emitOne();
 }
 

@@ -61,7 +61,7 @@ public:
     const std::vector<Particle>& particles() const { return particles_; }
     // A live particle's position in world space, whatever the simulation space.
     glm::vec3 worldPosition(const Particle& p) const;
-    // Emits this many particles at once, playing or not.
+    // Emits this many particles at once, playing or not; none in an engine that is never seen.
     void emit(int count);
     // Advances the model by `dt` seconds (the engine does this every frame with the frame time).
     void simulate(float dt);

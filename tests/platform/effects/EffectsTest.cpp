@@ -58,6 +58,28 @@ TEST_F(EffectsTest, ParticleSystemPlaysForItsDurationThenDiesOut) {
     EXPECT_EQ(ps->particleCount(), 0);
 }
 
+// A headless run never draws: its particle systems make no particles, yet keep their cycle.
+TEST(UnseenEffects, ParticleSystemsEmitNothingButStillEndTheirCycle) {
+    EngineConfig config;
+    config.unseen = true;
+    Engine engine(config);
+    ParticleSystem* ps = nullptr;
+    engine.build([&] {
+        ps = engine.createObject("Explosion")->addComponent<ParticleSystem>();
+        ps->main().playOnAwake = false;
+        ps->main().duration = 1.0f;
+        ps->emission().burstCount = 10;
+    });
+    ps->play();
+    ps->emit(5);
+    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_TRUE(ps->isEmitting());
+    engine.runFor(1.0 + kFrame);
+    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_FALSE(ps->isEmitting());
+    EXPECT_FALSE(ps->isPlaying());
+}
+
 TEST_F(EffectsTest, LoopingSystemKeepsEmittingUntilStopped) {
     ParticleSystem* ps = explosion();
     ps->main().looping = true;
