@@ -32,6 +32,17 @@ protected:
         for (Collider* c : found) out.push_back(c->name());
         return out;
     }
+    // A body of two colliders: a box on the body's object and a sphere on a child above it.
+    void tankWithTurret(const glm::vec3& at) {
+        GameObject* tank = engine.createObject("tank");
+        tank->transform().setPosition(at);
+        tank->addComponent<Rigidbody>()->setUseGravity(false);
+        tank->addComponent<BoxCollider>();
+        GameObject* turret = engine.createObject("turret", &tank->transform());
+        turret->transform().setLocalPosition({0, 1, 0});
+        turret->addComponent<SphereCollider>();
+        engine.frame(kFrame);
+    }
     Engine engine;
     std::vector<GameObject*> boxes;
     GameObject* trigger = nullptr;
@@ -62,28 +73,14 @@ TEST_F(PhysicsQuery, OverlapSphereReturnsExactlyTheCollidersWithinTheRadius) {
 }
 
 TEST_F(PhysicsQuery, OverlapSphereListsEachColliderOfABodyOnce) {
-    GameObject* tank = engine.createObject("tank");
-    tank->transform().setPosition({0, 5, 0});
-    tank->addComponent<Rigidbody>()->setUseGravity(false);
-    tank->addComponent<BoxCollider>();
-    GameObject* turret = engine.createObject("turret", &tank->transform());
-    turret->transform().setLocalPosition({0, 1, 0});
-    turret->addComponent<SphereCollider>();
-    engine.frame(kFrame);
+    tankWithTurret({0, 5, 0});
     EXPECT_EQ(names(Physics::overlapSphere({0, 5.5f, 0}, 2.0f)), (std::vector<std::string>{"tank", "turret"}));
 }
 
 // A query's own filter gives what filtering its result would, in the same order, including for
 // each collider of a compound body on its own.
 TEST_F(PhysicsQuery, OverlapSphereWithAFilterKeepsOnlyWhatItAccepts) {
-    GameObject* tank = engine.createObject("tank");
-    tank->transform().setPosition({4, 2, 0});
-    tank->addComponent<Rigidbody>()->setUseGravity(false);
-    tank->addComponent<BoxCollider>();
-    GameObject* turret = engine.createObject("turret", &tank->transform());
-    turret->transform().setLocalPosition({0, 1, 0});
-    turret->addComponent<SphereCollider>();
-    engine.frame(kFrame);
+    tankWithTurret({4, 2, 0});
     const struct {
         const char* what;
         ColliderFilter only;
