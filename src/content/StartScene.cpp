@@ -137,9 +137,9 @@ Image* picture(Engine& engine, const std::string& name, Transform& parent, const
 }
 
 Slider* statBar(Engine& engine, Transform& parent, const std::string& name, const std::string& caption, float y) {
-    UiFactory::label(engine, name + "Caption", parent, {0.5f, 0.5f}, {-250, y}, {300, 60}, caption, 36,
+    UiFactory::label(engine, name + "Caption", parent, {0.5f, 0.5f}, {-220, y}, {260, 60}, caption, 36,
                      UiFactory::kTextLight, TextAnchor::MiddleLeft);
-    GameObject* bar = UiFactory::panel(engine, name, parent, {0.5f, 0.5f}, {170, y}, {480, 34}, kBarBack);
+    GameObject* bar = UiFactory::panel(engine, name, parent, {0.5f, 0.5f}, {150, y}, {400, 34}, kBarBack);
     bar->getComponent<Image>()->setRaycastTarget(false);
     GameObject* fill = engine.createObject("Fill", &bar->transform());
     RectTransform& fillRect = rectTransformOf(*fill);
@@ -172,7 +172,11 @@ GameObject* question(Engine& engine, Transform& parent, const std::string& name,
     return dim;
 }
 
-// Browsing arrows and the tank picture with its lock, as the two tank panels show them.
+// Browsing arrows and the tank picture with its lock, as the two tank panels show them. The arrows
+// sit close enough to the picture to read as its own, clear of the panels beside it.
+constexpr float kTankArrowReach = 300.0f;
+constexpr glm::vec2 kTankArrowSize{110, 170};
+
 struct TankPanel {
     Ref<Image> picture, lock;
     Ref<GameObject> next, pre;
@@ -185,11 +189,11 @@ TankPanel tankPanel(Engine& engine, Transform& screen, const glm::vec2& anchor, 
     tank->transform().setLocalScale(glm::vec3(kTankPictureScale, kTankPictureScale, 1));
     panel.picture = tank;
     panel.lock = picture(engine, "LockTank", screen, anchor, {0, 0}, {150, 150}, SkillIcons::lock(engine));
-    panel.pre = &onClick(UiFactory::button(engine, "BtnPreTank", screen, anchor, {-340, 0}, {110, 170}, "<",
+    panel.pre = &onClick(UiFactory::button(engine, "BtnPreTank", screen, anchor, {-kTankArrowReach, 0}, kTankArrowSize, "<",
                                            UiFactory::kButtonDark, 72),
                          run(game, &StartSceneGame::Pre))
                      ->gameObject();
-    panel.next = &onClick(UiFactory::button(engine, "BtnNextTank", screen, anchor, {340, 0}, {110, 170}, ">",
+    panel.next = &onClick(UiFactory::button(engine, "BtnNextTank", screen, anchor, {kTankArrowReach, 0}, kTankArrowSize, ">",
                                             UiFactory::kButtonDark, 72),
                           run(game, &StartSceneGame::Next))
                       ->gameObject();
@@ -275,7 +279,7 @@ GameObject* deathmatchScreen(Engine& engine, Transform& canvas, StartSceneGame& 
     game.lockTankMode1 = panel.lock;
     game.nextMode1 = panel.next;
     game.preMode1 = panel.pre;
-    GameObject* stats = UiFactory::panel(engine, "Stats", s, {0.72f, 0.6f}, {0, 0}, {820, 330}, UiFactory::kPanel);
+    GameObject* stats = UiFactory::panel(engine, "Stats", s, {0.71f, 0.6f}, {0, 0}, {760, 330}, UiFactory::kPanel);
     game.bloodSlider = statBar(engine, stats->transform(), "HealthBar", "HEALTH", 90);
     game.damageSlider = statBar(engine, stats->transform(), "DamageBar", "DAMAGE", 0);
     game.launchForceSlider = statBar(engine, stats->transform(), "LaunchForceBar", "RANGE", -90);

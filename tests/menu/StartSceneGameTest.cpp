@@ -312,6 +312,25 @@ TEST_F(Menu, TheMissionScreenShowsTheTankTheBattleWillUse) {
     EXPECT_EQ(textAt(*game().screenMission, "txtLevelTank"), "Level 1");
 }
 
+// The tank browser's arrows stand clear of the panels beside them on both screens that show it.
+TEST_F(Menu, TheTankArrowsKeepClearOfTheirNeighbours) {
+    constexpr float kClearance = 20.0f;  // screen pixels
+    auto rectOf = [](GameObject& o) { return rectTransformOf(o).screenRect(); };
+    openMenu();
+    game().ClickMode1();
+    frames(60);
+    const Rect next = rectOf(*game().nextMode1);
+    const Rect stats = rectOf(game().bloodSlider->transform().parent()->gameObject());
+    EXPECT_GE(stats.min.x - (next.min.x + next.size.x), kClearance) << "deathmatch: > and the statistics";
+
+    game().ClickMode2();
+    game().NextToMission(0);
+    frames(60);
+    const Rect pre = rectOf(*game().preMode2);
+    const Rect missions = rectOf(game().contentMissions->transform().parent()->gameObject());
+    EXPECT_GE(pre.min.x - (missions.min.x + missions.size.x), kClearance) << "campaign: < and the missions";
+}
+
 // ---------------------------------------------------------------------------------------------
 // Navigation
 // ---------------------------------------------------------------------------------------------
