@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/Assert.h"
 #include "platform/Log.h"
@@ -37,6 +38,7 @@ Engine::~Engine() {
     for (GameObject* r : roots) destroyNow(*r);
     collectGarbage();
     serviceOrder_ = std::make_shared<const std::vector<EngineService*>>();
+    serviceSlots_.clear();
     services_.clear();
     gCurrent = saved == this ? previous_ : saved;
 }
@@ -49,6 +51,16 @@ bool Engine::hasCurrent() { return gCurrent != nullptr; }
 
 // Adding a service makes a new list, so a pass in progress keeps walking its own and a pass costs
 // a reference count, not a copy.
+
+size_t Engine::nextServiceSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
+void Engine::keepInSlot(size_t slot, EngineService& service) {
+    if (serviceSlots_.size() <= slot) serviceSlots_.resize(slot + 1, nullptr);
+    serviceSlots_[slot] = &service;
+}
 
 void Engine::addService(std::type_index type, std::unique_ptr<EngineService> service) {
     EngineService* raw = service.get();

@@ -96,17 +96,18 @@ public:
     // One service of each type, made on first use and kept for the engine's life.
     template <class T>
     T& service() {
-        auto it = services_.find(std::type_index(typeid(T)));
-        if (it != services_.end()) return static_cast<T&>(*it->second);
+        if (T* known = findService<T>()) return *known;
         auto owned = std::make_unique<T>(*this);
         T& ref = *owned;
         addService(std::type_index(typeid(T)), std::move(owned));
+        keepInSlot(serviceSlot<T>(), ref);
         return ref;
     }
     template <class T>
     T* findService() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        // Game code asks for services many times a frame: a slot per type answers without a search.
+        const size_t slot = serviceSlot<T>();
+        return slot < serviceSlots_.size() ? static_cast<T*>(serviceSlots_[slot]) : nullptr;
     }
 
     // A callback asked to go back (escape in the window where no pause is offered); scenes set it.
@@ -139,6 +140,14 @@ private:
     friend struct WaitAwaiter;
 
     void addService(std::type_index type, std::unique_ptr<EngineService> service);
+    // Each service type's slot, the same in every engine of the process.
+    static size_t nextServiceSlot();
+    template <class T>
+    static size_t serviceSlot() {
+        static const size_t slot = nextServiceSlot();
+        return slot;
+    }
+    void keepInSlot(size_t slot, EngineService& service);
     // One service pass. It holds the list it started with, so a service made during the pass
     // (a press that starts the first tween) joins from the next pass.
     template <class Call>
@@ -237,6 +246,7 @@ private:
     std::vector<std::shared_ptr<DelayedCall>> delayedCalls_;
 
     std::map<std::type_index, std::unique_ptr<EngineService>> services_;
+    std::vector<EngineService*> serviceSlots_;  // by serviceSlot<T>(); null where none was made
     std::shared_ptr<const std::vector<EngineService*>> serviceOrder_ = std::make_shared<const std::vector<EngineService*>>();
 };
 
