@@ -39,7 +39,13 @@ CompetitorShooting* cannonOf(Transform& competitor) {
     return turret ? turret->gameObject().getComponent<CompetitorShooting>() : nullptr;
 }
 
+bool battleHasPlayer() {
+    return GeneralScript::isMode(BattleMode::Deathmatch) || GeneralScript::isMode(BattleMode::Campaign);
+}
+
+// The menu battle's tank under its player container is an idle prop: skills never reach it.
 Transform* playerTank() {
+    if (!battleHasPlayer()) return nullptr;
     BattleSeam* battle = BattleSeam::current();
     return battle ? battle->playerTank() : nullptr;
 }
@@ -203,7 +209,6 @@ void PlayerSkills::Skill19() { GeneralScript::isSkill = GeneralScript::lightBull
 
 void PlayerSkills::Skill20() {
     GeneralScript::invisibleTank = true;
-    if (!GeneralScript::isMode(BattleMode::Deathmatch) && !GeneralScript::isMode(BattleMode::Campaign)) return;
     Transform* tank = playerTank();
     if (!tank) return;
     if (TankHealth* health = tank->gameObject().getComponent<TankHealth>()) health->invisibleTank = true;

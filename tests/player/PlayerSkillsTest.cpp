@@ -399,6 +399,29 @@ TEST_F(PlayerSkillsTest, EnlargeDoesNothingInTheMenuBattle) {
     EXPECT_FLOAT_EQ(skills->timeSkill5, 0.0f);
 }
 
+struct MenuBattleCase {
+    int id;
+    const char* copy;
+};
+
+// The menu battle keeps an idle tank under its player container: no skill puts anything on it.
+TEST_F(PlayerSkillsTest, SkillsPlaceNothingOnTheMenuBattlesIdleTank) {
+    spawnTank();
+    GeneralScript::setMode(BattleMode::Demo);
+    const MenuBattleCase cases[] = {
+        {0, "Shield1(Clone)"}, {1, "Shield2(Clone)"}, {2, "BustSpeed(Clone)"}, {2, "BustSpeedTrail(Clone)"}};
+    for (const MenuBattleCase& c : cases) {
+        SCOPED_TRACE(c.copy);
+        skills->SwitchSkills(c.id);
+        frames(2);
+        EXPECT_EQ(copiesOnTank(c.copy), 0);
+        GeneralScript::clearSkillEffects();
+    }
+    skills->SwitchSkills(0);
+    EXPECT_FALSE(GeneralScript::shield1) << "no tank, no shield to use up";
+    EXPECT_FALSE(skills->shield);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Bullet rain
 // ---------------------------------------------------------------------------------------------
