@@ -1,5 +1,7 @@
 #include "player/PlayerSkills.h"
 
+#include <algorithm>
+
 #include "ai/CompetitorShooting.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -257,7 +259,8 @@ void PlayerSkills::refillSlots() {
     const float dt = Time::deltaTime();
     for (Skill& slot : skills) {
         if (slot.currentCoolDown < slot.coolDown) {
-            slot.currentCoolDown += dt;
+            // The count stops at the reload time: the last frame's leftover is not kept.
+            slot.currentCoolDown = std::min(slot.currentCoolDown + dt, slot.coolDown);
             if (slot.skillIcon) slot.skillIcon->setFillAmount(slot.currentCoolDown / slot.coolDown);
         }
         if (slot.readyMark && slot.enabled()) slot.readyMark->setActive(slot.ready());

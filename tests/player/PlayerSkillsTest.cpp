@@ -72,6 +72,19 @@ TEST_F(PlayerSkillsTest, EachSlotIsReadyAtOnceAndRefillsOverItsReload) {
     }
 }
 
+TEST_F(PlayerSkillsTest, TheReloadCountStopsAtTheSlotsReloadTime) {
+    spawnTank();
+    open(5, 11, 13);
+    skills->Skill1Click();
+    skills->Skill2Click();
+    skills->Skill3Click();
+    GeneralScript::clearSkillEffects();
+    for (int waited : {12 * 60 + 1, 60}) {
+        frames(waited);
+        for (const Skill& slot : skills->skills) EXPECT_EQ(slot.currentCoolDown, slot.coolDown) << slot.idSkill;
+    }
+}
+
 TEST_F(PlayerSkillsTest, APressBeforeTheSlotIsReadyDoesNothingAndCountsNothing) {
     spawnTank();
     open(2, 0, 3);
