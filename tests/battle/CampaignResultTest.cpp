@@ -179,6 +179,31 @@ TEST_F(ResultFixture, TheResultRereadsTheProgressAppliesItsChangeAndKeepsEveryth
     EXPECT_TRUE(after.levelInfor[1].isLock);
 }
 
+// Level 3 keeps 70 % of the health; the tank starts with its upgraded 200 from the progress, and
+// the result reads it from the player's tank after the end message has switched the tank off.
+TEST_F(ResultFixture, TheHealthMissionJudgesThePlayersTankAsTheLevelLeftIt) {
+    struct Case {
+        int damage;
+        const char* result;
+    };
+    for (const Case c : {Case{140, "True"}, Case{141, "False"}}) {
+        gameInfor progress = DefaultProgress::record();
+        for (tankInfor& t : progress.tankInfor) t.blood = 200;
+        select(2, progress);
+        startPlaying();
+        TankHealth& health = *player()->getComponent<TankHealth>();
+        ASSERT_EQ(health.m_StartingHealth, 200);
+        health.m_CurrentHealth = 200;
+        health.TakeDamage(c.damage);
+        finish(true, 1);
+        ASSERT_EQ(rows().childCount(), 3);
+        EXPECT_EQ(rowText(2, "txtMission"), "Losing only 70% of blood");
+        EXPECT_EQ(rowText(2, "txtResult"), c.result) << "health " << 200 - c.damage;
+        EXPECT_EQ(rowText(2, "txtMoney"), std::string(c.result) == "True" ? "210" : "0");
+        EXPECT_EQ(stored().levelInfor[2].conditionMHealth, std::string(c.result) == "True" ? 1 : 0);
+    }
+}
+
 TEST_F(ResultFixture, WinningOpensTheNextLevelExceptAfterTheLast) {
     for (int level : {0, 69}) {
         select(level);
