@@ -110,7 +110,7 @@ public:
     void RotateTowards(Transform& target, Transform& itMe, float speeds);
 
     // Carries out skill id `index` (0 to 19) on this tank; `type` is not read. Another index does
-    // nothing; so does a skill whose templates are missing (logged once per tank).
+    // nothing. A missing template is logged once per tank; the skill runs without that object.
     void SwitchCompetitorSkill(int index, int type);
     // One per skill id (SkillN is id N - 1); the argument is not read. Id 11, the bullet rain, has
     // no operation of its own: it starts the shared rain.
@@ -172,7 +172,7 @@ private:
     void stepSkillProjectiles();
     // Ends a one-frame pending shot: the cannon fires again and the skill's flag is down.
     void endPending(bool& flag);
-    bool skillTemplatesPresent(int index);
+    void reportMissingTemplates(int index);
 
     CompetitorHealth* health() const;
 
