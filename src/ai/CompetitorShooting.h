@@ -148,6 +148,8 @@ public:
     void SkillLatencies();
     // The skill shot templates: the player's cannon's, which holds them for every tank.
     const TankShooting* skillKit() const;
+    // A competitor's 3x9 shot splits by its distance from the turret, this cannon's object.
+    const Transform* splitOrigin() const { return &transform(); }
 
     void awake() override;
     void onEnable() override;

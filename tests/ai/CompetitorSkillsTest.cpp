@@ -514,6 +514,22 @@ TEST_F(CompetitorSkillsTest, TheThreeNineShotSplitsSixUnitsOutUnlessOneOfTheThre
     }
 }
 
+// On a raised turret the first three start well above the tank's root: the split still waits
+// until the lead shell is 6 units from the turret.
+TEST_F(CompetitorSkillsTest, TheThreeNineShotMeasuresItsSixUnitsFromTheTurret) {
+    GameObject* c = competitor(0, {0, 0, 10});
+    CompetitorShooting& cannon = cannonOf(*c);
+    Transform& turret = cannon.transform();
+    turret.setPosition(turret.position() + glm::vec3(0, 4, 0));
+    frames(1);
+    cannon.SwitchCompetitorSkill(7, 0);
+    frames(1);
+    ASSERT_EQ(shellsNamed("Shell3x9"), 3);
+    const float out = glm::distance(cannon.shellSkill3x91->transform().position(), turret.position());
+    const int split = framesUntil([&] { return shellsNamed("Shell3x9") == 9; }, 45);
+    EXPECT_NEAR(split, (6 - out) / 10 * 60, 2) << "6 units out from the turret at 10 units a second";
+}
+
 // The game's own teleport shell, fired at a wall: the competitor lands short of it on the
 // navigation mesh, not in the wall where the shell touched it, and its agent lands with it.
 TEST_F(CompetitorSkillsTest, TheTeleportShotLandsTheCompetitorOnTheMeshShortOfTheWallItStruck) {
