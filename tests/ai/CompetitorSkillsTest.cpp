@@ -530,6 +530,35 @@ TEST_F(CompetitorSkillsTest, TheThreeNineShotMeasuresItsSixUnitsFromTheTurret) {
     EXPECT_NEAR(split, (6 - out) / 10 * 60, 2) << "6 units out from the turret at 10 units a second";
 }
 
+// The game's own parallel shells, fired at a competitor a few units ahead: they hurt it in a
+// deathmatch and leave it whole in a campaign level, where only the player's shots count.
+TEST_F(CompetitorSkillsTest, ACompetitorsSkillShotHurtsAnotherCompetitorOnlyInADeathmatch) {
+    SkillShotTemplates::equip(*playerCannon);
+    const struct {
+        BattleMode mode;
+        const char* tag;
+        bool hurts;
+    } cases[] = {{BattleMode::Deathmatch, Tags::kCompetitorMode1, true}, {BattleMode::Campaign, Tags::kCompetitorMode2, false}};
+    for (const auto& mode : cases) {
+        GeneralScript::setMode(mode.mode);
+        GameObject* shooter = competitor(0, {0, 0, 10}, mode.tag);
+        GameObject* struck = competitor(0, {0, 0, 15}, mode.tag);
+        CompetitorShooting& cannon = cannonOf(*shooter);
+        frames(1);
+        cannon.time = -100;  // the cannon's own shells stay out of it
+        cannonOf(*struck).time = -100;
+        CompetitorHealth& health = *struck->getComponent<CompetitorHealth>();
+        const int before = health.m_CurrentHealth;
+        cannon.SwitchCompetitorSkill(6, 0);
+        frames(30);
+        if (mode.hurts) EXPECT_LT(health.m_CurrentHealth, before) << "deathmatch";
+        else EXPECT_EQ(health.m_CurrentHealth, before) << "campaign";
+        engine.destroy(shooter);
+        engine.destroy(struck);
+        frames(1);
+    }
+}
+
 // The game's own teleport shell, fired at a wall: the competitor lands short of it on the
 // navigation mesh, not in the wall where the shell touched it, and its agent lands with it.
 TEST_F(CompetitorSkillsTest, TheTeleportShotLandsTheCompetitorOnTheMeshShortOfTheWallItStruck) {
