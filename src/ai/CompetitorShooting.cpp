@@ -176,25 +176,27 @@ void CompetitorShooting::SwitchCompetitorSkill(int index, int type) {
         &CompetitorShooting::Skill13, &CompetitorShooting::Skill14, &CompetitorShooting::Skill15,
         &CompetitorShooting::Skill16, &CompetitorShooting::Skill17, &CompetitorShooting::Skill18,
         &CompetitorShooting::Skill19, &CompetitorShooting::Skill20};
-    if (index < 0 || index >= kSkillCount || !skillTemplatesPresent(index)) return;
+    if (index < 0 || index >= kSkillCount) return;
+    // A missing template only leaves its object out: the skill's flags and timers still run.
+    reportMissingTemplates(index);
     ++GeneralScript::competitorSkillUses;
     if (index == kRainSkill) {
         // The rain is the one shared by every tank; started by a competitor, it is a competitor's.
         if (PlayerSkills* skills = PlayerSkills::Instance()) skills->startBulletRain(PlayerSkills::RainOwner::Competitor);
+        else GeneralScript::bulletRain = true;
         return;
     }
     (this->*kOperations[static_cast<size_t>(index)])(type);
 }
 
-bool CompetitorShooting::skillTemplatesPresent(int index) {
+void CompetitorShooting::reportMissingTemplates(int index) {
+    if (missingTemplateReported_) return;
     for (const NamedTemplate& t : templatesOfSkill(index)) {
         if (t.prefab && *t.prefab) continue;
-        if (!missingTemplateReported_)
-            Log::warn("ai", "competitor skill {} has no template {}; its uses are skipped", index, t.name);
+        Log::warn("ai", "competitor skill {} has no template {}; its uses go without it", index, t.name);
         missingTemplateReported_ = true;
-        return false;
+        return;
     }
-    return true;
 }
 
 CompetitorHealth* CompetitorShooting::health() const {

@@ -110,7 +110,7 @@ public:
     void RotateTowards(Transform& target, Transform& itMe, float speeds);
 
     // Carries out skill id `index` (0 to 19) on this tank; `type` is not read. Another index does
-    // nothing; so does a skill whose templates are missing (logged once per tank).
+    // nothing. A missing template is logged once per tank; the skill runs without that object.
     void SwitchCompetitorSkill(int index, int type);
     // One per skill id (SkillN is id N - 1); the argument is not read. Id 11, the bullet rain, has
     // no operation of its own: it starts the shared rain.
@@ -148,6 +148,8 @@ public:
     void SkillLatencies();
     // The skill shot templates: the player's cannon's, which holds them for every tank.
     const TankShooting* skillKit() const;
+    // A competitor's 3x9 shot splits by its distance from the turret, this cannon's object.
+    const Transform* splitOrigin() const { return &transform(); }
 
     void awake() override;
     void onEnable() override;
@@ -172,7 +174,7 @@ private:
     void stepSkillProjectiles();
     // Ends a one-frame pending shot: the cannon fires again and the skill's flag is down.
     void endPending(bool& flag);
-    bool skillTemplatesPresent(int index);
+    void reportMissingTemplates(int index);
 
     CompetitorHealth* health() const;
 

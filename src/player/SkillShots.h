@@ -216,7 +216,7 @@ public:
         if (Transform* plane = c.bombPlanexxx.get())
             plane->setPosition(plane->position() + plane->forward() * (Time::deltaTime() * kPlaneSpeed));
     }
-    // The 3x9 first stage splits once its first shell is 6 units from the tank, or in the frame
+    // The 3x9 first stage splits once its first shell is 6 units from splitOrigin, or in the frame
     // its life would end (at its speed it seldom gets that far); a stage that lost a shell is
     // over. The split itself is the cannon's SkillBullet3x9, which also lowers its flag.
     template <class Cannon>
@@ -231,8 +231,9 @@ public:
             return Stage3x9::Lost;
         }
         const Skill8* lead = first[0]->getComponent<Skill8>();
+        const Transform* from = splitOrigin(c);
         const bool farEnough =
-            c.itTank && glm::distance(c.itTank->position(), first[0]->transform().position()) >= k3x9SplitDistance;
+            from && glm::distance(from->position(), first[0]->transform().position()) >= k3x9SplitDistance;
         // The cannon runs before the shells it fired, so it sees the frame a shell's life ends.
         const bool lastFrame = lead && lead->endsWithin(Time::deltaTime());
         if (!farEnough && !lastFrame) return Stage3x9::Flying;
@@ -278,6 +279,12 @@ public:
     }
 
 private:
+    // What the 3x9 split measures from: the tank, unless the cannon names another point.
+    template <class Cannon>
+    static const Transform* splitOrigin(const Cannon& c) {
+        if constexpr (requires { c.splitOrigin(); }) return c.splitOrigin();
+        else return c.itTank.get();
+    }
     template <class Cannon>
     static Transform* muzzle(const Cannon& c, int group, int index) {
         const auto g = static_cast<size_t>(group);

@@ -157,24 +157,66 @@ TEST_F(CompetitorSkillsTest, TheFirstUseComesOnePeriodAfterTheChoiceAndThenEvery
     }
 }
 
-TEST_F(CompetitorSkillsTest, ASkillWhoseTemplateIsMissingIsSkippedAndLoggedOnce) {
+TEST_F(CompetitorSkillsTest, ASkillWhoseTemplateIsMissingRunsWithoutItAndIsLoggedOnce) {
     std::ostringstream logged;
     auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(logged);
     Log::addSink(sink);
     playerCannon->prefabHighRangeBullet = Prefab{};
     GameObject* c = competitor(0, {0, 0, 10});
     CompetitorShooting& cannon = cannonOf(*c);
+    frames(1);
+    const std::string bullet = playerCannon->bullet[0].name();
     cannon.SwitchCompetitorSkill(kTripleSkill, 0);
+    EXPECT_TRUE(cannon.isPerCptSkill) << "the triple is pending without its shell";
+    EXPECT_EQ(GeneralScript::competitorSkillUses, 1);
+    const int seenCannon = shellsNamed(bullet);
+    // It still holds the cannon for its three seconds, a frame of slack each.
+    EXPECT_NEAR(framesUntil([&] { return !cannon.isPerCptSkill; }), 3 * 60, 3);
+    EXPECT_EQ(shellsNamed(bullet), seenCannon) << "no cannon shot meanwhile";
+    EXPECT_EQ(shellsNamed("LongRange"), 0);
     cannon.SwitchCompetitorSkill(kTripleSkill, 0);
     Log::removeSink(sink);
-    EXPECT_FALSE(cannon.isPerCptSkill) << "no shot is pending";
-    EXPECT_EQ(GeneralScript::competitorSkillUses, 0);
     const std::string text = logged.str();
     const size_t at = text.find("prefabHighRangeBullet");
     ASSERT_NE(at, std::string::npos) << text;
     EXPECT_EQ(text.find("prefabHighRangeBullet", at + 1), std::string::npos) << "once per tank: " << text;
     cannon.SwitchCompetitorSkill(0, 0);
     EXPECT_TRUE(cannon.shield) << "a skill with its templates still runs";
+}
+
+struct BareSkillCase {
+    int id;
+    Prefab PlayerSkills::*missing[2];
+    bool CompetitorShooting::*state;
+};
+
+// Without its effect templates a lasting skill still puts its state on the tank.
+TEST_F(CompetitorSkillsTest, LastingSkillsWithoutTheirEffectTemplatesStillTakeHold) {
+    const BareSkillCase cases[] = {
+        {2, {&PlayerSkills::prefabBustSpeed, &PlayerSkills::prefabBustSpeedTrail}, &CompetitorShooting::speedCompetitor},
+        {4, {&PlayerSkills::prefabZoomInTank, &PlayerSkills::prefabZoomOutTank}, &CompetitorShooting::checkZoomCpt},
+    };
+    for (const BareSkillCase& bare : cases) {
+        for (Prefab PlayerSkills::*field : bare.missing) skills->*field = Prefab{};
+        GameObject* c = competitor(0, {0, 0, 10});
+        CompetitorShooting& cannon = cannonOf(*c);
+        frames(1);
+        cannon.SwitchCompetitorSkill(bare.id, 0);
+        EXPECT_TRUE(cannon.*(bare.state)) << "skill " << bare.id;
+        engine.destroy(c);
+        frames(1);
+    }
+    playerCannon->prefabLatencies = Prefab{};
+    GameObject* c = competitor(0, {0, 0, 10});
+    frames(1);
+    cannonOf(*c).SwitchCompetitorSkill(3, 0);
+    EXPECT_TRUE(cannonOf(*c).checkLatenciesCpt) << "quick reload without its effect";
+    frames(1);
+    EXPECT_FLOAT_EQ(cannonOf(*c).latenciesCpt, cannonOf(*c).m_CurrentWaittime * 0.5f);
+
+    skills->prefabBulletRain = Prefab{};
+    cannonOf(*c).SwitchCompetitorSkill(kRainSkill, 0);
+    EXPECT_TRUE(GeneralScript::bulletRain) << "the rain starts, if dry";
 }
 
 TEST_F(CompetitorSkillsTest, IndicesOutsideTheSkillsDoNothing) {
@@ -468,6 +510,51 @@ TEST_F(CompetitorSkillsTest, TheThreeNineShotSplitsSixUnitsOutUnlessOneOfTheThre
         engine.destroy(c);
         for (Transform* s : battle->assetsNT->transform().children())
             if (s->gameObject().name().rfind("Shell3x9", 0) == 0) engine.destroy(&s->gameObject());
+        frames(1);
+    }
+}
+
+// On a raised turret the first three start well above the tank's root: the split still waits
+// until the lead shell is 6 units from the turret.
+TEST_F(CompetitorSkillsTest, TheThreeNineShotMeasuresItsSixUnitsFromTheTurret) {
+    GameObject* c = competitor(0, {0, 0, 10});
+    CompetitorShooting& cannon = cannonOf(*c);
+    Transform& turret = cannon.transform();
+    turret.setPosition(turret.position() + glm::vec3(0, 4, 0));
+    frames(1);
+    cannon.SwitchCompetitorSkill(7, 0);
+    frames(1);
+    ASSERT_EQ(shellsNamed("Shell3x9"), 3);
+    const float out = glm::distance(cannon.shellSkill3x91->transform().position(), turret.position());
+    const int split = framesUntil([&] { return shellsNamed("Shell3x9") == 9; }, 45);
+    EXPECT_NEAR(split, (6 - out) / 10 * 60, 2) << "6 units out from the turret at 10 units a second";
+}
+
+// The game's own parallel shells, fired at a competitor a few units ahead: they hurt it in a
+// deathmatch and leave it whole in a campaign level, where only the player's shots count.
+TEST_F(CompetitorSkillsTest, ACompetitorsSkillShotHurtsAnotherCompetitorOnlyInADeathmatch) {
+    SkillShotTemplates::equip(*playerCannon);
+    const struct {
+        BattleMode mode;
+        const char* tag;
+        bool hurts;
+    } cases[] = {{BattleMode::Deathmatch, Tags::kCompetitorMode1, true}, {BattleMode::Campaign, Tags::kCompetitorMode2, false}};
+    for (const auto& mode : cases) {
+        GeneralScript::setMode(mode.mode);
+        GameObject* shooter = competitor(0, {0, 0, 10}, mode.tag);
+        GameObject* struck = competitor(0, {0, 0, 15}, mode.tag);
+        CompetitorShooting& cannon = cannonOf(*shooter);
+        frames(1);
+        cannon.time = -100;  // the cannon's own shells stay out of it
+        cannonOf(*struck).time = -100;
+        CompetitorHealth& health = *struck->getComponent<CompetitorHealth>();
+        const int before = health.m_CurrentHealth;
+        cannon.SwitchCompetitorSkill(6, 0);
+        frames(30);
+        if (mode.hurts) EXPECT_LT(health.m_CurrentHealth, before) << "deathmatch";
+        else EXPECT_EQ(health.m_CurrentHealth, before) << "campaign";
+        engine.destroy(shooter);
+        engine.destroy(struck);
         frames(1);
     }
 }
