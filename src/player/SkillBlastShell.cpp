@@ -11,8 +11,8 @@
 
 namespace ta {
 
-SkillBlastShell::SkillBlastShell(const BlastShellTraits& traits)
-    : m_MaxLifeTime(traits.lifetime), m_ExplosionRadius(traits.radius), traits_(traits) {}
+// The life stays at its 2 s default until the shell starts and takes its member's own.
+SkillBlastShell::SkillBlastShell(const BlastShellTraits& traits) : m_ExplosionRadius(traits.radius), traits_(traits) {}
 
 void SkillBlastShell::start() {
     assetsNT = BattleSeam::currentEffectsContainer();

@@ -10,6 +10,7 @@
 #include "../projectiles/ShellArena.h"
 #include "content/GameContent.h"
 #include "content/SkillShotTemplates.h"
+#include "content/SkillTemplates.h"
 #include "content/UiFactory.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/effects/LineRenderer.h"
@@ -107,6 +108,45 @@ TEST_F(SkillEffects, BurstsAtTheEndOfLifeHurtNobody) {
         EXPECT_EQ(releasedBursts(), c.burstsAtEnd ? 1 : 0);
         EXPECT_EQ(lost(*p), 0);
         EXPECT_EQ(lost(*near), 0);
+        clearStage();
+    }
+}
+
+// A shell's fields as it is made, and as it starts: the life and the damage are its member's own
+// only from its start.
+struct FieldCase {
+    const char* what;
+    std::function<Prefab()> prefab;
+    float radius;
+    float lifetime;
+    int damage;
+};
+
+TEST_F(SkillEffects, AShellKeepsTheCommonDefaultsUntilItStarts) {
+    const FieldCase cases[] = {
+        {"parallel shell", SkillShotTemplates::parallelBullet, 5, 0.28f, 7},
+        {"3x9 shell", SkillShotTemplates::bullet3x9, 5, 0.33f, 10},
+        {"long-range shell", SkillShotTemplates::highRangeBullet, 5, 0.4f, 17},
+        {"homing rocket", SkillShotTemplates::bombChasing, 5, 2.0f, 10},
+        {"bouncing bomb", SkillShotTemplates::bounceBomb, 30, 2.0f, 20},
+        {"fire cracker", SkillShotTemplates::fireCracker, 5, 0.3f, 10},
+        {"small bomb", SkillShotTemplates::bombSmall, 15, 0.3f, 15},
+        {"push shell", SkillShotTemplates::pushBullet, 5, 0.35f, 15},
+        {"blood shell", SkillShotTemplates::bloodBullet, 5, 0.3f, 5},
+        {"rain shell", SkillTemplates::rainShell, 5, 2.0f, 15},
+    };
+    for (const FieldCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SkillBlastShell* shell = spawn(c.prefab(), {0, 40, 0})->getComponent<SkillBlastShell>();
+        ASSERT_NE(shell, nullptr);
+        EXPECT_FLOAT_EQ(shell->m_MaxLifeTime, 2.0f);
+        EXPECT_FLOAT_EQ(shell->m_ExplosionRadius, c.radius);
+        EXPECT_EQ(shell->m_MaxDamageStones, 50);
+        EXPECT_EQ(shell->m_MaxDamage, 0);
+        frames(1);
+        EXPECT_FLOAT_EQ(shell->m_MaxLifeTime, c.lifetime);
+        EXPECT_EQ(shell->m_MaxDamage, c.damage);
+        EXPECT_EQ(shell->m_MaxDamageAI, c.damage);
         clearStage();
     }
 }
