@@ -12,7 +12,7 @@ void SkillShotDispatch::beforeCannon(TankShooting& c) {
     if (!inPlay) dropPending(c);
     else if (*c.skillFlags.bomberPlane) c.SkillBombPlane();
     SkillShots::flyPlane(c);  // a plane in the air flies on whatever became of its tank
-    if (!inPlay) return;
+    if (!inPlay || !*c.skillFlags.isSkill) return;  // a shot's flag waits for the skill mark
     pendingShots(c);
     *c.skillFlags.isSkill = c.skillFlags.anyPending(c.shot3x9InFlight);
 }

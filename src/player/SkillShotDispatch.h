@@ -1,8 +1,9 @@
 // The player's cannon's every-frame dispatch of the skill shots its flags ask for, around the
 // cannon's own steps: first the bomber plane and every pending shot, then the follow-ups (the
 // 3x9 split, the rockets' steering, the light beam's charge). Each flag is handled on its own,
-// so a one-frame shot never holds up a triple or a rocket pair still running; the shared
-// `isSkill` ends each frame as whether any shot still waits. A tank out of play fires nothing:
+// so a one-frame shot never holds up a triple or a rocket pair still running. The shots are
+// looked at only while the shared `isSkill` mark is up, and the mark ends each such frame as
+// whether any shot still waits. A tank out of play fires nothing:
 // its pending shots and a beam still charging are dropped.
 #pragma once
 

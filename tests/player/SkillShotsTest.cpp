@@ -268,6 +268,42 @@ TEST_F(SkillShotsTest, TwoOverlappingSkillsBothFinish) {
     }
 }
 
+// A shot's flag raised without the shared skill mark waits for the mark; the plane needs none.
+struct UnmarkedCase {
+    const char* what;
+    bool* flag;
+    Finder find;
+};
+
+TEST_F(SkillShotsTest, AShotWaitsForTheSkillMarkBeforeItLeaves) {
+    const UnmarkedCase cases[] = {
+        {"terrain breaker", &GeneralScript::brokenStone, &ShotStage::liveObjects<Skill6>},
+        {"fire cracker", &GeneralScript::fireCracker, &ShotStage::liveObjects<Skill15>},
+        {"long-range shell", &GeneralScript::hightRangeBullet, &ShotStage::liveObjects<Skill9>},
+        {"3x9 first stage", &GeneralScript::bullet3x9, &ShotStage::liveObjects<Skill8>},
+    };
+    spawnTank();
+    for (const UnmarkedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Ref<GameObject>> seen;
+        fresh((this->*c.find)(), seen);
+        GeneralScript::isSkill = false;
+        *c.flag = true;
+        frames(3);
+        EXPECT_TRUE(fresh((this->*c.find)(), seen).empty());
+        EXPECT_TRUE(*c.flag) << "still waiting";
+        EXPECT_FALSE(GeneralScript::isSkill);
+        GeneralScript::isSkill = true;
+        frames(1);
+        EXPECT_FALSE(fresh((this->*c.find)(), seen).empty());
+        frames(150);
+    }
+    GeneralScript::isSkill = false;
+    GeneralScript::bomberPlane = true;
+    frames(1);
+    EXPECT_EQ(count<Skill14>(), 1);
+}
+
 TEST_F(SkillShotsTest, TheLightBeamLeavesTwoSecondsAfterItsChargeAndRidesOnTheTurret) {
     spawnTank();
     skills->SwitchSkills(18);
