@@ -1,5 +1,7 @@
 #include "battle/FightCamera.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -21,7 +23,12 @@ void FightCamera::awake() {
     baseSize = thisCam ? thisCam->orthographicSize() : 0.0f;
 }
 
-float FightCamera::wantedSize() const { return glm::mix(minZom, maxZom, 1.0f / zomLimiter); }
+// A blend stays inside the zoom range whatever the divisor: below 1 the factor stops at maxZom, a
+// negative one stops at minZom, and 0 reads as the largest factor rather than dividing by it.
+float FightCamera::wantedSize() const {
+    const float factor = zomLimiter == 0.0f ? 1.0f : std::clamp(1.0f / zomLimiter, 0.0f, 1.0f);
+    return glm::mix(minZom, maxZom, factor);
+}
 
 glm::vec3 FightCamera::wantedPosition(const glm::vec3& p, float h, float w) const {
     glm::vec3 wanted = p;

@@ -32,7 +32,8 @@ public:
     void StopCamFollow() { isActiveCam = false; }
     void ResetCam() {}
 
-    // The size the zoom settles at: minZom blended towards maxZom by 1 / zomLimiter.
+    // The size the zoom settles at: minZom blended towards maxZom by 1 / zomLimiter, the factor
+    // kept within 0 and 1.
     float wantedSize() const;
     // Where the camera heads for a target at `p` (already offset): its height and depth kept
     // inside the corners, half a view (h tall, w wide) in from them.

@@ -72,7 +72,10 @@ void GameManager::debugKeys() {
         Log::debug("battle", "debug key h: fire");
         if (TankShooting* cannon = TankShooting::Instance()) cannon->Shooting();
     }
-    // "j", "k" and "l" press the skill buttons; the skill slots read them in every battle.
+    // "j", "k" and "l" press the skill buttons; the skill slots read them in every battle, the log
+    // line is the deathmatch's.
+    for (const char* key : {"j", "k", "l"})
+        if (input.getKeyDown(key)) Log::debug("battle", "debug key {}: skill button", key);
     if (input.getKeyDown("p")) {
         Log::debug("battle", "debug key p: back");
         ClickBackStartGame();

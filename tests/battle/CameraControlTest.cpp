@@ -1,6 +1,8 @@
 // The battle camera rig: following the player's tank and shaking on hits.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "battle/CameraControl.h"
 #include "battle/FightCamera.h"
 #include "platform/Engine.h"
@@ -165,6 +167,29 @@ TEST_F(FightCameraFixture, ZoomsTowardsTheBlendedSizeAndKeepsHalfAViewInsideTheC
     fight->StartCamFollow();
     engine.runFor(10.0);
     EXPECT_NEAR(lens->orthographicSize(), 10.2f, 0.01f);
+}
+
+// Whatever divisor the scene gives, the zoom settles inside its range and never on an endless or
+// undefined size.
+TEST_F(FightCameraFixture, ZoomStaysInsideItsRangeForAnyDivisor) {
+    struct Case {
+        float zomLimiter, minZom, maxZom, size;
+    };
+    for (const Case& c : {Case{50, 10, 20, 10.2f}, Case{1, 10, 20, 20}, Case{0.5f, 10, 20, 20}, Case{0, 10, 20, 20},
+                          Case{0, 12, 12, 12}, Case{-4, 10, 20, 10}}) {
+        SCOPED_TRACE(c.zomLimiter);
+        fight->zomLimiter = c.zomLimiter;
+        fight->minZom = c.minZom;
+        fight->maxZom = c.maxZom;
+        EXPECT_NEAR(fight->wantedSize(), c.size, 1e-5f);
+    }
+    fight->zomLimiter = 0;
+    fight->minZom = 10;
+    fight->maxZom = 20;
+    fight->StartCamFollow();
+    engine.runFor(10.0);
+    EXPECT_NEAR(lens->orthographicSize(), 20, 0.01f);
+    EXPECT_TRUE(std::isfinite(fight->transform().position().y));
 }
 
 } // namespace

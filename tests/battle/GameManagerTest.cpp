@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
+
+#include <spdlog/sinks/ostream_sink.h>
 
 #include "BattleSceneFixture.h"
 #include "battle/GameManager.h"
@@ -10,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "player/PlayerSkills.h"
 #include "state/BattleSeam.h"
 #include "state/GeneralScript.h"
@@ -284,6 +288,26 @@ TEST_F(DeathmatchFixture, DebugKeyPLeavesTheBattle) {
     frames(1);
     engine->input().pressKey("p");
     frames(1);
+    EXPECT_EQ(engine->scenes().activeSceneName(), "StartScene");
+}
+
+// Each debug key leaves a line in the log, the skill keys too (the skill slots press the buttons).
+TEST_F(DeathmatchFixture, EveryDebugKeyWritesALogLine) {
+    std::ostringstream logged;
+    struct Capture {
+        std::shared_ptr<spdlog::sinks::sink> sink;
+        explicit Capture(std::ostream& to) : sink(std::make_shared<spdlog::sinks::ostream_sink_mt>(to)) { Log::addSink(sink); }
+        ~Capture() { Log::removeSink(sink); }
+    } capture(logged);
+    frames(1);
+    pickThreeSkills();
+    frames(90);
+    for (const char* key : {"h", "j", "k", "l", "p"}) {
+        logged.str("");
+        engine->input().pressKey(key);
+        frames(1);
+        EXPECT_NE(logged.str().find(std::string("debug key ") + key), std::string::npos) << key;
+    }
     EXPECT_EQ(engine->scenes().activeSceneName(), "StartScene");
 }
 
