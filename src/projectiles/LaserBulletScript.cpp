@@ -8,6 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/TankHealth.h"
+#include "projectiles/BeamLine.h"
 #include "projectiles/BlastRules.h"
 #include "state/Tags.h"
 
@@ -29,11 +30,8 @@ void LaserBulletScript::onEnable() {
 }
 
 void LaserBulletScript::start() {
-    if (!gunLine) gunLine = getComponent<LineRenderer>();
-    if (gunLine) {
-        gunLine->setUseWorldSpace(false);
-        if (gunLine->positionCount() < 2) gunLine->setPositionCount(2);
-    }
+    // Its points are in its own space: (0, 0, depth) runs straight out of the muzzle.
+    BeamLine::link(gameObject(), gunLine, false);
 }
 
 void LaserBulletScript::update() {
