@@ -85,4 +85,10 @@ bool BlastRules::breakTerrain(const Collider& struck) {
     return true;
 }
 
+bool BlastRules::isTemplateCompetitor(const std::string& tag) {
+    for (const char* t : Tags::kTemplateCompetitors)
+        if (tag == t) return true;
+    return false;
+}
+
 } // namespace ta

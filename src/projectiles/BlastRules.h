@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -59,6 +60,8 @@ public:
     static bool damageStone(const Collider& struck, int damage);
     // A breakable scenery piece struck is removed. True when it was one.
     static bool breakTerrain(const Collider& struck);
+    // True for "Competitor1".."Competitor3", the tags template data gives some competitors.
+    static bool isTemplateCompetitor(const std::string& tag);
 };
 
 } // namespace ta

@@ -6,6 +6,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/TankHealth.h"
+#include "projectiles/BeamLine.h"
 #include "projectiles/BlastRules.h"
 #include "projectiles/BulletDamage.h"
 #include "projectiles/LightningBolt.h"
@@ -19,12 +20,8 @@ void FxBullet3::start() {
     BulletDamage::loadProgress(game);
     m_MaxDamage = BulletDamage::forShooter({isPlayer, idTank, bossBullet}, GeneralScript::modePlayer,
                                            GeneralScript::numSelectedLevel, kBaseDamage, game);
-    if (!gunLine) gunLine = getComponent<LineRenderer>();
-    if (gunLine) {
-        // The beam writes world points: from its muzzle to what it hits.
-        gunLine->setUseWorldSpace(true);
-        if (gunLine->positionCount() < 2) gunLine->setPositionCount(2);
-    }
+    // The beam writes world points: from its muzzle to what it hits.
+    BeamLine::link(gameObject(), gunLine, true);
 }
 
 void FxBullet3::update() {

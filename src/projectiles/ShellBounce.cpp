@@ -1,7 +1,5 @@
 #include "projectiles/ShellBounce.h"
 
-#include <string>
-
 #include "ai/CompetitorHealth.h"
 #include "platform/Engine.h"
 #include "platform/physics/Rigidbody.h"
@@ -13,17 +11,6 @@
 #include "state/Tags.h"
 
 namespace ta {
-
-namespace {
-
-// Template-tagged competitors, the only ones this bomb reaches; it never looks at their shields.
-bool isTemplateTaggedCompetitor(const std::string& tag) {
-    for (const char* t : Tags::kTemplateCompetitors)
-        if (tag == t) return true;
-    return false;
-}
-
-} // namespace
 
 void ShellBounce::setTrigger(bool trigger) {
     if (auto* sphere = getComponent<SphereCollider>()) sphere->setIsTrigger(trigger);
@@ -55,7 +42,8 @@ void ShellBounce::onTriggerEnter(Collider&) {
         GameObject& tank = body.gameObject();
         if (tank.compareTag(Tags::kPlayer)) {
             if (auto* health = tank.getComponent<TankHealth>()) ShieldRules::hitPlayer(*health, m_MaxDamage);
-        } else if (isTemplateTaggedCompetitor(tank.tag())) {
+        } else if (BlastRules::isTemplateCompetitor(tank.tag())) {
+            // The only competitors this bomb reaches; it never looks at their shields.
             if (auto* health = tank.getComponent<CompetitorHealth>())
                 health->TakeDamage(m_MaxDamage, &transform());
         }
