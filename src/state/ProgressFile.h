@@ -29,10 +29,10 @@ public:
     // When the file exists, replaces `game` with its content and returns true; when it does not,
     // leaves `game` as it is and returns false. Missing fields and records are taken from the
     // default progress and numbers past the rules' range clamped (and the repaired record written
-    // back); a file that cannot be parsed or is far too large is moved aside as
-    // "StoryInfo.txt.bad-<timestamp>" and replaced by the default progress. A file that is there
-    // but cannot be read (no permission, a folder) is left alone: `game` is kept, false returned,
-    // and no write replaces it.
+    // back); a file that cannot be parsed, holds none of the record's lists or is far too large is
+    // moved aside as "StoryInfo.txt.bad-<timestamp>" and replaced by the default progress. A file
+    // that is there but cannot be read (no permission, a folder) is left alone: `game` is kept,
+    // false returned, and no write replaces it.
     bool read(gameInfor& game) const;
     // Replaces the whole text at once; false (and the old file untouched) when that fails.
     bool write(const gameInfor& game) const;

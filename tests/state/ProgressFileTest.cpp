@@ -137,10 +137,11 @@ TEST_F(ProgressFileTest, DamagedFileIsSetAsideLoggedAndReplacedByTheDefaults) {
         "StoryInfo",                      // not JSON at all
         "[1,2,3]",                        // JSON, but no record
         "42",
+        "{\"LevelInfor\":[],\"tankinfor\":[]}",  // an object, but none of the record's lists
         nested(100000),                   // would overflow the stack when copied or compared
         withExtraLevels(9000),            // valid, but over 1 MiB
     };
-    ASSERT_GT(texts[6].size(), ProgressFile::kMaxFileBytes);
+    ASSERT_GT(texts[7].size(), ProgressFile::kMaxFileBytes);
     ASSERT_LT(withExtraLevels(1000).size(), ProgressFile::kMaxFileBytes);
     for (const std::string& text : texts) {
         SCOPED_TRACE("text: " + text.substr(0, 40));
