@@ -203,6 +203,17 @@ std::vector<Record> readArray(const Json& top, const char* key, const std::vecto
     return out;
 }
 
+template <class Record>
+void idsAsIndices(std::vector<Record>& records, const char* key, std::vector<std::string>& repairs) {
+    for (size_t i = 0; i < records.size(); ++i) {
+        Record& r = records[i];
+        if (r.id == static_cast<int>(i)) continue;
+        repairs.push_back(std::string(key) + "[" + std::to_string(i) + "].id " + std::to_string(r.id) +
+                          " is not its index");
+        r.id = static_cast<int>(i);
+    }
+}
+
 // An object without any of the three lists (another file, keys spelt otherwise) holds nothing to
 // keep: read as damaged, so that its text is set aside instead of being replaced without a trace.
 bool holdsAnyList(const Json& value) {
@@ -228,14 +239,12 @@ std::optional<gameInfor> ProgressJson::fromJson(const Json& value, const gameInf
     game.levelInfor = readArray(value, kLevelsKey, defaults.levelInfor, readLevel, repairs);
     game.tankInfor = readArray(value, kTanksKey, defaults.tankInfor, readTank, repairs);
     game.skillInfor = readArray(value, kSkillsKey, defaults.skillInfor, readSkill, repairs);
-    // A skill's id is its index everywhere (slots, buttons, the automatic choice): a file whose
-    // ids disagree is read as if they agreed.
-    for (size_t i = 0; i < game.skillInfor.size(); ++i) {
-        skillInfor& s = game.skillInfor[i];
-        if (s.id == static_cast<int>(i)) continue;
-        repairs.push_back("skillInfor[" + std::to_string(i) + "].id " + std::to_string(s.id) + " is not its index");
-        s.id = static_cast<int>(i);
-    }
+    // A record's id is its index everywhere: skill slots and the automatic choice take skill ids,
+    // the level grid finds a level's stars by id while the result stores them by index. A file
+    // whose ids disagree is read as if they agreed.
+    idsAsIndices(game.levelInfor, kLevelsKey, repairs);
+    idsAsIndices(game.tankInfor, kTanksKey, repairs);
+    idsAsIndices(game.skillInfor, kSkillsKey, repairs);
     return game;
 }
 

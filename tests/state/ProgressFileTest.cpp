@@ -268,6 +268,20 @@ TEST_F(ProgressFileTest, IncompleteFileIsCompletedFromTheDefaultsKeepingWhatItHo
              for (size_t i = 0; i < g.skillInfor.size(); ++i) EXPECT_EQ(g.skillInfor[i].id, static_cast<int>(i));
              EXPECT_TRUE(g.skillInfor[7].isLock);
          }},
+        // The level grid would show level 1's stars under the button of level 0.
+        {"level and tank ids that are not their index",
+         [](Json& j) {
+             j["levelInfor"][0]["id"] = 1;
+             j["levelInfor"][1]["id"] = 0;
+             j["levelInfor"][1]["arrStar"] = Json::array({1, 1, 0});
+             for (Json& t : j["tankInfor"]) t["id"] = 0;
+         },
+         [](const gameInfor& g) {
+             for (size_t i = 0; i < g.levelInfor.size(); ++i) EXPECT_EQ(g.levelInfor[i].id, static_cast<int>(i));
+             for (size_t i = 0; i < g.tankInfor.size(); ++i) EXPECT_EQ(g.tankInfor[i].id, static_cast<int>(i));
+             EXPECT_EQ(g.levelInfor[1].arrStar, (std::vector<int>{1, 1, 0}));
+             EXPECT_EQ(g.levelInfor[0].arrStar, (std::vector<int>{0, 0, 0}));
+         }},
         {"records beyond the defaults are read (and not written back)",
          [](Json& j) {
              Json extra = j["tankInfor"][9];
