@@ -36,8 +36,9 @@ public:
     bool read(gameInfor& game) const;
     // Replaces the whole text at once; false (and the old file untouched) when that fails.
     bool write(const gameInfor& game) const;
-    // The write rule: reread the file into `game` (kept as it is when there is no file), apply
-    // the change, rewrite the file, so that no other screen's change is lost.
+    // The write rule: reread the file into `game` (kept, completed from the default progress,
+    // when there is no file), apply the change, rewrite the file, so that no other screen's change
+    // is lost.
     bool update(gameInfor& game, const std::function<void(gameInfor&)>& change) const;
     // Deletes the file (a progress reset); true when there is no file afterwards.
     bool remove() const;

@@ -427,6 +427,19 @@ TEST_F(ProgressFileTest, WriteRuleWithoutAFileAppliesTheChangeToTheWritersOwnRec
     EXPECT_TRUE(read.levelInfor[1].isLock);
 }
 
+// A writer that read before there was any file holds an empty record; its change is still stored
+// and the file is whole.
+TEST_F(ProgressFileTest, WriteRuleWithoutAFileOnAnEmptyRecordStillStoresTheChange) {
+    gameInfor game;
+    ASSERT_TRUE(file.update(game, [](gameInfor& g) {
+        if (g.levelInfor.size() > 4) g.levelInfor[4].arrStar = {1, 1, 0};
+    }));
+    gameInfor expected = defaults();
+    expected.levelInfor[4].arrStar = {1, 1, 0};
+    EXPECT_EQ(game, expected);
+    EXPECT_EQ(fileText(), ProgressFile::serialise(expected));
+}
+
 // Readers may be served from a parsed copy, but never one older than the file: not after a write
 // through another object, not after the file was replaced behind the game's back with a text of
 // the same length, not after it was deleted.
