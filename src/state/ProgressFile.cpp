@@ -164,7 +164,9 @@ bool ProgressFile::write(const gameInfor& game) const {
 }
 
 bool ProgressFile::update(gameInfor& game, const std::function<void(gameInfor&)>& change) const {
-    read(game);
+    // Without a file to reread, the writer's own record is changed: one that never saw a file is
+    // empty, and the change (a level's stars, say) would find no record to go into.
+    if (!read(game)) game = completed(game);
     change(game);
     return write(game);
 }

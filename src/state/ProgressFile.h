@@ -29,15 +29,16 @@ public:
     // When the file exists, replaces `game` with its content and returns true; when it does not,
     // leaves `game` as it is and returns false. Missing fields and records are taken from the
     // default progress and numbers past the rules' range clamped (and the repaired record written
-    // back); a file that cannot be parsed or is far too large is moved aside as
-    // "StoryInfo.txt.bad-<timestamp>" and replaced by the default progress. A file that is there
-    // but cannot be read (no permission, a folder) is left alone: `game` is kept, false returned,
-    // and no write replaces it.
+    // back); a file that cannot be parsed, holds none of the record's lists or is far too large is
+    // moved aside as "StoryInfo.txt.bad-<timestamp>" and replaced by the default progress. A file
+    // that is there but cannot be read (no permission, a folder) is left alone: `game` is kept,
+    // false returned, and no write replaces it.
     bool read(gameInfor& game) const;
     // Replaces the whole text at once; false (and the old file untouched) when that fails.
     bool write(const gameInfor& game) const;
-    // The write rule: reread the file into `game` (kept as it is when there is no file), apply
-    // the change, rewrite the file, so that no other screen's change is lost.
+    // The write rule: reread the file into `game` (kept, completed from the default progress,
+    // when there is no file), apply the change, rewrite the file, so that no other screen's change
+    // is lost.
     bool update(gameInfor& game, const std::function<void(gameInfor&)>& change) const;
     // Deletes the file (a progress reset); true when there is no file afterwards.
     bool remove() const;

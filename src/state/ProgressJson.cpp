@@ -8,6 +8,11 @@ namespace ta {
 
 namespace {
 
+// The three lists of the top-level object, in the order they are written.
+constexpr const char* kLevelsKey = "levelInfor";
+constexpr const char* kTanksKey = "tankInfor";
+constexpr const char* kSkillsKey = "skillInfor";
+
 Json levelToJson(const levelInfor& l) {
     Json j = Json::object();
     j["id"] = l.id;
@@ -198,31 +203,48 @@ std::vector<Record> readArray(const Json& top, const char* key, const std::vecto
     return out;
 }
 
+template <class Record>
+void idsAsIndices(std::vector<Record>& records, const char* key, std::vector<std::string>& repairs) {
+    for (size_t i = 0; i < records.size(); ++i) {
+        Record& r = records[i];
+        if (r.id == static_cast<int>(i)) continue;
+        repairs.push_back(std::string(key) + "[" + std::to_string(i) + "].id " + std::to_string(r.id) +
+                          " is not its index");
+        r.id = static_cast<int>(i);
+    }
+}
+
+// An object without any of the three lists (another file, keys spelt otherwise) holds nothing to
+// keep: read as damaged, so that its text is set aside instead of being replaced without a trace.
+bool holdsAnyList(const Json& value) {
+    for (const char* key : {kLevelsKey, kTanksKey, kSkillsKey})
+        if (value.contains(key)) return true;
+    return false;
+}
+
 } // namespace
 
 Json ProgressJson::toJson(const gameInfor& game) {
     Json j = Json::object();
-    j["levelInfor"] = arrayToJson(game.levelInfor, gameInfor::kLevels, levelToJson);
-    j["tankInfor"] = arrayToJson(game.tankInfor, gameInfor::kTanks, tankToJson);
-    j["skillInfor"] = arrayToJson(game.skillInfor, gameInfor::kSkills, skillToJson);
+    j[kLevelsKey] = arrayToJson(game.levelInfor, gameInfor::kLevels, levelToJson);
+    j[kTanksKey] = arrayToJson(game.tankInfor, gameInfor::kTanks, tankToJson);
+    j[kSkillsKey] = arrayToJson(game.skillInfor, gameInfor::kSkills, skillToJson);
     return j;
 }
 
 std::optional<gameInfor> ProgressJson::fromJson(const Json& value, const gameInfor& defaults,
                                                 std::vector<std::string>& repairs) {
-    if (!value.is_object()) return std::nullopt;
+    if (!value.is_object() || !holdsAnyList(value)) return std::nullopt;
     gameInfor game;
-    game.levelInfor = readArray(value, "levelInfor", defaults.levelInfor, readLevel, repairs);
-    game.tankInfor = readArray(value, "tankInfor", defaults.tankInfor, readTank, repairs);
-    game.skillInfor = readArray(value, "skillInfor", defaults.skillInfor, readSkill, repairs);
-    // A skill's id is its index everywhere (slots, buttons, the automatic choice): a file whose
-    // ids disagree is read as if they agreed.
-    for (size_t i = 0; i < game.skillInfor.size(); ++i) {
-        skillInfor& s = game.skillInfor[i];
-        if (s.id == static_cast<int>(i)) continue;
-        repairs.push_back("skillInfor[" + std::to_string(i) + "].id " + std::to_string(s.id) + " is not its index");
-        s.id = static_cast<int>(i);
-    }
+    game.levelInfor = readArray(value, kLevelsKey, defaults.levelInfor, readLevel, repairs);
+    game.tankInfor = readArray(value, kTanksKey, defaults.tankInfor, readTank, repairs);
+    game.skillInfor = readArray(value, kSkillsKey, defaults.skillInfor, readSkill, repairs);
+    // A record's id is its index everywhere: skill slots and the automatic choice take skill ids,
+    // the level grid finds a level's stars by id while the result stores them by index. A file
+    // whose ids disagree is read as if they agreed.
+    idsAsIndices(game.levelInfor, kLevelsKey, repairs);
+    idsAsIndices(game.tankInfor, kTanksKey, repairs);
+    idsAsIndices(game.skillInfor, kSkillsKey, repairs);
     return game;
 }
 

@@ -19,7 +19,8 @@ public:
     // Only the records the game has (70 levels, 10 tanks, 20 skills) are written.
     static Json toJson(const gameInfor& game);
 
-    // Null when the value is not an object (nothing of the progress can be recovered from it).
+    // Null when the value is not an object or holds none of the three lists (nothing of the
+    // progress can be recovered from it).
     // Otherwise the record with every missing or mistyped field, every missing record and every
     // short star list taken from `defaults`, and every number past kNumberLimit clamped; each fix
     // is described in `repairs`. Records past those of `defaults` are kept as found.

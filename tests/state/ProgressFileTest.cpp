@@ -137,10 +137,11 @@ TEST_F(ProgressFileTest, DamagedFileIsSetAsideLoggedAndReplacedByTheDefaults) {
         "StoryInfo",                      // not JSON at all
         "[1,2,3]",                        // JSON, but no record
         "42",
+        "{\"LevelInfor\":[],\"tankinfor\":[]}",  // an object, but none of the record's lists
         nested(100000),                   // would overflow the stack when copied or compared
         withExtraLevels(9000),            // valid, but over 1 MiB
     };
-    ASSERT_GT(texts[6].size(), ProgressFile::kMaxFileBytes);
+    ASSERT_GT(texts[7].size(), ProgressFile::kMaxFileBytes);
     ASSERT_LT(withExtraLevels(1000).size(), ProgressFile::kMaxFileBytes);
     for (const std::string& text : texts) {
         SCOPED_TRACE("text: " + text.substr(0, 40));
@@ -266,6 +267,20 @@ TEST_F(ProgressFileTest, IncompleteFileIsCompletedFromTheDefaultsKeepingWhatItHo
          [](const gameInfor& g) {
              for (size_t i = 0; i < g.skillInfor.size(); ++i) EXPECT_EQ(g.skillInfor[i].id, static_cast<int>(i));
              EXPECT_TRUE(g.skillInfor[7].isLock);
+         }},
+        // The level grid would show level 1's stars under the button of level 0.
+        {"level and tank ids that are not their index",
+         [](Json& j) {
+             j["levelInfor"][0]["id"] = 1;
+             j["levelInfor"][1]["id"] = 0;
+             j["levelInfor"][1]["arrStar"] = Json::array({1, 1, 0});
+             for (Json& t : j["tankInfor"]) t["id"] = 0;
+         },
+         [](const gameInfor& g) {
+             for (size_t i = 0; i < g.levelInfor.size(); ++i) EXPECT_EQ(g.levelInfor[i].id, static_cast<int>(i));
+             for (size_t i = 0; i < g.tankInfor.size(); ++i) EXPECT_EQ(g.tankInfor[i].id, static_cast<int>(i));
+             EXPECT_EQ(g.levelInfor[1].arrStar, (std::vector<int>{1, 1, 0}));
+             EXPECT_EQ(g.levelInfor[0].arrStar, (std::vector<int>{0, 0, 0}));
          }},
         {"records beyond the defaults are read (and not written back)",
          [](Json& j) {
@@ -410,6 +425,19 @@ TEST_F(ProgressFileTest, WriteRuleWithoutAFileAppliesTheChangeToTheWritersOwnRec
     file.read(read);
     EXPECT_EQ(read.levelInfor[0].arrStar, (std::vector<int>{1, 1, 0}));
     EXPECT_TRUE(read.levelInfor[1].isLock);
+}
+
+// A writer that read before there was any file holds an empty record; its change is still stored
+// and the file is whole.
+TEST_F(ProgressFileTest, WriteRuleWithoutAFileOnAnEmptyRecordStillStoresTheChange) {
+    gameInfor game;
+    ASSERT_TRUE(file.update(game, [](gameInfor& g) {
+        if (g.levelInfor.size() > 4) g.levelInfor[4].arrStar = {1, 1, 0};
+    }));
+    gameInfor expected = defaults();
+    expected.levelInfor[4].arrStar = {1, 1, 0};
+    EXPECT_EQ(game, expected);
+    EXPECT_EQ(fileText(), ProgressFile::serialise(expected));
 }
 
 // Readers may be served from a parsed copy, but never one older than the file: not after a write
