@@ -7,6 +7,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "player/CannonRoutines.h"
 #include "player/TankShooting.h"
 #include "projectiles/FxBullet.h"
 
@@ -243,6 +244,30 @@ TEST_F(CompetitorShootingFixture, TheHomingShellTurnsTowardsItsTargetOnceClearOf
     const glm::vec3 v = shell->getComponent<Rigidbody>()->velocity();
     EXPECT_NEAR(glm::length(v), cannon->speedBullet, 0.01f);
     EXPECT_GT(v.x, 0.0f) << "it bent towards the player";
+}
+
+// Without another live tank the shell follows the turret only inside its first units; beyond
+// them it keeps the heading it left with, however the turret turns afterwards.
+TEST_F(CompetitorShootingFixture, AHomingShellWithNoTargetFliesStraightOnceClearOfTheTank) {
+    CompetitorShooting* cannon = makeShooter(8);
+    gm->targetTank = {cannon->itTank.get(), nullptr, nullptr, nullptr};
+    cannon->Fire9();
+    ASSERT_FALSE(cannon->tankNear);
+    Ref<GameObject> shell = cannon->shellCase9;
+    ASSERT_TRUE(shell);
+    auto clearOfTank = [&] {
+        return glm::distance(shell->transform().position(), cannon->itTank->position()) >= CannonRoutines::kHomingFreeFlight;
+    };
+    for (int i = 0; i < 60 && shell && !clearOfTank(); ++i) engine.frame(kFrame);
+    ASSERT_TRUE(shell);
+    ASSERT_TRUE(clearOfTank());
+    const glm::vec3 leaving = shell->getComponent<Rigidbody>()->velocity();
+    EXPECT_NEAR(glm::length(leaving), cannon->speedBullet, 0.01f);
+    cannon->transform().setRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    for (int i = 0; i < 30 && shell; ++i) engine.frame(kFrame);
+    ASSERT_TRUE(shell);
+    const glm::vec3 later = shell->getComponent<Rigidbody>()->velocity();
+    EXPECT_NEAR(glm::distance(later, leaving), 0, 1e-3f) << "neither turned nor slowed";
 }
 
 TEST_F(CompetitorShootingFixture, TheLaserHangsUnderTheFirePointGroupAndFollowsTheMuzzle) {
