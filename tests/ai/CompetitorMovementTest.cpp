@@ -133,6 +133,36 @@ TEST_F(CompetitorMovementFixture, ANewcomerRerollsEveryCompetitorsTarget) {
     EXPECT_TRUE(tookNewcomer);
 }
 
+// The start-time pick falls back on the player when the draw lands on the tank itself, on an
+// inactive competitor, or when the battle kind draws nothing.
+TEST_F(CompetitorMovementFixture, TheStartPickFallsBackOnThePlayer) {
+    CompetitorMovement* me = addCompetitor({10, 0, 0});
+    CompetitorMovement* other = addCompetitor({-10, 0, 0});
+    steps(1);
+    other->gameObject().setActive(false);
+    struct Case {
+        const char* what;
+        int mode;
+    };
+    const Case cases[] = {{"deathmatch: itself or an inactive one", 1}, {"campaign: no draw at all", 2}};
+    for (const Case& c : cases) {
+        GeneralScript::modePlayer = c.mode;
+        for (int i = 0; i < 50; ++i) {
+            me->randomTank = nullptr;
+            me->GetRandomNewTank();
+            ASSERT_EQ(me->randomTank.get(), &playerTank->transform()) << c.what;
+        }
+    }
+    other->gameObject().setActive(true);
+    GeneralScript::modePlayer = 1;
+    bool tookOther = false;
+    for (int i = 0; i < 50 && !tookOther; ++i) {
+        me->GetRandomNewTank();
+        tookOther = me->randomTank.get() == &other->transform();
+    }
+    EXPECT_TRUE(tookOther) << "an active competitor can be drawn";
+}
+
 // ---------------------------------------------------------------------------------------------
 // Path following
 // ---------------------------------------------------------------------------------------------
