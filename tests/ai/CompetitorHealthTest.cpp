@@ -4,6 +4,9 @@
 
 #include "CompetitorKit.h"
 #include "platform/TempFolder.h"
+#include "platform/audio/AudioService.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/HeadlessAudioBackend.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/effects/TextMesh.h"
 #include "platform/ui/Image.h"
@@ -32,7 +35,10 @@ struct CompetitorHealthFixture : ::testing::Test {
     }
 
     static Prefab explosionTemplate() {
-        return Prefab("TankExplosion", [](GameObject& root) { root.addComponent<ParticleSystem>()->main().duration = 1.5f; });
+        return Prefab("TankExplosion", [](GameObject& root) {
+            root.addComponent<ParticleSystem>()->main().duration = 1.5f;
+            root.addComponent<AudioSource>("TankExplosion");
+        });
     }
     static Prefab floatingTextTemplate() {
         return Prefab("FloatingText", [](GameObject& root) { root.addComponent<TextMesh>(); });
@@ -137,6 +143,34 @@ TEST_F(CompetitorHealthFixture, DeathExplodesOnceAndRemovesTheTankAtTheEndOfTheF
     EXPECT_TRUE(blast) << "the blast outlives its tank";
     engine->runFor(2.0);
     EXPECT_FALSE(blast) << "and goes after its duration";
+}
+
+TEST_F(CompetitorHealthFixture, DeathSoundFollowsTheBattleKindAndTheSoundSwitch) {
+    AudioService& audio = engine->service<AudioService>();
+    audio.clips().add("TankExplosion", 1.0f);
+    struct Case {
+        int mode;
+        bool sound;
+        int plays, stops;
+    };
+    const Case cases[] = {
+        {1, true, 1, 0},
+        {2, true, 1, 0},
+        {1, false, 0, 0},
+        {0, true, 0, 1},  // the menu battle silences it even with the sound on
+    };
+    for (const Case& c : cases) {
+        GeneralScript::modePlayer = c.mode;
+        GeneralScript::onOffSound = c.sound;
+        CompetitorHealth* h = tankWithHealth(40);
+        h->healthCpt = 50;  // the menu battle's hits take the last stored amount
+        audio.headless()->clearLog();
+        h->TakeDamage(50, &playerShell->transform());
+        ASSERT_TRUE(h->m_Dead) << "mode " << c.mode;
+        EXPECT_EQ(audio.headless()->playCount("TankExplosion"), c.plays) << "mode " << c.mode << " sound " << c.sound;
+        EXPECT_EQ(audio.headless()->stopCount("TankExplosion"), c.stops) << "mode " << c.mode << " sound " << c.sound;
+        engine->frame(kFrame);
+    }
 }
 
 TEST_F(CompetitorHealthFixture, ATankRemovedWithoutDyingTakesItsUnusedBlastAlong) {

@@ -105,6 +105,31 @@ TEST_F(Health, DeathHappensOnceInAFrame) {
     EXPECT_EQ(health->m_CurrentHealth, health->m_StartingHealth);
 }
 
+TEST_F(Health, ExplosionSoundFollowsTheBattleKindAndTheSoundSwitch) {
+    struct Case {
+        int mode;
+        bool sound;
+        int plays, stops;
+    };
+    const Case cases[] = {
+        {1, true, 1, 0},
+        {2, true, 1, 0},
+        {1, false, 0, 0},
+        {0, true, 0, 1},  // the menu battle silences it even with the sound on
+    };
+    for (const Case& c : cases) {
+        restart();
+        GeneralScript::modePlayer = c.mode;
+        GeneralScript::onOffSound = c.sound;
+        health->TakeDamage(health->m_CurrentHealth + 1);
+        ASSERT_TRUE(health->m_Dead);
+        EXPECT_EQ(audioLog().playCount("TankExplosion"), c.plays) << "mode " << c.mode << " sound " << c.sound;
+        EXPECT_EQ(audioLog().stopCount("TankExplosion"), c.stops) << "mode " << c.mode << " sound " << c.sound;
+        ASSERT_TRUE(health->m_ExplosionParticles);
+        EXPECT_TRUE(health->m_ExplosionParticles->gameObject().activeSelf()) << "the blast shows in every battle";
+    }
+}
+
 TEST(HealthBarColour, FullColourOnlyAtFullHealth) {
     struct Case {
         int current, starting;
