@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "state/ProgressFile.h"
+#include "state/SoundRuleCases.h"
 
 namespace ta {
 namespace {
@@ -148,18 +149,7 @@ TEST_F(CompetitorHealthFixture, DeathExplodesOnceAndRemovesTheTankAtTheEndOfTheF
 TEST_F(CompetitorHealthFixture, DeathSoundFollowsTheBattleKindAndTheSoundSwitch) {
     AudioService& audio = engine->service<AudioService>();
     audio.clips().add("TankExplosion", 1.0f);
-    struct Case {
-        int mode;
-        bool sound;
-        int plays, stops;
-    };
-    const Case cases[] = {
-        {1, true, 1, 0},
-        {2, true, 1, 0},
-        {1, false, 0, 0},
-        {0, true, 0, 1},  // the menu battle silences it even with the sound on
-    };
-    for (const Case& c : cases) {
+    for (const soundtest::SoundRuleCase& c : soundtest::kSoundRuleCases) {
         GeneralScript::modePlayer = c.mode;
         GeneralScript::onOffSound = c.sound;
         CompetitorHealth* h = tankWithHealth(40);

@@ -15,6 +15,7 @@
 #include "player/TankHealth.h"
 #include "platform/TempFolder.h"
 #include "state/ProgressFile.h"
+#include "state/SoundRuleCases.h"
 
 namespace ta::testing {
 namespace {
@@ -108,18 +109,7 @@ TEST_F(Health, DeathHappensOnceInAFrame) {
 }
 
 TEST_F(Health, ExplosionSoundFollowsTheBattleKindAndTheSoundSwitch) {
-    struct Case {
-        int mode;
-        bool sound;
-        int plays, stops;
-    };
-    const Case cases[] = {
-        {1, true, 1, 0},
-        {2, true, 1, 0},
-        {1, false, 0, 0},
-        {0, true, 0, 1},  // the menu battle silences it even with the sound on
-    };
-    for (const Case& c : cases) {
+    for (const soundtest::SoundRuleCase& c : soundtest::kSoundRuleCases) {
         restart();
         GeneralScript::modePlayer = c.mode;
         GeneralScript::onOffSound = c.sound;
