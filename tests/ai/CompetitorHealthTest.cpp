@@ -4,11 +4,15 @@
 
 #include "CompetitorKit.h"
 #include "platform/TempFolder.h"
+#include "platform/audio/AudioService.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/HeadlessAudioBackend.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/effects/TextMesh.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "state/ProgressFile.h"
+#include "state/SoundRuleCases.h"
 
 namespace ta {
 namespace {
@@ -32,7 +36,10 @@ struct CompetitorHealthFixture : ::testing::Test {
     }
 
     static Prefab explosionTemplate() {
-        return Prefab("TankExplosion", [](GameObject& root) { root.addComponent<ParticleSystem>()->main().duration = 1.5f; });
+        return Prefab("TankExplosion", [](GameObject& root) {
+            root.addComponent<ParticleSystem>()->main().duration = 1.5f;
+            root.addComponent<AudioSource>("TankExplosion");
+        });
     }
     static Prefab floatingTextTemplate() {
         return Prefab("FloatingText", [](GameObject& root) { root.addComponent<TextMesh>(); });
@@ -137,6 +144,23 @@ TEST_F(CompetitorHealthFixture, DeathExplodesOnceAndRemovesTheTankAtTheEndOfTheF
     EXPECT_TRUE(blast) << "the blast outlives its tank";
     engine->runFor(2.0);
     EXPECT_FALSE(blast) << "and goes after its duration";
+}
+
+TEST_F(CompetitorHealthFixture, DeathSoundFollowsTheBattleKindAndTheSoundSwitch) {
+    AudioService& audio = engine->service<AudioService>();
+    audio.clips().add("TankExplosion", 1.0f);
+    for (const soundtest::SoundRuleCase& c : soundtest::kSoundRuleCases) {
+        GeneralScript::modePlayer = c.mode;
+        GeneralScript::onOffSound = c.sound;
+        CompetitorHealth* h = tankWithHealth(40);
+        h->healthCpt = 50;  // the menu battle's hits take the last stored amount
+        audio.headless()->clearLog();
+        h->TakeDamage(50, &playerShell->transform());
+        ASSERT_TRUE(h->m_Dead) << "mode " << c.mode;
+        EXPECT_EQ(audio.headless()->playCount("TankExplosion"), c.plays) << "mode " << c.mode << " sound " << c.sound;
+        EXPECT_EQ(audio.headless()->stopCount("TankExplosion"), c.stops) << "mode " << c.mode << " sound " << c.sound;
+        engine->frame(kFrame);
+    }
 }
 
 TEST_F(CompetitorHealthFixture, ATankRemovedWithoutDyingTakesItsUnusedBlastAlong) {

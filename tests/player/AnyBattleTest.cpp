@@ -114,6 +114,20 @@ TEST_F(AnyBattle, HitShakesTheBattlesCameraAndItsNumberTurnsWithThatCamera) {
     EXPECT_EQ(number->rotCam, glm::quat(q.w, 0.0f, q.y, 0.0f));
 }
 
+TEST_F(AnyBattle, EveryHitShakesTheCameraAShieldedOneAndOnesAfterDeathToo) {
+    TankHealth* health = player(0)->getComponent<TankHealth>();
+    const int full = health->m_CurrentHealth;
+    health->TakeDamage(0);  // a shield took it
+    EXPECT_EQ(battle->shakes, 1);
+    EXPECT_EQ(health->m_CurrentHealth, full);
+    health->TakeDamage(full);
+    EXPECT_EQ(battle->shakes, 2);
+    ASSERT_TRUE(health->m_Dead);
+    health->TakeDamage(5);  // the same blast's next shell
+    EXPECT_EQ(battle->shakes, 3);
+    EXPECT_EQ(health->m_CurrentHealth, -5);
+}
+
 TEST_F(AnyBattle, PopupsArePlacedThroughTheBattlesCamera) {
     GameObject* tank = player(0);
     UiFactory::canvas(*engine, FloatingTextController::kCanvasName, nullptr, 5);

@@ -13,6 +13,9 @@
 #include "player/FloatingTextScript.h"
 #include "player/HealthDisplay.h"
 #include "player/TankHealth.h"
+#include "platform/TempFolder.h"
+#include "state/ProgressFile.h"
+#include "state/SoundRuleCases.h"
 
 namespace ta::testing {
 namespace {
@@ -103,6 +106,63 @@ TEST_F(Health, DeathHappensOnceInAFrame) {
     tank->setActive(true);
     EXPECT_FALSE(health->m_Dead);
     EXPECT_EQ(health->m_CurrentHealth, health->m_StartingHealth);
+}
+
+TEST_F(Health, ExplosionSoundFollowsTheBattleKindAndTheSoundSwitch) {
+    for (const soundtest::SoundRuleCase& c : soundtest::kSoundRuleCases) {
+        restart();
+        GeneralScript::modePlayer = c.mode;
+        GeneralScript::onOffSound = c.sound;
+        health->TakeDamage(health->m_CurrentHealth + 1);
+        ASSERT_TRUE(health->m_Dead);
+        EXPECT_EQ(audioLog().playCount("TankExplosion"), c.plays) << "mode " << c.mode << " sound " << c.sound;
+        EXPECT_EQ(audioLog().stopCount("TankExplosion"), c.stops) << "mode " << c.mode << " sound " << c.sound;
+        ASSERT_TRUE(health->m_ExplosionParticles);
+        EXPECT_TRUE(health->m_ExplosionParticles->gameObject().activeSelf()) << "the blast shows in every battle";
+    }
+}
+
+// Upgrades bought between rounds show at the next activation; a file gone by then leaves the
+// record read before.
+TEST(TankHealthStart, EachActivationRereadsTheProgressFile) {
+    GeneralScript::restoreInitialValues();
+    TempFolder folder;
+    const ProgressFile file(folder.path());
+    auto writeBlood = [&](int blood) {
+        gameInfor record = ProgressFile::completed({});
+        record.tankInfor.at(3).blood = blood;
+        ASSERT_TRUE(file.write(record));
+    };
+    writeBlood(321);
+    EngineConfig cfg;
+    cfg.dataFolder = folder.path();
+    Engine engine(cfg);
+    TankHealth* health = nullptr;
+    engine.build([&] {
+        health = engine.createObject("Tank")->addComponent<TankHealth>();
+        health->idTank = 3;
+    });
+    GameObject& tank = health->gameObject();
+    EXPECT_EQ(health->m_StartingHealth, 321);
+
+    struct Step {
+        int written;  // 0: the file is removed
+        int expected;
+    };
+    for (const Step& step : {Step{400, 400}, Step{0, 400}, Step{90, 90}}) {
+        tank.setActive(false);
+        if (step.written > 0) {
+            writeBlood(step.written);
+        } else {
+            std::filesystem::remove_all(folder.path());
+            std::filesystem::create_directories(folder.path());
+        }
+        tank.setActive(true);
+        EXPECT_EQ(health->m_StartingHealth, step.expected) << "written " << step.written;
+        EXPECT_EQ(health->m_CurrentHealth, step.expected) << "written " << step.written;
+        EXPECT_FALSE(health->m_Dead);
+    }
+    GeneralScript::restoreInitialValues();
 }
 
 TEST(HealthBarColour, FullColourOnlyAtFullHealth) {
