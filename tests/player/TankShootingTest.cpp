@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "player/ButtonShooting.h"
 #include "player/CannonRoutines.h"
+#include "player/DynamicBtnShoot.h"
 #include "player/TankShooting.h"
 #include "projectiles/FxBullet.h"
 
@@ -267,6 +268,31 @@ TEST_F(Cannon, SplitShellsAreHalfSizeInEveryAxis) {
         EXPECT_NEAR(scale.y, 0.5f, 1e-5f);
         EXPECT_NEAR(scale.z, 0.5f, 1e-5f);
     }
+}
+
+TEST_F(Cannon, HeldStickFireButtonShootsPerReloadAndStopsOnRelease) {
+    player(0);
+    DynamicBtnShoot* button = engine->createObject("FireStick")->addComponent<DynamicBtnShoot>();
+    EXPECT_EQ(DynamicBtnShoot::Instance(), button);
+    int releases = 0;
+    button->ActiveSkill.addListener([&] { ++releases; });
+    PointerEventData e;
+    e.position = {900, 200};
+    button->onPointerDown(e);
+    EXPECT_TRUE(button->check);
+    frames(1);
+    EXPECT_EQ(audioLog().playCount("BulletNormal"), 1) << "held: the first shot leaves at once";
+    e.position = {950, 200};
+    button->onDrag(e);
+    EXPECT_EQ(button->GetInputDirection(), glm::vec2(1, 0)) << "the drag is recorded";
+    frames(44);  // three quarters of a second held
+    EXPECT_EQ(audioLog().playCount("BulletNormal"), 2) << "once per half second";
+    button->onPointerUp(e);
+    EXPECT_FALSE(button->check);
+    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(button->GetInputDirection(), glm::vec2(0.0f));
+    frames(60);
+    EXPECT_EQ(audioLog().playCount("BulletNormal"), 2) << "released: no more shots";
 }
 
 } // namespace
