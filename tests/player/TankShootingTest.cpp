@@ -295,5 +295,23 @@ TEST_F(Cannon, HeldStickFireButtonShootsPerReloadAndStopsOnRelease) {
     EXPECT_EQ(audioLog().playCount("BulletNormal"), 2) << "released: no more shots";
 }
 
+TEST_F(Cannon, BeamHangsOnTheFirePointsAndStaysOnMuzzleZero) {
+    GameObject* tank = player(9);
+    cannon().Shooting();
+    Transform* beam = cannon().shellInstanceLaser.get();
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(beam->parent(), cannon().m_FireTransformShell.get()) << "it turns with the turret";
+    EXPECT_TRUE(beam->gameObject().compareTag("ShellPlayer"));
+    FxBullet3* fx = beam->gameObject().getComponent<FxBullet3>();
+    ASSERT_NE(fx, nullptr);
+    EXPECT_TRUE(fx->isPlayer);
+    EXPECT_EQ(fx->idTank, 9);
+    EXPECT_EQ(shellsInFlight(), 0) << "nothing goes under the effects container";
+    tank->transform().setPosition({5, 0, -3});
+    frames(1);
+    ASSERT_TRUE(cannon().shellInstanceLaser);
+    EXPECT_NEAR(glm::distance(beam->position(), muzzle(0).position()), 0.0f, 1e-3f);
+}
+
 } // namespace
 } // namespace ta::testing
