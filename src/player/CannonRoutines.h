@@ -4,6 +4,8 @@
 // shells) and supplies what differs: how it marks a shell, how it plays a sound, how fast its
 // homing shells fly (kHomingFactor times speedBullet) and its turning rule.
 #pragma once
+#include <optional>
+
 #include <glm/glm.hpp>
 
 #include "platform/Engine.h"
@@ -163,7 +165,7 @@ private:
         c.playSound("BulletLaser");
         Transform* m = muzzle(c, 0);
         if (!m || !c.currentBullet) return;
-        GameObject* laser = create(c, *m, c.m_FireTransformShell.get(), 1.0f);
+        GameObject* laser = create(c, *m, c.m_FireTransformShell.get(), std::nullopt);
         c.shellInstanceLaser = &laser->transform();
     }
 
@@ -172,19 +174,20 @@ private:
         Transform* group = c.m_FireTransformShell.get();
         return group ? group->child(index) : nullptr;
     }
-    // A copy of the bullet template at `at`, marked by the cannon, scaled, placed under `parent`.
+    // A copy of the bullet template at `at`, marked by the cannon, given the uniform `scale` (if
+    // any, in place of the template's own), placed under `parent`.
     template <class Cannon>
-    static GameObject* create(Cannon& c, Transform& at, Transform* parent, float scale) {
+    static GameObject* create(Cannon& c, Transform& at, Transform* parent, std::optional<float> scale) {
         GameObject* shell = c.engine().instantiate(c.currentBullet, at.position(), at.rotation());
         c.markShell(*shell);
-        if (scale != 1.0f) shell->transform().setLocalScale(shell->transform().localScale() * scale);
+        if (scale) shell->transform().setLocalScale(glm::vec3(*scale));
         if (parent) shell->transform().setParent(parent);
         return shell;
     }
     // One shell at muzzle `index`, under the effects container, launched along the muzzle at the
     // launch force times `factor` (no velocity for a factor of 0). Null without muzzle or template.
     template <class Cannon>
-    static GameObject* shoot(Cannon& c, int index, float factor, float scale = 1.0f) {
+    static GameObject* shoot(Cannon& c, int index, float factor, std::optional<float> scale = std::nullopt) {
         Transform* m = muzzle(c, index);
         if (!m || !c.currentBullet) return nullptr;
         GameObject* shell = create(c, *m, c.assetsNT ? &c.assetsNT->transform() : nullptr, scale);

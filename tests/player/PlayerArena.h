@@ -47,7 +47,7 @@ struct PlayerArena : ::testing::Test {
         for (const char* s : kCannonSounds) audio.clips().add(s, 0.2f);
         audio.clips().add("TankExplosion", 1.0f);
         engine->build([&] { buildStage(); });
-        ControlsOverlay::build(*engine);
+        engine->build([&] { ControlsOverlay::build(*engine); });
     }
     void TearDown() override {
         engine.reset();

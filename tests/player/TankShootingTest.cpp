@@ -10,7 +10,9 @@
 #include "platform/ui/Image.h"
 #include "player/ButtonShooting.h"
 #include "player/CannonRoutines.h"
+#include "player/DynamicBtnShoot.h"
 #include "player/TankShooting.h"
+#include "projectiles/FxBullet.h"
 
 namespace ta::testing {
 namespace {
@@ -209,6 +211,106 @@ TEST_F(Cannon, UnknownTypeFiresNothingButSpendsTheReload) {
     cannon().Shooting();
     EXPECT_EQ(cannon().currentCoolDownShoot, 0.0f);
     EXPECT_EQ(shellsInFlight(), 0);
+}
+
+template <class Fx>
+bool carries(GameObject& shell) {
+    return shell.getComponent<Fx>() != nullptr;
+}
+
+// Each type's first shot: how many shells leave, how fast, and with which effect component.
+TEST_F(Cannon, EachTypesFirstShotLeavesItsShellsAtItsMuzzleSpeed) {
+    struct Case {
+        int type;
+        int shells;
+        float speed;
+        bool (*carriesEffect)(GameObject&);
+    };
+    const Case cases[] = {{0, 1, 30, carries<FxBullet1>}, {1, 1, 20, carries<FxBullet6>}, {2, 5, 17, carries<FxBullet2>},
+                          {3, 1, 24, carries<FxBullet8>}, {4, 3, 15, carries<FxBullet4>}, {5, 3, 26, carries<FxBullet5>},
+                          {6, 1, 24, carries<FxBullet9>}, {7, 1, 30, carries<FxBullet7>},
+                          {8, 1, 0, carries<FxBullet10>}};  // the homing shell is steered from the next frame
+    for (const Case& c : cases) {
+        restart();
+        player(c.type);
+        cannon().Shooting();
+        const std::vector<GameObject*> out = shells();
+        ASSERT_EQ(out.size(), static_cast<size_t>(c.shells)) << "type " << c.type;
+        for (GameObject* s : out) {
+            EXPECT_TRUE(c.carriesEffect(*s)) << "type " << c.type;
+            EXPECT_TRUE(s->compareTag("ShellPlayer")) << "type " << c.type;
+            EXPECT_NEAR(glm::length(s->getComponent<Rigidbody>()->velocity()), c.speed, 1e-3f) << "type " << c.type;
+        }
+    }
+}
+
+// The split shells are half size whatever size the template gives a shell.
+TEST_F(Cannon, SplitShellsAreHalfSizeInEveryAxis) {
+    player(6);
+    const Prefab original = cannon().currentBullet;
+    cannon().currentBullet = Prefab(original.name(), [original](GameObject& root) {
+        original.build(root);
+        root.transform().setLocalScale({0.8f, 0.9f, 0.7f});
+    });
+    cannon().Shooting();
+    ASSERT_NE(cannon().shellCase8.get(), nullptr);
+    const Ref<GameObject> firstShell = &cannon().shellCase8->gameObject();
+    std::vector<GameObject*> split;
+    for (int frame = 0; frame < 60 && split.empty(); ++frame) {
+        frames(1);
+        for (GameObject* s : shells())
+            if (s != firstShell.get()) split.push_back(s);
+    }
+    ASSERT_EQ(split.size(), 3u);
+    for (GameObject* s : split) {
+        const glm::vec3 scale = s->transform().localScale();
+        EXPECT_NEAR(scale.x, 0.5f, 1e-5f);
+        EXPECT_NEAR(scale.y, 0.5f, 1e-5f);
+        EXPECT_NEAR(scale.z, 0.5f, 1e-5f);
+    }
+}
+
+TEST_F(Cannon, HeldStickFireButtonShootsPerReloadAndStopsOnRelease) {
+    player(0);
+    DynamicBtnShoot* button = engine->createObject("FireStick")->addComponent<DynamicBtnShoot>();
+    EXPECT_EQ(DynamicBtnShoot::Instance(), button);
+    int releases = 0;
+    button->ActiveSkill.addListener([&] { ++releases; });
+    PointerEventData e;
+    e.position = {900, 200};
+    button->onPointerDown(e);
+    EXPECT_TRUE(button->check);
+    frames(1);
+    EXPECT_EQ(audioLog().playCount("BulletNormal"), 1) << "held: the first shot leaves at once";
+    e.position = {950, 200};
+    button->onDrag(e);
+    EXPECT_EQ(button->GetInputDirection(), glm::vec2(1, 0)) << "the drag is recorded";
+    frames(44);  // three quarters of a second held
+    EXPECT_EQ(audioLog().playCount("BulletNormal"), 2) << "once per half second";
+    button->onPointerUp(e);
+    EXPECT_FALSE(button->check);
+    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(button->GetInputDirection(), glm::vec2(0.0f));
+    frames(60);
+    EXPECT_EQ(audioLog().playCount("BulletNormal"), 2) << "released: no more shots";
+}
+
+TEST_F(Cannon, BeamHangsOnTheFirePointsAndStaysOnMuzzleZero) {
+    GameObject* tank = player(9);
+    cannon().Shooting();
+    Transform* beam = cannon().shellInstanceLaser.get();
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(beam->parent(), cannon().m_FireTransformShell.get()) << "it turns with the turret";
+    EXPECT_TRUE(beam->gameObject().compareTag("ShellPlayer"));
+    FxBullet3* fx = beam->gameObject().getComponent<FxBullet3>();
+    ASSERT_NE(fx, nullptr);
+    EXPECT_TRUE(fx->isPlayer);
+    EXPECT_EQ(fx->idTank, 9);
+    EXPECT_EQ(shellsInFlight(), 0) << "nothing goes under the effects container";
+    tank->transform().setPosition({5, 0, -3});
+    frames(1);
+    ASSERT_TRUE(cannon().shellInstanceLaser);
+    EXPECT_NEAR(glm::distance(beam->position(), muzzle(0).position()), 0.0f, 1e-3f);
 }
 
 } // namespace

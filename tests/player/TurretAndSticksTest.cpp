@@ -4,6 +4,7 @@
 
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "player/DynamicJoystick.h"
 #include "player/FixedJoystick.h"
 #include "player/FixedJoystickTurn.h"
 #include "player/TankTurrentMovement.h"
@@ -132,6 +133,44 @@ TEST_F(Sticks, FixedStickReadingsAndHandle) {
         }
     }
     EXPECT_NEAR(aim->valueJst, 3.0f * aim->background->size().x * 0.5f, 1e-3f);  // kept after release
+}
+
+TEST_F(Sticks, DynamicStickJumpsToTheFingerReadsADirectionAndComesBack) {
+    DynamicJoystick* dynamic = DynamicJoystick::Instance();
+    ASSERT_NE(dynamic, nullptr);
+    ASSERT_TRUE(dynamic->bgJoy && dynamic->handle);
+    EXPECT_NEAR(dynamic->maxLength(), dynamic->bgJoy->size().x / 2.5f, 1e-4f);
+    const glm::vec2 home = dynamic->baseBgPos();
+    int releases = 0;
+    dynamic->ActiveSkill.addListener([&] { ++releases; });
+
+    PointerEventData e;
+    e.position = {300, 200};
+    dynamic->onPointerDown(e);
+    EXPECT_TRUE(dynamic->IsTouching()) << "a press already counts as touching";
+    EXPECT_EQ(dynamic->GetInputDirection(), glm::vec2(0.0f)) << "no drag yet";
+    EXPECT_NEAR(glm::distance(glm::vec2(dynamic->bgJoy->transform().position()), e.position), 0.0f, 1e-3f)
+        << "the base jumps to the finger";
+
+    struct Case {
+        glm::vec2 offset;  // from the press point, in radii
+        glm::vec2 direction;
+        float knobInRadii;
+    };
+    for (const Case& c : {Case{{0.5f, 0}, {1, 0}, 0.5f}, Case{{0, -3}, {0, -1}, 1.0f}, Case{{0.6f, 0.8f}, {0.6f, 0.8f}, 1.0f}}) {
+        e.position = glm::vec2(300, 200) + c.offset * dynamic->maxLength();
+        dynamic->onDrag(e);
+        EXPECT_NEAR(glm::distance(dynamic->GetInputDirection(), c.direction), 0.0f, 1e-4f);
+        const glm::vec3 knob = dynamic->handle->localPosition();
+        EXPECT_NEAR(glm::length(glm::vec2(knob)), c.knobInRadii * dynamic->maxLength(), 1e-3f);
+    }
+
+    dynamic->onPointerUp(e);
+    EXPECT_EQ(releases, 1);
+    EXPECT_FALSE(dynamic->IsTouching());
+    EXPECT_EQ(dynamic->GetInputDirection(), glm::vec2(0.0f));
+    EXPECT_NEAR(glm::distance(glm::vec2(dynamic->bgJoy->transform().localPosition()), home), 0.0f, 1e-3f);
+    EXPECT_EQ(dynamic->handle->localPosition(), glm::vec3(0.0f));
 }
 
 } // namespace
