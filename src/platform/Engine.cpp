@@ -301,6 +301,15 @@ void Engine::destroy(GameObject* object, double delaySeconds) {
     destroyQueue_.emplace_back(object);
 }
 
+void Engine::destroyChildren(Transform& parent, bool hideNow) {
+    // A snapshot: deactivating a child may run hooks that change the list.
+    const std::vector<Transform*> children = parent.children();
+    for (Transform* child : children) {
+        if (hideNow) child->gameObject().setActive(false);
+        destroy(&child->gameObject());
+    }
+}
+
 void Engine::destroy(Component* component) {
     if (component && !component->destroyed_) componentDestroyQueue_.emplace_back(component);
 }

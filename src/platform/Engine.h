@@ -59,6 +59,9 @@ public:
     GameObject* instantiate(const Prefab& prefab, Transform* parent = nullptr);
     void destroy(GameObject* object, double delaySeconds = 0);
     void destroy(Component* component);
+    // Destroys every child of `parent` at the end of the frame. With `hideNow` they are also
+    // deactivated at once, so that layouts and lookups of this frame no longer see them.
+    void destroyChildren(Transform& parent, bool hideNow = false);
     void dontDestroyOnLoad(GameObject* object);
 
     // Runs `build` with activation hooks held back, then wakes what it created (whole trees

@@ -2,13 +2,14 @@
 
 #include "platform/GameObject.h"
 #include "platform/audio/AudioSource.h"
+#include "state/BattleModeRules.h"
 #include "state/GeneralScript.h"
 
 namespace ta {
 
 void SoundRule::play(AudioSource* source) {
     if (!source) return;
-    if (GeneralScript::isMode(BattleMode::Demo)) source->stop();
+    if (!BattleModeRules::current().soundsPlay) source->stop();
     else if (GeneralScript::onOffSound) source->play();
 }
 

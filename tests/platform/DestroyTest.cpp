@@ -37,6 +37,28 @@ TEST(Destroy, TakesEffectAtTheEndOfTheFrame) {
     EXPECT_LT(log.indexOf("child.onDisable"), log.indexOf("child.onDestroy"));
 }
 
+// Clearing a container: the children stay counted until the frame ends; hidden at once only when
+// asked, so a layout of this frame can forget them; the parent itself stays.
+TEST(Destroy, DestroyChildrenClearsAContainerAtTheFrameEnd) {
+    for (const bool hideNow : {false, true}) {
+        SCOPED_TRACE(hideNow ? "hidden at once" : "kept visible");
+        Engine engine;
+        GameObject* parent = engine.createObject("list");
+        Ref<GameObject> a(engine.createObject("a", &parent->transform()));
+        Ref<GameObject> b(engine.createObject("b", &parent->transform()));
+        engine.createObject("grandchild", &b->transform());
+        engine.destroyChildren(parent->transform(), hideNow);
+        EXPECT_EQ(parent->transform().childCount(), 2);
+        EXPECT_EQ(a->activeSelf(), !hideNow);
+        EXPECT_EQ(b->activeSelf(), !hideNow);
+        engine.frame(kFrame);
+        EXPECT_FALSE(a);
+        EXPECT_FALSE(b);
+        EXPECT_EQ(parent->transform().childCount(), 0);
+        EXPECT_EQ(engine.objectCount(), 1u);
+    }
+}
+
 TEST(Destroy, DestroyingTwiceOrADeadObjectIsHarmless) {
     Engine engine;
     GameObject* o = engine.createObject("o");
