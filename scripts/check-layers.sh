@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The include rule of the game's folders: a folder under src/ includes its own headers and those
-# of the folders the table allows it, nothing else. Prints every breach as file:line and exits 1
-# when there is one.
+# The include rule of the game's folders: each folder stands on a floor and includes its own
+# headers and those of the folders on lower floors, never one above it. Outside state/, where the
+# table of battle-mode rules lives, no code compares the battle mode's number. Prints every breach
+# as file:line and exits 1 when there is one.
 #
 # Usage: scripts/check-layers.sh [SRC_DIR]   (default: the src/ beside this script)
 set -euo pipefail
@@ -10,22 +11,23 @@ src_dir="${1:-$(cd "$(dirname "$0")/.." && pwd)/src}"
 src_dir="$(cd "$src_dir" && pwd)"
 src_name="$(basename "$src_dir")"
 
-game_folders="platform state services player ai projectiles maps battle menu content app"
-combat="platform state services player ai projectiles maps"
+# The floors, lowest first (design/game.md).
+floors=(platform state services combat projectiles player ai maps battle menu content app)
+game_folders="${floors[*]}"
 
-# What each folder may include besides itself (the table of the design notes).
+floor_of() {
+  local i
+  for i in "${!floors[@]}"; do
+    [[ "${floors[$i]}" == "$1" ]] && { echo "$i"; return 0; }
+  done
+  return 1
+}
+
+# What a folder may include besides itself: every folder on a lower floor.
 allowed_for() {
-  case "$1" in
-    platform) echo "" ;;
-    state) echo "platform" ;;
-    services) echo "platform state" ;;
-    player | ai | projectiles | maps) echo "$combat" ;;
-    battle) echo "$combat" ;;
-    menu) echo "$combat battle" ;;
-    content) echo "$combat battle menu" ;;
-    app) echo "$game_folders" ;;
-    *) return 1 ;;
-  esac
+  local own
+  own="$(floor_of "$1")" || return 1
+  echo "${floors[*]:0:own}"
 }
 
 is_game_folder() { [[ " $game_folders " == *" $1 "* ]]; }
@@ -49,6 +51,8 @@ find_target() {
   fi
 }
 
+# A comparison or a switch on the mode's number, as opposed to reading it through the table.
+mode_number_re='modePlayer[[:space:]]*(==|!=|<=|>=|<|>)|(==|!=)[[:space:]]*(GeneralScript::)?modePlayer|switch[[:space:]]*\([[:space:]]*(GeneralScript::)?modePlayer'
 include_re='^[[:space:]]*#[[:space:]]*include[[:space:]]*(["<])([^">]+)[">]'
 breaches=0
 files=0
@@ -65,6 +69,10 @@ while IFS= read -r -d '' file; do
   line_no=0
   while IFS= read -r line || [[ -n "$line" ]]; do
     line_no=$((line_no + 1))
+    if [[ "$folder" != state && "$line" =~ $mode_number_re ]]; then
+      echo "$src_name/$rel:$line_no: the battle mode is tested by its number; read state/BattleModeRules.h or GeneralScript::isMode"
+      breaches=$((breaches + 1))
+    fi
     [[ "$line" =~ $include_re ]] || continue
     quoted=no
     [[ "${BASH_REMATCH[1]}" == '"' ]] && quoted=yes
