@@ -11,9 +11,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "player/FloatingTextController.h"
-#include "player/HealthDisplay.h"
-#include "player/InvisibleLook.h"
-#include "player/TankExplosion.h"
+#include "combat/HealthDisplay.h"
+#include "combat/TankLayout.h"
+#include "combat/InvisibleLook.h"
+#include "combat/TankExplosion.h"
 #include "state/GeneralScript.h"
 #include "state/ProgressFile.h"
 #include "state/Tags.h"
@@ -83,10 +84,33 @@ void CompetitorHealth::SwitchTankHealth(int index) {
 // Damage
 // ---------------------------------------------------------------------------------------------
 bool CompetitorHealth::enlarged() const {
-    Transform* hull = transform().child(0);
-    Transform* turret = hull ? hull->child(1) : nullptr;
-    CompetitorShooting* cannon = turret ? turret->gameObject().getComponent<CompetitorShooting>() : nullptr;
-    return cannon && cannon->checkZoomCpt;
+    CompetitorShooting* shooting = TankLayout::cannon<CompetitorShooting>(transform());
+    return shooting && shooting->checkZoomCpt;
+}
+
+CompetitorShooting* CompetitorHealth::cannon() const {
+    if (auto* shooting = TankLayout::cannon<CompetitorShooting>(transform())) return shooting;
+    // A tank built without the usual layout still has its cannon somewhere below its root.
+    return gameObject().getComponentInChildren<CompetitorShooting>(true);
+}
+
+void CompetitorHealth::takeHit(int amount, Transform* cause) { TakeDamage(static_cast<float>(amount), cause); }
+
+HitShields CompetitorHealth::shields() const {
+    const CompetitorShooting* shooting = cannon();
+    if (!shooting) return {};
+    return {static_cast<bool>(shooting->shield), static_cast<bool>(shooting->shield2)};
+}
+
+void CompetitorHealth::useUpOneHitShield() {
+    CompetitorShooting* shooting = cannon();
+    GameObject* shield = shooting ? shooting->shield.get() : nullptr;
+    if (shield && !shield->destroyPending()) engine().destroy(shield);
+}
+
+void CompetitorHealth::setCurrentHealth(int health) {
+    m_CurrentHealth = health;
+    SetHealthUI();
 }
 
 void CompetitorHealth::TakeDamage(float amountIn, Transform* shell) {

@@ -9,7 +9,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/Component.h"
+#include "combat/HitTarget.h"
 #include "platform/Prefab.h"
 #include "platform/Ref.h"
 #include "platform/render/Material.h"
@@ -18,13 +18,14 @@
 namespace ta {
 
 class AudioSource;
+class CompetitorShooting;
 class GameObject;
 class Image;
 class ParticleSystem;
 class Slider;
 class Transform;
 
-class CompetitorHealth : public Component {
+class CompetitorHealth : public HitTarget {
 public:
     static constexpr int kDefaultStartingHealth = 150;
     static constexpr int kCampaignLevels = 70;
@@ -66,12 +67,25 @@ public:
     // The health a campaign tank of this type starts with on level `index` (no range check).
     static int campaignHealth(int index, int type, bool boss, const std::array<int, 10>& base);
 
+    // --- as a hit target: shields are the `shield` (one hit) and `shield2` (timed) objects its
+    // cannon holds while those skills run ---
+    void takeHit(int amount, Transform* cause) override;
+    HitShields shields() const override;
+    void useUpOneHitShield() override;
+    int currentHealth() const override { return m_CurrentHealth; }
+    int startingHealth() const override { return m_StartingHealth; }
+    bool dead() const override { return m_Dead; }
+
     void awake() override;
     void start() override;
     void update() override;
     void onDestroy() override;
 
+protected:
+    void setCurrentHealth(int health) override;
+
 private:
+    CompetitorShooting* cannon() const;
     int deathmatchStartingHealth();
     void setStartingHealth(int health);
     void invisibleLook();

@@ -8,6 +8,7 @@
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "player/TankHealth.h"
+#include "state/BattleModeRules.h"
 #include "state/BattleSeam.h"
 #include "state/GeneralScript.h"
 #include "state/Tags.h"
@@ -15,10 +16,6 @@
 namespace ta {
 
 namespace {
-constexpr int kBackgroundMode = static_cast<int>(BattleMode::Demo);
-constexpr int kDeathmatchMode = static_cast<int>(BattleMode::Deathmatch);
-constexpr int kCampaignMode = static_cast<int>(BattleMode::Campaign);
-
 Transform* competitorContainer() {
     BattleSeam* battle = BattleSeam::current();
     return battle ? battle->competitorContainer() : nullptr;
@@ -46,11 +43,12 @@ void CompetitorMovement::start() {
     if (agent_) {
         agent_->updatePosition = false;
         agent_->updateRotation = false;
+        warpsSeen_ = agent_->warpCount();
     }
     competitorHealth = getComponent<CompetitorHealth>();
     if (auto* cannon = getComponentInChildren<CompetitorShooting>(true)) aimer = &cannon->transform();
-    if (GeneralScript::modePlayer == kDeathmatchMode) collectDeathmatchTanks();
-    else if (GeneralScript::modePlayer == kBackgroundMode) collectBackgroundTanks();
+    if (GeneralScript::isMode(BattleMode::Deathmatch)) collectDeathmatchTanks();
+    else if (GeneralScript::isMode(BattleMode::Demo)) collectBackgroundTanks();
     delayTimeTakeNewPosition = 0;
     listPositionToMove.clear();
 }
@@ -79,9 +77,8 @@ void CompetitorMovement::collectBackgroundTanks() {
 // Targets
 // ---------------------------------------------------------------------------------------------
 void CompetitorMovement::GetRandomNewTank() {
-    const int mode = GeneralScript::modePlayer;
     Transform* pick = nullptr;
-    if (mode == kBackgroundMode || mode == kDeathmatchMode) {
+    if (BattleModeRules::current().competitorsFight) {
         Transform* competitorNT = competitorContainer();
         if (competitorNT && competitorNT->childCount() > 0)
             pick = competitorNT->child(Random::range(0, competitorNT->childCount()));
@@ -94,10 +91,11 @@ std::vector<Transform*> CompetitorMovement::targetCandidates(int id) const {
     std::vector<Transform*> out;
     BattleSeam* battle = BattleSeam::current();
     if (!battle) return out;
-    if (id == kCampaignMode || id == kDeathmatchMode)
+    const BattleModeRules& rules = BattleModeRules::of(static_cast<BattleMode>(id));
+    if (rules.playerFights)
         if (Transform* p = battle->playerTank()) out.push_back(p);
     Transform* competitorNT = battle->competitorContainer();
-    if ((id == kDeathmatchMode || id == kBackgroundMode) && competitorNT)
+    if (rules.competitorsFight && competitorNT)
         for (Transform* c : competitorNT->children())
             if (c != &transform()) out.push_back(c);
     return out;
@@ -129,7 +127,15 @@ void CompetitorMovement::GetNewRandomPosition() {
     listPositionToMove = agent_->calculatePath(goal).corners;
 }
 
+void CompetitorMovement::replanAfterWarp() {
+    if (!agent_ || agent_->warpCount() == warpsSeen_) return;
+    warpsSeen_ = agent_->warpCount();
+    listPositionToMove.clear();
+    delayTimeTakeNewPosition = 0;
+}
+
 void CompetitorMovement::fixedUpdate() {
+    replanAfterWarp();
     const float dt = Time::deltaTime();
     delayTimeTakeNewTarget -= dt;
     delayTimeTakeNewPosition -= dt;
@@ -164,25 +170,6 @@ void CompetitorMovement::keepAgentWithTank() {
     const glm::vec3 here = transform().position();
     const glm::vec3 lag = agent_->nextPosition() - here;
     if (glm::length(lag) > agent_->radius) agent_->setNextPosition(here + kAgentCatchUp * lag);
-}
-
-bool CompetitorMovement::landAt(const glm::vec3& point) {
-    std::optional<NavMeshHit> hit;
-    {
-        NavigationStopwatch::Scope timed;
-        hit = NavMesh::samplePosition(point, kLandingSearch, kWalkableMask);
-    }
-    if (!hit) {
-        Log::warn("ai", "no navigation mesh near the landing point ({}, {}, {}); the tank stays", point.x, point.y,
-                  point.z);
-        return false;
-    }
-    Transform& t = transform();
-    t.setPosition({hit->position.x, point.y, hit->position.z});
-    if (NavMeshAgent* agent = agent_ ? agent_.get() : getComponent<NavMeshAgent>()) agent->warp(hit->position);
-    listPositionToMove.clear();
-    delayTimeTakeNewPosition = 0;
-    return true;
 }
 
 void CompetitorMovement::FaceTarget(const glm::vec3& destination) {

@@ -22,8 +22,6 @@ public:
     static constexpr float kCornerReached = 1.5f;    // world units
     static constexpr float kAgentCatchUp = 0.9f;     // the agent keeps this share of its lag
     static constexpr std::uint32_t kWalkableMask = 1;
-    // A teleport looks this far round its landing point for the navigation mesh.
-    static constexpr float kLandingSearch = 20.0f;
 
     // --- scene data and state, in declared order ---
     Ref<Transform> player;
@@ -51,16 +49,14 @@ public:
     glm::vec3 RandomNavmeshLocation(const glm::vec3& center, float radius);
     void FaceTarget(const glm::vec3& destination);
     void AimTarget(const glm::vec3& target);
-    // A teleport's landing: the tank goes to the point of the navigation mesh nearest `point`, at
-    // `point`'s height (never into an obstacle or off the arena), its agent with it, and plans
-    // afresh from there.
-    // With no mesh near it stays where it is; false then.
-    bool landAt(const glm::vec3& point);
 
     void start() override;
     void fixedUpdate() override;
 
 private:
+    // After a warp of its agent (a teleport's landing) the old path is dropped and a new one
+    // planned from where the tank now stands.
+    void replanAfterWarp();
     void followPath(float dt);
     void keepAgentWithTank();
     void collectDeathmatchTanks();
@@ -68,6 +64,7 @@ private:
     std::vector<Transform*> targetCandidates(int id) const;
 
     Ref<NavMeshAgent> agent_;
+    unsigned warpsSeen_ = 0;
 };
 
 } // namespace ta

@@ -4,7 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "player/CannonRoutines.h"
-#include "player/LastingSkillRules.h"
+#include "combat/LastingSkillRules.h"
 #include "player/PlayerShell.h"
 #include "player/PlayerSkills.h"
 #include "player/SkillShots.h"
@@ -98,6 +98,12 @@ void CompetitorShooting::onEnable() {
     m_FireTransformShell = row && pickBullet < static_cast<int>(fireTransform.size())
                                ? fireTransform[static_cast<size_t>(pickBullet)].get()
                                : nullptr;
+}
+
+void CompetitorShooting::takeSkill(int id, float period) {
+    skillCompetitorAllMode = id;
+    timeCondition = period;
+    timeSkCptAllMode = 0;
 }
 
 void CompetitorShooting::start() { assetsNT = BattleSeam::currentEffectsContainer(); }

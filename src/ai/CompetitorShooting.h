@@ -14,7 +14,8 @@
 #include "platform/Component.h"
 #include "platform/Prefab.h"
 #include "platform/Ref.h"
-#include "player/BulletTable.h"
+#include "combat/BulletTable.h"
+#include "combat/CompetitorSkillSlot.h"
 
 namespace ta {
 
@@ -24,7 +25,7 @@ class TankShooting;
 class Rigidbody;
 class Transform;
 
-class CompetitorShooting : public Component {
+class CompetitorShooting : public Component, public CompetitorSkillSlot {
 public:
     // A competitor's homing shells fly at speedBullet itself.
     static constexpr float kHomingFactor = 1.0f;
@@ -93,6 +94,9 @@ public:
     float timeLightBullet = 0;
     // The 3x9 shot's first stage is in flight, waiting for its split.
     bool shot3x9InFlight = false;
+
+    // The skill draw's choice; the first use comes one period after it.
+    void takeSkill(int id, float period) override;
 
     // --- operations ---
     void SwitchCompetitorFire(int index);

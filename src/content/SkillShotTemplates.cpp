@@ -20,7 +20,7 @@
 #include "player/Skill19.h"
 #include "player/Skill6.h"
 #include "player/SkillBlastShells.h"
-#include "player/SkillSoundLoop.h"
+#include "combat/SkillSoundLoop.h"
 #include "player/TankShooting.h"
 #include "state/Tags.h"
 

@@ -14,7 +14,7 @@
 #include "player/PlayerSkills.h"
 #include "player/Skill12.h"
 #include "player/Skill12Warning.h"
-#include "player/SkillSoundLoop.h"
+#include "combat/SkillSoundLoop.h"
 
 namespace ta {
 

@@ -13,7 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
-#include "player/HitFlash.h"
+#include "combat/HitFlash.h"
 #include "player/UIDirectionControl.h"
 #include "state/Tags.h"
 

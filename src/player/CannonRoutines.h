@@ -12,7 +12,7 @@
 #include "platform/effects/ParticleSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/PlayerShell.h"
-#include "player/TargetChoice.h"
+#include "combat/TargetChoice.h"
 #include "projectiles/BurstEffects.h"
 #include "state/BattleSeam.h"
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "ai/CompetitorShooting.h"
+#include "combat/CompetitorSkillSlot.h"
+#include "combat/TankLayout.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -12,42 +13,21 @@
 #include "player/TankHealth.h"
 #include "player/TankShooting.h"
 #include "player/TankTurrentMovement.h"
+#include "state/BattleModeRules.h"
 #include "state/BattleSeam.h"
 #include "state/GeneralScript.h"
+#include "state/SoundRule.h"
 #include "state/Tags.h"
 
 namespace ta {
 
 namespace {
 
-constexpr int kHullChild = 0;
-constexpr int kTurretChild = 1;
 constexpr const char* kInvisibleSound = "SInvisible";
-
-// The competitors a skill draw is for: those tagged for the running battle's mode.
-const char* competitorTagOfMode() {
-    switch (GeneralScript::modePlayer) {
-    case static_cast<int>(BattleMode::Demo): return Tags::kCompetitorMode0;
-    case static_cast<int>(BattleMode::Deathmatch): return Tags::kCompetitorMode1;
-    case static_cast<int>(BattleMode::Campaign): return Tags::kCompetitorMode2;
-    default: return nullptr;
-    }
-}
-
-// The competitor's cannon on its turret (root, hull first child, turret the hull's second child).
-CompetitorShooting* cannonOf(Transform& competitor) {
-    Transform* hull = competitor.child(kHullChild);
-    Transform* turret = hull ? hull->child(kTurretChild) : nullptr;
-    return turret ? turret->gameObject().getComponent<CompetitorShooting>() : nullptr;
-}
-
-bool battleHasPlayer() {
-    return GeneralScript::isMode(BattleMode::Deathmatch) || GeneralScript::isMode(BattleMode::Campaign);
-}
 
 // The menu battle's tank under its player container is an idle prop: skills never reach it.
 Transform* playerTank() {
-    if (!battleHasPlayer()) return nullptr;
+    if (!BattleModeRules::current().playerFights) return nullptr;
     BattleSeam* battle = BattleSeam::current();
     return battle ? battle->playerTank() : nullptr;
 }
@@ -55,13 +35,6 @@ Transform* playerTank() {
 Transform* playerTurret() {
     TankTurrentMovement* turret = TankTurrentMovement::Instance();
     return turret ? &turret->transform() : nullptr;
-}
-
-// The sound rule for a sound a skill starts once.
-void playByRule(AudioSource* source) {
-    if (!source) return;
-    if (GeneralScript::isMode(BattleMode::Demo)) source->stop();
-    else if (GeneralScript::onOffSound) source->play();
 }
 
 void destroyObject(const Ref<GameObject>& object) {
@@ -125,17 +98,14 @@ void PlayerSkills::PickAutoSkillCpt() {
 }
 
 bool PlayerSkills::pickSkillFor(Transform& competitor) {
-    const char* tag = competitorTagOfMode();
+    const char* tag = BattleModeRules::current().competitorTag;
     if (!tag || !competitor.gameObject().compareTag(tag)) return false;
-    CompetitorShooting* cannon = cannonOf(competitor);
-    if (!cannon) return false;
+    CompetitorSkillSlot* slot = TankLayout::cannon<CompetitorSkillSlot>(competitor);
+    if (!slot) return false;
     int id = 0;
     do id = Random::range(0, kSkillCount);
     while (id == kInvisibility);
-    cannon->skillCompetitorAllMode = id;
-    cannon->timeCondition = static_cast<float>(arrTimeSkills[static_cast<size_t>(id)]);
-    // The first use comes one period after the choice.
-    cannon->timeSkCptAllMode = 0;
+    slot->takeSkill(id, static_cast<float>(arrTimeSkills[static_cast<size_t>(id)]));
     return true;
 }
 
@@ -176,7 +146,7 @@ void PlayerSkills::Skill1() {
     if (shield) return;
     GameObject* made = LastingSkillRules::placeShield(prefabShield1, *tank);
     shield = made;
-    if (made) playByRule(made->getComponent<AudioSource>());
+    if (made) SoundRule::play(made->getComponent<AudioSource>());
 }
 
 void PlayerSkills::Skill2() { GeneralScript::shield2 = true; }

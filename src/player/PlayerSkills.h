@@ -9,7 +9,7 @@
 #include "platform/Prefab.h"
 #include "platform/Ref.h"
 #include "platform/ui/Sprite.h"
-#include "player/LastingSkillRules.h"
+#include "combat/LastingSkillRules.h"
 #include "player/Skill.h"
 
 namespace ta {

@@ -5,7 +5,7 @@
 #include "platform/Time.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/physics/Collider.h"
-#include "player/TeleportLanding.h"
+#include "combat/TeleportLanding.h"
 #include "projectiles/BurstEffects.h"
 #include "state/BattleSeam.h"
 

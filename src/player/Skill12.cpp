@@ -2,7 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
-#include "player/SkillSoundLoop.h"
+#include "combat/SkillSoundLoop.h"
 
 namespace ta {
 

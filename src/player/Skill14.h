@@ -6,7 +6,7 @@
 
 #include "platform/Prefab.h"
 #include "platform/Ref.h"
-#include "player/SkillSoundLoop.h"
+#include "combat/SkillSoundLoop.h"
 
 namespace ta {
 

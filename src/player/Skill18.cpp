@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "ai/CompetitorHealth.h"
+#include "combat/HitTarget.h"
 #include "platform/Engine.h"
 #include "platform/physics/Collider.h"
 #include "player/FloatingTextController.h"
-#include "player/TankHealth.h"
 
 namespace ta {
 
@@ -23,22 +22,12 @@ void placeOn(const Prefab& prefab, Transform& holder) {
     t.setLocalScale(glm::vec3(1.0f));
 }
 
-// Adds up to `amount` to a health below its start; true when there was something to heal.
-template <class Health>
-bool topUp(Health& health, int amount) {
-    if (health.m_Dead || health.m_CurrentHealth >= health.m_StartingHealth) return false;
-    health.m_CurrentHealth = std::min(health.m_CurrentHealth + amount, health.m_StartingHealth);
-    health.SetHealthUI();
-    return true;
-}
-
 // A shooter dead or gone heals no more.
 bool shooterAlive(const Transform& shooter) {
     const GameObject& tank = shooter.gameObject();
     if (!tank.activeInHierarchy() || tank.destroyPending()) return false;
-    if (const auto* health = tank.getComponent<TankHealth>()) return !health->m_Dead;
-    if (const auto* health = tank.getComponent<CompetitorHealth>()) return !health->m_Dead;
-    return false;
+    const auto* health = tank.getComponent<HitTarget>();
+    return health && !health->dead();
 }
 
 } // namespace
@@ -55,10 +44,8 @@ void Skill18::afterBlast(Collider& struck, const std::vector<BlastHit>& hits) {
 void Skill18::heal(Transform& shooter, GameObject& struck) {
     placeOn(prefabBloodPlus, shooter);
     placeOn(prefabBloodMinus, struck.transform());
-    bool healed = false;
-    if (auto* health = shooter.gameObject().getComponent<TankHealth>()) healed = topUp(*health, kHeal);
-    else if (auto* health = shooter.gameObject().getComponent<CompetitorHealth>()) healed = topUp(*health, kHeal);
-    if (healed) FloatingTextController::CreateFloatingText(std::to_string(kHeal), shooter, true);
+    auto* health = shooter.gameObject().getComponent<HitTarget>();
+    if (health && health->heal(kHeal)) FloatingTextController::CreateFloatingText(std::to_string(kHeal), shooter, true);
 }
 
 } // namespace ta

@@ -1,13 +1,11 @@
 #include "player/Skill19.h"
 
-#include "ai/CompetitorHealth.h"
 #include "platform/Engine.h"
 #include "platform/Time.h"
 #include "platform/effects/LineRenderer.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "player/TankHealth.h"
 #include "projectiles/BurstEffects.h"
 #include "projectiles/ShieldRules.h"
 #include "state/BattleSeam.h"
@@ -54,13 +52,6 @@ void Skill19::end() {
         if (Transform* charge = cannon->find(Tags::kLightBulletCopy)) engine().destroy(&charge->gameObject());
 }
 
-void Skill19::hit(GameObject& target) {
-    if (target.compareTag(Tags::kPlayer)) {
-        if (auto* health = target.getComponent<TankHealth>()) ShieldRules::beamHitPlayer(*health, m_MaxDamage, checkFire);
-    } else if (target.compareTag(Tags::kCompetitorMode1) || target.compareTag(Tags::kCompetitorMode2)) {
-        if (auto* health = target.getComponent<CompetitorHealth>())
-            ShieldRules::beamHitCompetitor(*health, m_MaxDamage, &transform(), checkFire);
-    }
-}
+void Skill19::hit(GameObject& target) { ShieldRules::beamHitObject(target, m_MaxDamage, &transform(), checkFire); }
 
 } // namespace ta

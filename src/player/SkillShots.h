@@ -21,7 +21,7 @@
 #include "player/Skill18.h"
 #include "player/Skill19.h"
 #include "player/SkillBlastShells.h"
-#include "player/TargetChoice.h"
+#include "combat/TargetChoice.h"
 #include "projectiles/BurstEffects.h"
 #include "state/BattleSeam.h"
 

@@ -8,9 +8,11 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
-#include "player/HealthDisplay.h"
-#include "player/InvisibleLook.h"
-#include "player/TankExplosion.h"
+#include "player/PlayerSkills.h"
+#include "combat/HealthDisplay.h"
+#include "combat/InvisibleLook.h"
+#include "combat/TankExplosion.h"
+#include "state/BattleModeRules.h"
 #include "state/BattleSeam.h"
 #include "state/GeneralScript.h"
 #include "state/ProgressFile.h"
@@ -47,12 +49,28 @@ void TankHealth::update() { invisibleLook(); }
 void TankHealth::TakeDamage(int amount) {
     // The enlarge skill halves every hit, rounding down.
     if (GeneralScript::zoomTank) amount /= 2;
-    if (amount >= 1 && (GeneralScript::isMode(BattleMode::Deathmatch) || GeneralScript::isMode(BattleMode::Campaign)))
+    if (amount >= 1 && BattleModeRules::current().playerFights)
         HealthDisplay::showDamageNumber(*this, prefabFloatingText, amount);
     m_CurrentHealth -= amount;
     if (BattleSeam* battle = BattleSeam::current()) battle->shakeCamera();  // also for a shielded 0
     SetHealthUI();
     if (m_CurrentHealth <= 0 && !m_Dead) die();
+}
+
+void TankHealth::takeHit(int amount, Transform*) { TakeDamage(amount); }
+
+HitShields TankHealth::shields() const { return {GeneralScript::shield1, GeneralScript::shield2}; }
+
+void TankHealth::useUpOneHitShield() {
+    GeneralScript::shield1 = false;
+    PlayerSkills* skills = PlayerSkills::Instance();
+    GameObject* shield = skills ? skills->shield.get() : nullptr;
+    if (shield && !shield->destroyPending()) engine().destroy(shield);
+}
+
+void TankHealth::setCurrentHealth(int health) {
+    m_CurrentHealth = health;
+    SetHealthUI();
 }
 
 void TankHealth::SetHealthUI() {

@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/Component.h"
+#include "combat/HitTarget.h"
 #include "platform/Prefab.h"
 #include "platform/Ref.h"
 #include "platform/render/Material.h"
@@ -21,8 +21,9 @@ class GameObject;
 class Image;
 class ParticleSystem;
 class Slider;
+class Transform;
 
-class TankHealth : public Component {
+class TankHealth : public HitTarget {
 public:
     static constexpr int kDefaultStartingHealth = 150;
 
@@ -58,10 +59,21 @@ public:
     // Redraws the bar after any change of m_CurrentHealth.
     void SetHealthUI();
 
+    // --- as a hit target: shields are the skill flags shield1 (one hit) and shield2 (timed) ---
+    void takeHit(int amount, Transform* cause) override;
+    HitShields shields() const override;
+    void useUpOneHitShield() override;
+    int currentHealth() const override { return m_CurrentHealth; }
+    int startingHealth() const override { return m_StartingHealth; }
+    bool dead() const override { return m_Dead; }
+
     void awake() override;
     void onEnable() override;
     void update() override;
     void onDestroy() override;
+
+protected:
+    void setCurrentHealth(int health) override;
 
 private:
     void die();

@@ -6,7 +6,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "player/CannonRoutines.h"
-#include "player/InvisibleLook.h"
+#include "combat/InvisibleLook.h"
 #include "player/PlayerShell.h"
 #include "player/SkillShotDispatch.h"
 #include "player/SkillShots.h"

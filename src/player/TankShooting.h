@@ -14,7 +14,7 @@
 #include "platform/Prefab.h"
 #include "platform/Ref.h"
 #include "platform/render/Material.h"
-#include "player/BulletTable.h"
+#include "combat/BulletTable.h"
 #include "player/SkillShotFlags.h"
 #include "state/Tags.h"
 

@@ -6,7 +6,7 @@
 #include "platform/Time.h"
 #include "player/FixedJoystickTurn.h"
 #include "player/TankMovement.h"
-#include "player/TargetChoice.h"
+#include "combat/TargetChoice.h"
 #include "state/BattleSeam.h"
 
 namespace ta {

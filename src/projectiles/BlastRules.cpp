@@ -1,13 +1,11 @@
 #include "projectiles/BlastRules.h"
 
-#include "ai/CompetitorHealth.h"
-#include "maps/HealthStones.h"
+#include "combat/HitTarget.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "player/TankHealth.h"
 #include "state/Tags.h"
 
 namespace ta {
@@ -46,17 +44,15 @@ std::vector<BlastHit> BlastRules::strike(const Collider& struck, const Blast& bl
                                                      QueryTriggers::Collide, ofStruckSide)) {
         GameObject& tank = collider->gameObject();
         if (!tank.getComponent<Rigidbody>()) continue;
-        if (side == Side::Player) {
-            if (auto* health = tank.getComponent<TankHealth>())
-                hits.push_back({&tank, true, ShieldRules::hitPlayer(*health, blast.playerDamage)});
-            else
-                // The player's detached turret carries the tag too but has no health.
-                Log::trace("shells", "blast skips \"{}\": no TankHealth", tank.name());
-        } else if (auto* health = tank.getComponent<CompetitorHealth>()) {
-            hits.push_back({&tank, false, ShieldRules::hitCompetitor(*health, blast.competitorDamage, blast.cause)});
-        } else {
-            Log::trace("shells", "blast skips \"{}\": no CompetitorHealth", tank.name());
+        HitTarget* target = tank.getComponent<HitTarget>();
+        if (!target) {
+            // The player's detached turret carries the tag too but has no health.
+            Log::trace("shells", "blast skips \"{}\": no health", tank.name());
+            continue;
         }
+        const bool player = side == Side::Player;
+        const int damage = player ? blast.playerDamage : blast.competitorDamage;
+        hits.push_back({&tank, player, ShieldRules::hit(*target, damage, blast.cause)});
     }
     return hits;
 }
@@ -74,8 +70,8 @@ Blast BlastRules::around(Transform& shell, float radius, std::uint32_t layerMask
 
 bool BlastRules::damageStone(const Collider& struck, int damage) {
     if (!struck.gameObject().compareTag(Tags::kBrokenHealthTerrain)) return false;
-    if (auto* stone = struck.gameObject().getComponent<HealthStones>()) stone->TakeDamage(damage);
-    else Log::warn("shells", "stone \"{}\" has no HealthStones", struck.gameObject().name());
+    if (auto* stone = struck.gameObject().getComponent<HitTarget>()) stone->takeHit(damage, nullptr);
+    else Log::warn("shells", "stone \"{}\" has no health", struck.gameObject().name());
     return true;
 }
 

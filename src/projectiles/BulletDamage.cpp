@@ -1,14 +1,13 @@
 #include "projectiles/BulletDamage.h"
 
 #include "platform/Log.h"
+#include "state/BattleModeRules.h"
 #include "state/DefaultProgress.h"
 #include "state/ProgressFile.h"
 
 namespace ta {
 
 namespace {
-
-constexpr int kDeathmatchMode = 1;
 
 int recordDamage(int idTank, const gameInfor& game) {
     if (idTank >= 0 && idTank < static_cast<int>(game.tankInfor.size())) return game.tankInfor[idTank].damage;
@@ -31,8 +30,8 @@ int BulletDamage::levelDamage(int level, int base, bool boss) {
     return boss ? damage + damage / 2 : damage;
 }
 
-int BulletDamage::forShooter(const BulletShooter& shooter, int modePlayer, int level, int base, const gameInfor& game) {
-    if (shooter.isPlayer || modePlayer == kDeathmatchMode) return recordDamage(shooter.idTank, game);
+int BulletDamage::forShooter(const BulletShooter& shooter, BattleMode mode, int level, int base, const gameInfor& game) {
+    if (shooter.isPlayer || BattleModeRules::of(mode).damage == DamageRule::Fixed) return recordDamage(shooter.idTank, game);
     return levelDamage(level, base, shooter.bossBullet);
 }
 

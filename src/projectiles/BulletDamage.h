@@ -3,6 +3,7 @@
 // the player's copy of their tank), a level formula for every other competitor.
 #pragma once
 
+#include "state/BattleMode.h"
 #include "state/gameInfor.h"
 
 namespace ta {
@@ -19,9 +20,9 @@ public:
 
     // 2 x level + base; a boss adds half of that, rounded down.
     static int levelDamage(int level, int base, bool boss);
-    // The damage for `shooter` in battle mode `modePlayer` on campaign level `level`. `game` is the
+    // The damage for `shooter` in battle mode `mode` on campaign level `level`. `game` is the
     // progress read at start; when it lacks the tank's record the default progress stands in.
-    static int forShooter(const BulletShooter& shooter, int modePlayer, int level, int base, const gameInfor& game);
+    static int forShooter(const BulletShooter& shooter, BattleMode mode, int level, int base, const gameInfor& game);
     // Reads the progress file into `game` when there is one.
     static void loadProgress(gameInfor& game);
 };

@@ -24,7 +24,7 @@ void ExplosiveBullet::findEffects() {
 void ExplosiveBullet::start() {
     assetsNT = BattleSeam::currentEffectsContainer();
     BulletDamage::loadProgress(game);
-    m_MaxDamage = BulletDamage::forShooter({isPlayer, idTank, bossBullet}, GeneralScript::modePlayer,
+    m_MaxDamage = BulletDamage::forShooter({isPlayer, idTank, bossBullet}, GeneralScript::mode(),
                                            GeneralScript::numSelectedLevel, traits_.baseDamage, game);
     findEffects();
     setUp();

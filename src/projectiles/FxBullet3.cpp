@@ -1,11 +1,9 @@
 #include "projectiles/FxBullet3.h"
 
-#include "ai/CompetitorHealth.h"
 #include "platform/Engine.h"
 #include "platform/effects/LineRenderer.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "player/TankHealth.h"
 #include "projectiles/BeamLine.h"
 #include "projectiles/BlastRules.h"
 #include "projectiles/BulletDamage.h"
@@ -18,7 +16,7 @@ namespace ta {
 
 void FxBullet3::start() {
     BulletDamage::loadProgress(game);
-    m_MaxDamage = BulletDamage::forShooter({isPlayer, idTank, bossBullet}, GeneralScript::modePlayer,
+    m_MaxDamage = BulletDamage::forShooter({isPlayer, idTank, bossBullet}, GeneralScript::mode(),
                                            GeneralScript::numSelectedLevel, kBaseDamage, game);
     // The beam writes world points: from its muzzle to what it hits.
     BeamLine::link(gameObject(), gunLine, true);
@@ -51,11 +49,8 @@ void FxBullet3::update() {
 void FxBullet3::hit(GameObject& target) {
     if (target.compareTag(Tags::kBrokenTerrain)) {
         engine().destroy(&target);
-    } else if (target.compareTag(Tags::kPlayer)) {
-        if (auto* health = target.getComponent<TankHealth>()) ShieldRules::beamHitPlayer(*health, m_MaxDamage, checkFire);
-    } else if (target.compareTag(Tags::kCompetitorMode1) || target.compareTag(Tags::kCompetitorMode2)) {
-        if (auto* health = target.getComponent<CompetitorHealth>())
-            ShieldRules::beamHitCompetitor(*health, m_MaxDamage, &transform(), checkFire);
+    } else {
+        ShieldRules::beamHitObject(target, m_MaxDamage, &transform(), checkFire);
     }
 }
 

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "ai/CompetitorHealth.h"
+#include "combat/HitTarget.h"
 #include "platform/Engine.h"
 #include "platform/effects/LineRenderer.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "player/TankHealth.h"
 #include "projectiles/BeamLine.h"
 #include "projectiles/BlastRules.h"
 #include "state/Tags.h"
@@ -55,17 +54,11 @@ void LaserBulletScript::update() {
 
 void LaserBulletScript::hit(GameObject& target) {
     if (checkFire) return;
-    if (target.compareTag(Tags::kPlayer)) {
-        // No shield is consulted: this beam always lands its damage.
-        if (auto* health = target.getComponent<TankHealth>()) {
-            health->TakeDamage(m_MaxDamage);
-            checkFire = true;
-        }
-    } else if (BlastRules::isTemplateCompetitor(target.tag())) {
-        if (auto* health = target.getComponent<CompetitorHealth>()) {
-            health->TakeDamage(m_MaxDamage, &transform());
-            checkFire = true;
-        }
+    if (!target.compareTag(Tags::kPlayer) && !BlastRules::isTemplateCompetitor(target.tag())) return;
+    // No shield is consulted: this beam always lands its damage.
+    if (HitTarget* health = target.getComponent<HitTarget>()) {
+        health->takeHit(m_MaxDamage, &transform());
+        checkFire = true;
     }
 }
 

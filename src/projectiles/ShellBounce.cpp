@@ -1,10 +1,9 @@
 #include "projectiles/ShellBounce.h"
 
-#include "ai/CompetitorHealth.h"
+#include "combat/HitTarget.h"
 #include "platform/Engine.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "player/TankHealth.h"
 #include "projectiles/BlastRules.h"
 #include "projectiles/ShieldRules.h"
 #include "state/GeneralScript.h"
@@ -40,12 +39,13 @@ void ShellBounce::onTriggerEnter(Collider&) {
     }
     BlastRules::forEachBody(transform().position(), m_ExplosionRadius, m_TankMask, [&](Collider&, Rigidbody& body) {
         GameObject& tank = body.gameObject();
+        HitTarget* target = tank.getComponent<HitTarget>();
+        if (!target) return;
         if (tank.compareTag(Tags::kPlayer)) {
-            if (auto* health = tank.getComponent<TankHealth>()) ShieldRules::hitPlayer(*health, m_MaxDamage);
+            ShieldRules::hit(*target, m_MaxDamage, &transform());
         } else if (BlastRules::isTemplateCompetitor(tank.tag())) {
             // The only competitors this bomb reaches; it never looks at their shields.
-            if (auto* health = tank.getComponent<CompetitorHealth>())
-                health->TakeDamage(m_MaxDamage, &transform());
+            target->takeHit(m_MaxDamage, &transform());
         }
     });
     engine().destroy(&gameObject());

@@ -7,6 +7,7 @@
 #include "platform/physics/Collider.h"
 #include "projectiles/BlastRules.h"
 #include "projectiles/BurstEffects.h"
+#include "state/BattleModeRules.h"
 #include "state/BattleSeam.h"
 #include "state/GeneralScript.h"
 
@@ -15,7 +16,7 @@ namespace ta {
 void ShellExplosionCompetitor::start() {
     BurstEffects::linkEffects(gameObject(), m_ExplosionParticles, m_ExplosionAudio, burstLook);
     assetsNT = BattleSeam::currentEffectsContainer();
-    if (GeneralScript::isMode(BattleMode::Campaign)) {
+    if (BattleModeRules::current().damage == DamageRule::LevelFormula) {
         m_MaxDamage = GeneralScript::numSelectedLevel + kLevelBonus;
         engine().destroy(&gameObject(), m_MaxLifeTime);
     } else {

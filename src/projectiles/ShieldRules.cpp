@@ -1,35 +1,10 @@
 #include "projectiles/ShieldRules.h"
 
-#include "ai/CompetitorHealth.h"
-#include "ai/CompetitorShooting.h"
-#include "platform/Engine.h"
-#include "player/PlayerSkills.h"
-#include "player/TankHealth.h"
-#include "state/GeneralScript.h"
+#include "combat/HitTarget.h"
+#include "platform/GameObject.h"
+#include "state/Tags.h"
 
 namespace ta {
-
-namespace {
-
-constexpr int kHullChild = 0;
-constexpr int kTurretChild = 1;
-
-void destroyObject(GameObject* object) {
-    if (object && !object->destroyPending()) object->engine().destroy(object);
-}
-
-CompetitorShooting* cannonOf(const CompetitorHealth& health) {
-    Transform& root = health.transform();
-    if (root.childCount() > kHullChild) {
-        Transform* hull = root.child(kHullChild);
-        if (hull->childCount() > kTurretChild)
-            if (auto* cannon = hull->child(kTurretChild)->gameObject().getComponent<CompetitorShooting>()) return cannon;
-    }
-    // A tank built without the usual layout still has its cannon somewhere below its root.
-    return health.gameObject().getComponentInChildren<CompetitorShooting>(true);
-}
-
-} // namespace
 
 int HitCalls::dealt() const {
     int sum = 0;
@@ -37,98 +12,53 @@ int HitCalls::dealt() const {
     return sum;
 }
 
-GameObject* ShieldRules::playerOneHitShield() {
-    PlayerSkills* skills = PlayerSkills::Instance();
-    return skills ? skills->shield.get() : nullptr;
-}
-
-CompetitorShields ShieldRules::shieldsOf(const CompetitorHealth& health) {
-    CompetitorShooting* cannon = cannonOf(health);
-    if (!cannon) return {};
-    return {cannon->shield.get(), cannon->shield2.get()};
-}
-
-HitCalls ShieldRules::hitPlayer(TankHealth& health, int damage) {
+HitCalls ShieldRules::hit(HitTarget& target, int damage, Transform* cause) {
     HitCalls calls;
-    if (!GeneralScript::shield1 && !GeneralScript::shield2) {
-        health.TakeDamage(damage);
-        calls.add(damage);
-        return calls;
-    }
-    if (GeneralScript::shield1) {
-        GeneralScript::shield1 = false;
-        health.TakeDamage(0);
-        calls.add(0);
-        destroyObject(playerOneHitShield());
-    }
-    if (GeneralScript::shield2) {
-        health.TakeDamage(0);
-        calls.add(0);
-    }
-    return calls;
-}
-
-HitCalls ShieldRules::hitCompetitor(CompetitorHealth& health, int damage, Transform* cause) {
-    HitCalls calls;
-    // Read both before the first call: a killing blow may take the tank and its cannon away.
-    const CompetitorShields shields = shieldsOf(health);
+    // Read before the first call: a killing blow may take the tank and its cannon away.
+    const HitShields shields = target.shields();
     if (!shields.oneHit && !shields.timed) {
-        health.TakeDamage(damage, cause);
+        target.takeHit(damage, cause);
         calls.add(damage);
         return calls;
     }
     if (shields.oneHit) {
-        health.TakeDamage(0, cause);
+        target.useUpOneHitShield();
+        target.takeHit(0, cause);
         calls.add(0);
-        destroyObject(shields.oneHit);
     }
     if (shields.timed) {
-        health.TakeDamage(0, cause);
+        target.takeHit(0, cause);
         calls.add(0);
     }
     return calls;
 }
 
-HitCalls ShieldRules::beamHitPlayer(TankHealth& health, int damage, bool& checkFire) {
+HitCalls ShieldRules::beamHit(HitTarget& target, int damage, Transform* cause, bool& checkFire) {
     HitCalls calls;
     auto once = [&](int amount) {
         if (checkFire) return;
-        health.TakeDamage(amount);
+        target.takeHit(amount, cause);
         calls.add(amount);
         checkFire = true;
     };
-    if (!GeneralScript::shield1 && !GeneralScript::shield2) {
-        once(damage);
-        return calls;
-    }
-    if (GeneralScript::shield1) {
-        GeneralScript::shield1 = false;
-        once(0);
-        destroyObject(playerOneHitShield());
-    }
-    if (GeneralScript::shield2) once(0);
-    return calls;
-}
-
-HitCalls ShieldRules::beamHitCompetitor(CompetitorHealth& health, int damage, Transform* cause, bool& checkFire) {
-    HitCalls calls;
-    auto once = [&](int amount) {
-        if (checkFire) return;
-        health.TakeDamage(amount, cause);
-        calls.add(amount);
-        checkFire = true;
-    };
-    const CompetitorShields shields = shieldsOf(health);
+    const HitShields shields = target.shields();
     if (!shields.oneHit && !shields.timed) {
         once(damage);
         return calls;
     }
     if (shields.oneHit) {
+        target.useUpOneHitShield();
         once(0);
-        destroyObject(shields.oneHit);
     }
     if (shields.timed) once(0);
     return calls;
+}
+
+HitCalls ShieldRules::beamHitObject(GameObject& touched, int damage, Transform* cause, bool& checkFire) {
+    const bool hurtable = touched.compareTag(Tags::kPlayer) || touched.compareTag(Tags::kCompetitorMode1) ||
+                          touched.compareTag(Tags::kCompetitorMode2);
+    HitTarget* target = hurtable ? touched.getComponent<HitTarget>() : nullptr;
+    return target ? beamHit(*target, damage, cause, checkFire) : HitCalls{};
 }
 
 } // namespace ta

@@ -5,9 +5,8 @@
 
 namespace ta {
 
-class CompetitorHealth;
 class GameObject;
-class TankHealth;
+class HitTarget;
 class Transform;
 
 // The amounts one hit passed to a tank's damage entry, in call order. Two calls at most: a
@@ -24,30 +23,19 @@ struct HitCalls {
     int dealt() const;
 };
 
-// The shield objects a competitor's cannon holds while its shield skills run.
-struct CompetitorShields {
-    GameObject* oneHit = nullptr;  // `shield`
-    GameObject* timed = nullptr;   // `shield2`
-};
-
 class ShieldRules {
 public:
-    // The player's tank: `shield1` takes one hit (and its object goes), `shield2` every hit.
-    static HitCalls hitPlayer(TankHealth& health, int damage);
-    // A competitor: its `shield` object takes one hit and is destroyed, `shield2` takes every hit.
-    // `cause` is the projectile; zero calls pass it too, as they still count towards assists.
-    static HitCalls hitCompetitor(CompetitorHealth& health, int damage, Transform* cause);
+    // One hit of `damage` on `target`: the one-hit shield takes it (and goes), the timed shield
+    // takes every hit. `cause` is the projectile; zero calls pass it too, as they still count
+    // towards assists.
+    static HitCalls hit(HitTarget& target, int damage, Transform* cause);
 
     // A beam deals one hit in its life: every call is made only while `checkFire` is clear and
     // then sets it, but a one-hit shield the beam touches is used up even after its hit.
-    static HitCalls beamHitPlayer(TankHealth& health, int damage, bool& checkFire);
-    static HitCalls beamHitCompetitor(CompetitorHealth& health, int damage, Transform* cause, bool& checkFire);
-
-    // The shields of the competitor whose health this is, from the cannon on its turret (tank
-    // root, first child the hull, the hull's second child the turret).
-    static CompetitorShields shieldsOf(const CompetitorHealth& health);
-    // The player's one-hit shield object, when the skill slots hold one.
-    static GameObject* playerOneHitShield();
+    static HitCalls beamHit(HitTarget& target, int damage, Transform* cause, bool& checkFire);
+    // The beam on whatever it touched: the player's tank, or a competitor of the deathmatch or of
+    // a campaign level; anything else is not hurt.
+    static HitCalls beamHitObject(GameObject& touched, int damage, Transform* cause, bool& checkFire);
 };
 
 } // namespace ta

@@ -11,13 +11,14 @@ namespace {
 
 // Indexed by the mode's number.
 constexpr std::array<BattleModeRules, 3> kRules{{
-    {BattleMode::Demo, Tags::kCompetitorMode0, false, false, DamageRule::Construction},
-    {BattleMode::Deathmatch, Tags::kCompetitorMode1, true, true, DamageRule::Fixed},
-    {BattleMode::Campaign, Tags::kCompetitorMode2, true, true, DamageRule::LevelFormula},
+    {BattleMode::Demo, Tags::kCompetitorMode0, false, true, false, DamageRule::Construction},
+    {BattleMode::Deathmatch, Tags::kCompetitorMode1, true, true, true, DamageRule::Fixed},
+    {BattleMode::Campaign, Tags::kCompetitorMode2, true, false, true, DamageRule::LevelFormula},
 }};
 
 // Only a stray number written into the shared state lands here.
-constexpr BattleModeRules kOutsideTheTable{static_cast<BattleMode>(-1), nullptr, false, true, DamageRule::Construction};
+constexpr BattleModeRules kOutsideTheTable{static_cast<BattleMode>(-1), nullptr, false, false, true,
+                                           DamageRule::Construction};
 
 } // namespace
 
@@ -27,6 +28,6 @@ const BattleModeRules& BattleModeRules::of(BattleMode mode) {
     return kRules[static_cast<size_t>(index)];
 }
 
-const BattleModeRules& BattleModeRules::current() { return of(static_cast<BattleMode>(GeneralScript::modePlayer)); }
+const BattleModeRules& BattleModeRules::current() { return of(GeneralScript::mode()); }
 
 } // namespace ta

@@ -1,6 +1,6 @@
 // What each battle mode means, in one table: the competitors' tag, whether a player's tank
-// fights, whether battle sounds play, and which rule sets the damage of competitors' shells and
-// hazards. Every rule that differs by battle reads this row instead of testing the mode itself.
+// fights, whether the competitors fight each other, whether battle sounds play, and which rule
+// sets the damage of competitors' shells and hazards. Every rule that differs by battle reads this row instead of testing the mode itself.
 #pragma once
 #include "state/BattleMode.h"
 
@@ -16,6 +16,7 @@ struct BattleModeRules {
     BattleMode mode;
     const char* competitorTag;  // the tag the battle gives its competitors
     bool playerFights;          // a player's tank takes part (not the menu's idle prop)
+    bool competitorsFight;      // competitors choose each other as targets
     bool soundsPlay;            // battle sounds play (while the sound is on); the demo is silent
     DamageRule damage;
 

@@ -36,6 +36,7 @@ public:
     // does not (BattleSeam).
     inline static int modePlayer = 0;
     static bool isMode(BattleMode mode) { return modePlayer == static_cast<int>(mode); }
+    static BattleMode mode() { return static_cast<BattleMode>(modePlayer); }
     static void setMode(BattleMode mode) { modePlayer = static_cast<int>(mode); }
     inline static bool onOffMusic = true;
     inline static bool onOffSound = true;

@@ -6,6 +6,7 @@
 
 #include "CompetitorKit.h"
 #include "ai/CompetitorMovement.h"
+#include "combat/TeleportLanding.h"
 #include "battle/GameManager.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshSurface.h"
@@ -234,8 +235,11 @@ TEST_F(CompetitorMovementFixture, ATeleportLandsOnTheNavigationMeshAndTheAgentGo
     };
     for (const Case& c : cases) {
         const glm::vec3 before = me->transform().position();
-        me->listPositionToMove = {{20, 0, 20}};
-        EXPECT_EQ(me->landAt(c.landing), c.lands) << c.what;
+        const std::vector<glm::vec3> oldPath{{20, 0, 20}};
+        me->listPositionToMove = oldPath;
+        const unsigned warps = agent->warpCount();
+        TeleportLanding::land(me->transform(), c.landing);
+        EXPECT_EQ(agent->warpCount() != warps, c.lands) << "the agent is warped: " << c.what;
         const glm::vec3 now = me->transform().position();
         if (!c.lands) {
             EXPECT_EQ(now, before) << c.what;
@@ -248,9 +252,9 @@ TEST_F(CompetitorMovementFixture, ATeleportLandsOnTheNavigationMeshAndTheAgentGo
         EXPECT_FLOAT_EQ(now.y, c.landing.y) << "at the landing's height";
         const glm::vec3 lag = agent->nextPosition() - now;
         EXPECT_LT(glm::length(glm::vec2(lag.x, lag.z)), 0.1f) << c.what;
-        EXPECT_TRUE(me->listPositionToMove.empty()) << "the old path is dropped: " << c.what;
         steps(1);
         EXPECT_FALSE(me->listPositionToMove.empty()) << "a new path from the landing: " << c.what;
+        EXPECT_NE(me->listPositionToMove, oldPath) << "the old path is dropped: " << c.what;
     }
 }
 

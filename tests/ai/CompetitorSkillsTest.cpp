@@ -239,8 +239,8 @@ TEST_F(CompetitorSkillsTest, TheTimedShieldGoesAfterThreeSecondsAndComesBackAtTh
     // While it is up every hit does nothing.
     CompetitorHealth& health = *c->getComponent<CompetitorHealth>();
     const int before = health.m_CurrentHealth;
-    ShieldRules::hitCompetitor(health, 30, &tank->transform());
-    ShieldRules::hitCompetitor(health, 30, &tank->transform());
+    ShieldRules::hit(health, 30, &tank->transform());
+    ShieldRules::hit(health, 30, &tank->transform());
     EXPECT_EQ(health.m_CurrentHealth, before);
     EXPECT_TRUE(cannon.shield2);
 }
@@ -261,11 +261,11 @@ TEST_F(CompetitorSkillsTest, TheOneHitShieldLastsUntilABlastUsesItAndIsNotRenewe
 
     CompetitorHealth& health = *c->getComponent<CompetitorHealth>();
     const int before = health.m_CurrentHealth;
-    ShieldRules::hitCompetitor(health, 30, &tank->transform());
+    ShieldRules::hit(health, 30, &tank->transform());
     frames(1);
     EXPECT_EQ(health.m_CurrentHealth, before) << "the hit it took";
     EXPECT_FALSE(cannon.shield);
-    ShieldRules::hitCompetitor(health, 30, &tank->transform());
+    ShieldRules::hit(health, 30, &tank->transform());
     EXPECT_EQ(health.m_CurrentHealth, before - 30) << "the next one lands";
     ASSERT_GE(framesUntil([&] { return bool(cannon.shield); }), 0) << "the next period gives a new one";
 }

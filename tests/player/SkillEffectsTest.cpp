@@ -26,7 +26,7 @@
 #include "player/Skill19.h"
 #include "player/Skill6.h"
 #include "player/SkillBlastShells.h"
-#include "player/SkillSoundLoop.h"
+#include "combat/SkillSoundLoop.h"
 #include "state/Tags.h"
 
 namespace ta::shelltest {

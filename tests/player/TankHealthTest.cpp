@@ -11,7 +11,7 @@
 #include "player/FloatingText.h"
 #include "player/FloatingTextController.h"
 #include "player/FloatingTextScript.h"
-#include "player/HealthDisplay.h"
+#include "combat/HealthDisplay.h"
 #include "player/TankHealth.h"
 #include "platform/TempFolder.h"
 #include "state/ProgressFile.h"

@@ -8,7 +8,7 @@
 #include "player/FixedJoystick.h"
 #include "player/FixedJoystickTurn.h"
 #include "player/TankTurrentMovement.h"
-#include "player/TargetChoice.h"
+#include "combat/TargetChoice.h"
 
 namespace ta::testing {
 namespace {

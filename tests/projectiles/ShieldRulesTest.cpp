@@ -34,7 +34,7 @@ TEST_F(ShieldRulesTest, PlayerHitTurnsIntoZeroCallsUnderEitherShield) {
         tank->m_CurrentHealth = kPlentyOfHealth;
         GeneralScript::shield1 = c.shield1;
         GeneralScript::shield2 = c.shield2;
-        const HitCalls calls = ShieldRules::hitPlayer(*tank, 20);
+        const HitCalls calls = ShieldRules::hit(*tank, 20, nullptr);
         EXPECT_EQ(amounts(calls), c.calls);
         EXPECT_EQ(lost(*tank), calls.dealt());
         EXPECT_EQ(GeneralScript::shield1, c.shield1After);
@@ -47,11 +47,11 @@ TEST_F(ShieldRulesTest, OneHitShieldIsGoneAfterItsHit) {
     TankHealth* tank = player();
     settle();
     GeneralScript::shield1 = true;
-    EXPECT_EQ(ShieldRules::hitPlayer(*tank, 20).dealt(), 0);
-    EXPECT_EQ(ShieldRules::hitPlayer(*tank, 20).dealt(), 20);
+    EXPECT_EQ(ShieldRules::hit(*tank, 20, nullptr).dealt(), 0);
+    EXPECT_EQ(ShieldRules::hit(*tank, 20, nullptr).dealt(), 20);
     GeneralScript::shield2 = true;
-    EXPECT_EQ(ShieldRules::hitPlayer(*tank, 20).dealt(), 0);
-    EXPECT_EQ(ShieldRules::hitPlayer(*tank, 20).dealt(), 0);
+    EXPECT_EQ(ShieldRules::hit(*tank, 20, nullptr).dealt(), 0);
+    EXPECT_EQ(ShieldRules::hit(*tank, 20, nullptr).dealt(), 0);
     EXPECT_EQ(lost(*tank), 20);
 }
 
@@ -66,13 +66,13 @@ TEST_F(ShieldRulesTest, UsedUpOneHitShieldRemovesThePlayersShieldObject) {
     Ref<GameObject> watch = shieldObject;
     Ref<GameObject> timed = engine.createObject("Shield2(Clone)");
     skills->shield2 = timed.get();
-    ShieldRules::hitPlayer(*tank, 20);
+    ShieldRules::hit(*tank, 20, nullptr);
     engine.frame(kFrame);
     EXPECT_FALSE(watch) << "the used-up shield object stays";
     EXPECT_TRUE(timed) << "the timed shield's object is its own skill's to remove";
     // With the object gone, the next one-hit shield clears its flag all the same.
     GeneralScript::shield1 = true;
-    ShieldRules::hitPlayer(*tank, 20);
+    ShieldRules::hit(*tank, 20, nullptr);
     EXPECT_FALSE(GeneralScript::shield1);
 }
 
@@ -97,7 +97,7 @@ TEST_F(ShieldRulesTest, CompetitorHitTurnsIntoZeroCallsUnderEitherShield) {
         Ref<GameObject> timed = c.timed ? giveShield(*tank, true) : nullptr;
         GameObject* shellObject = engine.createObject("Shell");
         settle();
-        const HitCalls calls = ShieldRules::hitCompetitor(*tank, 50, &shellObject->transform());
+        const HitCalls calls = ShieldRules::hit(*tank, 50, &shellObject->transform());
         engine.frame(kFrame);
         EXPECT_EQ(amounts(calls), c.calls);
         EXPECT_EQ(lost(*tank), calls.dealt());
@@ -140,7 +140,7 @@ TEST_F(ShieldRulesTest, AbsorbedPlayerShotStillCountsTheAssist) {
     GameObject* shellObject = engine.createObject("Shell");
     shellObject->setTag("ShellPlayer");
     settle();
-    ShieldRules::hitCompetitor(*tank, 50, &shellObject->transform());
+    ShieldRules::hit(*tank, 50, &shellObject->transform());
     EXPECT_EQ(lost(*tank), 0);
     EXPECT_EQ(GeneralScript::pointAssits, 1);
 }
@@ -150,11 +150,11 @@ TEST_F(ShieldRulesTest, BeamHitsOnceAndStillUsesUpALaterOneHitShield) {
     TankHealth* tank = player();
     settle();
     bool checkFire = false;
-    EXPECT_EQ(amounts(ShieldRules::beamHitPlayer(*tank, 30, checkFire)), std::vector<int>{30});
-    EXPECT_TRUE(amounts(ShieldRules::beamHitPlayer(*tank, 30, checkFire)).empty());
+    EXPECT_EQ(amounts(ShieldRules::beamHit(*tank, 30, nullptr, checkFire)), std::vector<int>{30});
+    EXPECT_TRUE(amounts(ShieldRules::beamHit(*tank, 30, nullptr, checkFire)).empty());
     GeneralScript::shield1 = true;
     GeneralScript::shield2 = true;
-    EXPECT_TRUE(amounts(ShieldRules::beamHitPlayer(*tank, 30, checkFire)).empty());
+    EXPECT_TRUE(amounts(ShieldRules::beamHit(*tank, 30, nullptr, checkFire)).empty());
     EXPECT_FALSE(GeneralScript::shield1);
     EXPECT_TRUE(GeneralScript::shield2);
     EXPECT_EQ(lost(*tank), 30);
@@ -163,10 +163,10 @@ TEST_F(ShieldRulesTest, BeamHitsOnceAndStillUsesUpALaterOneHitShield) {
     settle();
     bool otherFire = false;
     Ref<GameObject> oneHit = giveShield(*other, false);
-    EXPECT_EQ(amounts(ShieldRules::beamHitCompetitor(*other, 30, nullptr, otherFire)), std::vector<int>{0});
+    EXPECT_EQ(amounts(ShieldRules::beamHit(*other, 30, nullptr, otherFire)), std::vector<int>{0});
     engine.frame(kFrame);
     EXPECT_FALSE(oneHit);
-    EXPECT_TRUE(amounts(ShieldRules::beamHitCompetitor(*other, 30, nullptr, otherFire)).empty());
+    EXPECT_TRUE(amounts(ShieldRules::beamHit(*other, 30, nullptr, otherFire)).empty());
     EXPECT_EQ(lost(*other), 0);
 }
 

@@ -13,6 +13,7 @@ struct ModeCase {
     BattleMode mode;
     std::string competitorTag;
     bool playerFights;
+    bool competitorsFight;
     bool soundsPlay;
     DamageRule damage;
 };
@@ -22,11 +23,11 @@ protected:
     void TearDown() override { GeneralScript::restoreInitialValues(); }
 };
 
-TEST_F(BattleModeRulesTest, EachModeHasItsFourFacts) {
+TEST_F(BattleModeRulesTest, EachModeHasItsFacts) {
     const ModeCase cases[] = {
-        {BattleMode::Demo, "CompetitorMode0", false, false, DamageRule::Construction},
-        {BattleMode::Deathmatch, "CompetitorMode1", true, true, DamageRule::Fixed},
-        {BattleMode::Campaign, "CompetitorMode2", true, true, DamageRule::LevelFormula},
+        {BattleMode::Demo, "CompetitorMode0", false, true, false, DamageRule::Construction},
+        {BattleMode::Deathmatch, "CompetitorMode1", true, true, true, DamageRule::Fixed},
+        {BattleMode::Campaign, "CompetitorMode2", true, false, true, DamageRule::LevelFormula},
     };
     for (const ModeCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
@@ -36,6 +37,7 @@ TEST_F(BattleModeRulesTest, EachModeHasItsFourFacts) {
             ASSERT_NE(rules->competitorTag, nullptr);
             EXPECT_EQ(rules->competitorTag, c.competitorTag);
             EXPECT_EQ(rules->playerFights, c.playerFights);
+            EXPECT_EQ(rules->competitorsFight, c.competitorsFight);
             EXPECT_EQ(rules->soundsPlay, c.soundsPlay);
             EXPECT_EQ(rules->damage, c.damage);
         }
@@ -51,6 +53,7 @@ TEST_F(BattleModeRulesTest, AStrayModeNumberReadsAsNoBattle) {
         const BattleModeRules& rules = BattleModeRules::current();
         EXPECT_EQ(rules.competitorTag, nullptr);
         EXPECT_FALSE(rules.playerFights);
+        EXPECT_FALSE(rules.competitorsFight);
         EXPECT_TRUE(rules.soundsPlay);
         for (BattleMode m : {BattleMode::Demo, BattleMode::Deathmatch, BattleMode::Campaign}) EXPECT_FALSE(rules.is(m));
     }

@@ -63,6 +63,7 @@ bool NavMeshAgent::warp(const glm::vec3& position) {
     polygon_ = found->polygon;
     position_ = found->position;
     warnedOffMesh_ = false;
+    ++warps_;
     if (updatePosition) transform().setPosition(position_);
     return true;
 }

@@ -28,6 +28,8 @@ public:
     // Places the agent on the mesh near `position` (and the transform with it when
     // updatePosition is on); false when nothing of the mesh is near.
     bool warp(const glm::vec3& position);
+    // How many warps have placed the agent: whoever plans paths for it sees that it was moved.
+    unsigned warpCount() const { return warps_; }
     // Corners from the agent's position to `target`; none when the target is off the mesh or cannot be reached.
     NavMeshPath calculatePath(const glm::vec3& target);
     bool setDestination(const glm::vec3& target);
@@ -53,6 +55,7 @@ private:
     std::vector<glm::vec3> path_;
     size_t nextCorner_ = 0;
     bool warnedOffMesh_ = false;
+    unsigned warps_ = 0;
 };
 
 } // namespace ta

@@ -1,4 +1,4 @@
-#include "player/HealthDisplay.h"
+#include "combat/HealthDisplay.h"
 
 #include <algorithm>
 #include <string>

@@ -7,9 +7,8 @@
 
 namespace ta {
 
-class CompetitorHealth;
 class GameObject;
-class TankHealth;
+class HitTarget;
 
 class HitFlash : public Component {
 public:
@@ -23,8 +22,7 @@ public:
 private:
     int health();
 
-    Ref<TankHealth> player_;
-    Ref<CompetitorHealth> competitor_;
+    Ref<HitTarget> health_;
     int lastHealth_ = 0;
     float left_ = 0.0f;
 };

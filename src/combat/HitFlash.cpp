@@ -1,21 +1,16 @@
-#include "player/HitFlash.h"
+#include "combat/HitFlash.h"
 
-#include "ai/CompetitorHealth.h"
+#include "combat/HitTarget.h"
 #include "platform/Engine.h"
 #include "platform/Time.h"
-#include "player/TankHealth.h"
 
 namespace ta {
 
 int HitFlash::health() {
     // Looked up once: this runs for every tank every frame.
-    if (!player_ && !competitor_) {
-        player_ = getComponent<TankHealth>();
-        if (!player_) competitor_ = getComponent<CompetitorHealth>();
-    }
-    if (const TankHealth* p = player_.get()) return p->m_CurrentHealth;
-    if (const CompetitorHealth* c = competitor_.get()) return c->m_CurrentHealth;
-    return 0;
+    if (!health_) health_ = getComponent<HitTarget>();
+    const HitTarget* h = health_.get();
+    return h ? h->currentHealth() : 0;
 }
 
 void HitFlash::start() {

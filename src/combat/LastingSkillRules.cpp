@@ -1,4 +1,4 @@
-#include "player/LastingSkillRules.h"
+#include "combat/LastingSkillRules.h"
 
 #include "platform/Engine.h"
 #include "platform/Time.h"

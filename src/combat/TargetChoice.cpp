@@ -1,4 +1,4 @@
-#include "player/TargetChoice.h"
+#include "combat/TargetChoice.h"
 
 #include "platform/GameObject.h"
 

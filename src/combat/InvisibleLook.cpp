@@ -1,4 +1,4 @@
-#include "player/InvisibleLook.h"
+#include "combat/InvisibleLook.h"
 
 #include "platform/render/MeshRenderer.h"
 

@@ -1,15 +1,16 @@
-#include "player/SkillSoundLoop.h"
+#include "combat/SkillSoundLoop.h"
 
 #include "platform/Engine.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioSource.h"
+#include "state/BattleModeRules.h"
 #include "state/GeneralScript.h"
 
 namespace ta {
 
 void SkillSoundLoop::step(AudioSource* source, bool& check) {
     if (!source) return;
-    if (GeneralScript::isMode(BattleMode::Demo)) {
+    if (!BattleModeRules::current().soundsPlay) {
         check = false;
         source->stop();
     } else if (GeneralScript::onOffSound && !check) {

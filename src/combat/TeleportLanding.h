@@ -10,11 +10,15 @@
 
 namespace ta {
 
+class NavMeshAgent;
 class Rigidbody;
 class Transform;
 
 class TeleportLanding : public Component {
 public:
+    // How far from the landing point a tank on a navigation mesh looks for the mesh.
+    static constexpr float kLandingSearch = 20.0f;
+
     glm::vec3 landing{0.0f};
 
     static void land(Transform& tank, const glm::vec3& point);
@@ -22,6 +26,8 @@ public:
     void fixedUpdate() override;
 
 private:
+    static bool landOnMesh(Transform& tank, NavMeshAgent& agent, const glm::vec3& point);
+
     Ref<Rigidbody> body_;
     bool done_ = false;
 };

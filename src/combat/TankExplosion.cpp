@@ -1,4 +1,4 @@
-#include "player/TankExplosion.h"
+#include "combat/TankExplosion.h"
 
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
