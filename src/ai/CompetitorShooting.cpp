@@ -36,46 +36,29 @@ struct NamedTemplate {
     const Prefab* prefab;
 };
 
-// The player's templates that skill id `index` creates; empty entries where the owner is absent.
-std::vector<NamedTemplate> templatesOfSkill(int index) {
-    const PlayerSkills* s = PlayerSkills::Instance();
-    const TankShooting* c = TankShooting::Instance();
-    auto of = [](const auto* owner, const char* name, auto member) {
-        return NamedTemplate{name, owner ? &(owner->*member) : nullptr};
-    };
+// The templates of the kit that skill id `index` creates.
+std::vector<NamedTemplate> templatesOfSkill(const CompetitorSkillKit& k, int index) {
     switch (index) {
-    case 0: return {of(s, "prefabShield1", &PlayerSkills::prefabShield1)};
-    case 1: return {of(s, "prefabShield2", &PlayerSkills::prefabShield2)};
-    case 2: return {of(s, "prefabBustSpeed", &PlayerSkills::prefabBustSpeed),
-                    of(s, "prefabBustSpeedTrail", &PlayerSkills::prefabBustSpeedTrail)};
-    case 3: return {of(c, "prefabLatencies", &TankShooting::prefabLatencies)};
-    case 4: return {of(s, "prefabZoomInTank", &PlayerSkills::prefabZoomInTank),
-                    of(s, "prefabZoomOutTank", &PlayerSkills::prefabZoomOutTank)};
-    case 5: return {of(c, "prefabBrokenTerrainBullet", &TankShooting::prefabBrokenTerrainBullet)};
-    case 6: return {of(c, "prefabParallelBullet", &TankShooting::prefabParallelBullet)};
-    case 7: return {of(c, "prefab3x9Bullet", &TankShooting::prefab3x9Bullet)};
-    case 8: return {of(c, "prefabHighRangeBullet", &TankShooting::prefabHighRangeBullet)};
-    case 9: return {of(c, "prefabBombChasing", &TankShooting::prefabBombChasing)};
-    case 10: return {of(c, "prefabTeleBullet", &TankShooting::prefabTeleBullet),
-                     of(c, "prefabEffStartTele", &TankShooting::prefabEffStartTele)};
-    case 11: return {of(s, "prefabBulletRain", &PlayerSkills::prefabBulletRain),
-                     of(s, "prefabTargetBulletRain", &PlayerSkills::prefabTargetBulletRain)};
-    case 12: return {of(c, "prefabBounceBomb", &TankShooting::prefabBounceBomb)};
-    case 13: return {of(c, "prefabPlane", &TankShooting::prefabPlane)};
-    case 14: return {of(c, "prefabFireCracker", &TankShooting::prefabFireCracker)};
-    case 15: return {of(c, "prefabBombSmall", &TankShooting::prefabBombSmall)};
-    case 16: return {of(c, "prefabPushBullet", &TankShooting::prefabPushBullet)};
-    case 17: return {of(c, "prefabBloodBullet", &TankShooting::prefabBloodBullet)};
-    case 18: return {of(c, "prefabFxSkLightBullet", &TankShooting::prefabFxSkLightBullet),
-                     of(c, "prefabLightBullet", &TankShooting::prefabLightBullet)};
-    default: return {};  // invisibility changes the tank's own look only
+    case 0: return {{"prefabShield1", &k.prefabShield1}};
+    case 1: return {{"prefabShield2", &k.prefabShield2}};
+    case 2: return {{"prefabBustSpeed", &k.prefabBustSpeed}, {"prefabBustSpeedTrail", &k.prefabBustSpeedTrail}};
+    case 3: return {{"prefabLatencies", &k.prefabLatencies}};
+    case 4: return {{"prefabZoomInTank", &k.prefabZoomInTank}, {"prefabZoomOutTank", &k.prefabZoomOutTank}};
+    case 5: return {{"prefabBrokenTerrainBullet", &k.prefabBrokenTerrainBullet}};
+    case 6: return {{"prefabParallelBullet", &k.prefabParallelBullet}};
+    case 7: return {{"prefab3x9Bullet", &k.prefab3x9Bullet}};
+    case 8: return {{"prefabHighRangeBullet", &k.prefabHighRangeBullet}};
+    case 9: return {{"prefabBombChasing", &k.prefabBombChasing}};
+    case 10: return {{"prefabTeleBullet", &k.prefabTeleBullet}, {"prefabEffStartTele", &k.prefabEffStartTele}};
+    case 12: return {{"prefabBounceBomb", &k.prefabBounceBomb}};
+    case 13: return {{"prefabPlane", &k.prefabPlane}};
+    case 14: return {{"prefabFireCracker", &k.prefabFireCracker}};
+    case 15: return {{"prefabBombSmall", &k.prefabBombSmall}};
+    case 16: return {{"prefabPushBullet", &k.prefabPushBullet}};
+    case 17: return {{"prefabBloodBullet", &k.prefabBloodBullet}};
+    case 18: return {{"prefabFxSkLightBullet", &k.prefabFxSkLightBullet}, {"prefabLightBullet", &k.prefabLightBullet}};
+    default: return {};  // the rain is the shared one; invisibility changes the tank's own look only
     }
-}
-
-const Prefab& skillTemplate(Prefab PlayerSkills::*member) {
-    static const Prefab kNone;
-    const PlayerSkills* skills = PlayerSkills::Instance();
-    return skills ? skills->*member : kNone;
 }
 
 void destroyNow(GameObject* object) {
@@ -197,7 +180,7 @@ void CompetitorShooting::SwitchCompetitorSkill(int index, int type) {
 
 void CompetitorShooting::reportMissingTemplates(int index) {
     if (missingTemplateReported_) return;
-    for (const NamedTemplate& t : templatesOfSkill(index)) {
+    for (const NamedTemplate& t : templatesOfSkill(skillTemplates, index)) {
         if (t.prefab && *t.prefab) continue;
         Log::warn("ai", "competitor skill {} has no template {}; its uses go without it", index, t.name);
         missingTemplateReported_ = true;
@@ -211,19 +194,19 @@ CompetitorHealth* CompetitorShooting::health() const {
 
 // Shields: one of each kind at most; a use while one is up only restarts the period.
 void CompetitorShooting::Skill1(int) {
-    if (!shield && itTank) shield = LastingSkillRules::placeShield(skillTemplate(&PlayerSkills::prefabShield1), *itTank);
+    if (!shield && itTank) shield = LastingSkillRules::placeShield(skillTemplates.prefabShield1, *itTank);
 }
 
 void CompetitorShooting::Skill2(int) {
-    if (!shield2 && itTank) shield2 = LastingSkillRules::placeShield(skillTemplate(&PlayerSkills::prefabShield2), *itTank);
+    if (!shield2 && itTank) shield2 = LastingSkillRules::placeShield(skillTemplates.prefabShield2, *itTank);
 }
 
 // The boost only shows: the competitor drives at its one speed.
 void CompetitorShooting::Skill3(int) {
     speedCompetitor = true;
     if (itTank)
-        LastingSkillRules::placeSpeedEffects(skillTemplate(&PlayerSkills::prefabBustSpeed),
-                                             skillTemplate(&PlayerSkills::prefabBustSpeedTrail), *itTank);
+        LastingSkillRules::placeSpeedEffects(skillTemplates.prefabBustSpeed,
+                                             skillTemplates.prefabBustSpeedTrail, *itTank);
 }
 
 void CompetitorShooting::Skill4(int) {
@@ -277,8 +260,8 @@ void CompetitorShooting::stepQuickReload() {
 // The tank grows alone: the turret is part of it. A boss comes back at the normal scale too.
 void CompetitorShooting::stepEnlarge() {
     LastingSkillRules::stepEnlarge({checkZoomCpt, timeZoom, checkZoomIn, checkZoomOut, zoomIn, zoomOut}, itTank.get(),
-                                   nullptr, skillTemplate(&PlayerSkills::prefabZoomInTank),
-                                   skillTemplate(&PlayerSkills::prefabZoomOutTank));
+                                   nullptr, skillTemplates.prefabZoomInTank,
+                                   skillTemplates.prefabZoomOutTank);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -392,7 +375,7 @@ void CompetitorShooting::SkillBloodBullet(float speed) { SkillShots::blood(*this
 void CompetitorShooting::SkillLightBullet() { SkillShots::lightCharge(*this); }
 void CompetitorShooting::SkillLatencies() { SkillShots::latencies(*this); }
 
-const TankShooting* CompetitorShooting::skillKit() const { return TankShooting::Instance(); }
+
 
 // The follow-ups of what is in flight, after the homing shell's step.
 void CompetitorShooting::stepSkillProjectiles() {

@@ -1,9 +1,10 @@
 // The cannon of a computer-driven tank, on its turret: fires the tank's bullet type on a fixed
 // cadence wherever the turret points, and steers the shells that need it after launch (the split
 // shell, the homing shell, the laser). The fire routines and the tables are the player's cannon's
-// (CannonRoutines, BulletTable). It also runs the competitor's one skill at the skill's period: the
-// lasting states on its own tank (shields, speed, quick reload, enlarging, invisibility), the
-// bullet rain, and the skill shots, which hold the cannon while they are pending.
+// (CannonRoutines, BulletTable). It also runs the competitor's one skill at the skill's period:
+// the lasting states on its own tank (shields, speed, quick reload, enlarging, invisibility), the
+// bullet rain, and the skill shots, which hold the cannon while they are pending; the templates
+// its skill makes are its own kit.
 #pragma once
 #include <array>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/Prefab.h"
 #include "platform/Ref.h"
 #include "combat/BulletTable.h"
+#include "ai/CompetitorSkillKit.h"
 #include "combat/CompetitorSkillSlot.h"
 
 namespace ta {
@@ -58,6 +60,9 @@ public:
     Ref<GameObject> shellCase9;
     Ref<Transform> tankNear;
     float m_MaxChargeTime = 0.75f;
+
+    // --- skills: scene data (the templates its skill makes, given when the tank is built) ---
+    CompetitorSkillKit skillTemplates;
 
     // --- skills: state, in declared order ---
     std::vector<Ref<GameObject>> skillShootTransform;
@@ -150,8 +155,8 @@ public:
     void SkillLightBullet();
     // The quick-reload effect on the turret.
     void SkillLatencies();
-    // The skill shot templates: the player's cannon's, which holds them for every tank.
-    const TankShooting* skillKit() const;
+    // The skill shot templates: this tank's own.
+    const CompetitorSkillKit* skillKit() const { return &skillTemplates; }
     // A competitor's 3x9 shot splits by its distance from the turret, this cannon's object.
     const Transform* splitOrigin() const { return &transform(); }
 

@@ -8,6 +8,7 @@
 #include "ai/CompetitorShooting.h"
 #include "content/PlayerTankTemplate.h"
 #include "content/SkillFirePoints.h"
+#include "content/SkillShotTemplates.h"
 #include "content/SoundBank.h"
 #include "content/TankCatalog.h"
 #include "platform/Engine.h"
@@ -91,6 +92,7 @@ void addCannon(GameObject& root, Transform& turret, int type) {
     if (firePoints) cannon->fireTransform[static_cast<size_t>(type)] = firePoints;
     // The skill shots leave from the same fire points as the player's.
     cannon->skillShootTransform = SkillFirePoints::build(turret, type);
+    cannon->skillTemplates = SkillShotTemplates::competitorKit();
 }
 
 // A mast with a red pennant on the hull's back: no player's tank has one.

@@ -365,23 +365,39 @@ Prefab SkillShotTemplates::fxSkLightBullet() {
     });
 }
 
-void SkillShotTemplates::equip(TankShooting& cannon) {
-    cannon.prefabBrokenTerrainBullet = brokenTerrainBullet();
-    cannon.prefabParallelBullet = parallelBullet();
-    cannon.prefab3x9Bullet = bullet3x9();
-    cannon.prefabHighRangeBullet = highRangeBullet();
-    cannon.prefabBombChasing = bombChasing();
-    cannon.prefabTeleBullet = teleBullet();
-    cannon.prefabEffStartTele = effStartTele();
-    cannon.prefabBounceBomb = bounceBomb();
-    cannon.prefabPlane = plane();
-    cannon.prefabFireCracker = fireCracker();
-    cannon.prefabBombSmall = bombSmall();
-    cannon.prefabPushBullet = pushBullet();
-    cannon.prefabBloodBullet = bloodBullet();
-    cannon.prefabLightBullet = lightBullet();
-    cannon.prefabFxSkLightBullet = fxSkLightBullet();
+namespace {
+
+// The player's cannon and a competitor's kit name the skill shot templates alike.
+template <class Holder>
+void giveSkillShots(Holder& cannon) {
+    using T = SkillShotTemplates;
+    cannon.prefabBrokenTerrainBullet = T::brokenTerrainBullet();
+    cannon.prefabParallelBullet = T::parallelBullet();
+    cannon.prefab3x9Bullet = T::bullet3x9();
+    cannon.prefabHighRangeBullet = T::highRangeBullet();
+    cannon.prefabBombChasing = T::bombChasing();
+    cannon.prefabTeleBullet = T::teleBullet();
+    cannon.prefabEffStartTele = T::effStartTele();
+    cannon.prefabBounceBomb = T::bounceBomb();
+    cannon.prefabPlane = T::plane();
+    cannon.prefabFireCracker = T::fireCracker();
+    cannon.prefabBombSmall = T::bombSmall();
+    cannon.prefabPushBullet = T::pushBullet();
+    cannon.prefabBloodBullet = T::bloodBullet();
+    cannon.prefabLightBullet = T::lightBullet();
+    cannon.prefabFxSkLightBullet = T::fxSkLightBullet();
     cannon.prefabLatencies = SkillTemplates::quickReload();
+}
+
+} // namespace
+
+void SkillShotTemplates::equip(TankShooting& cannon) { giveSkillShots(cannon); }
+
+CompetitorSkillKit SkillShotTemplates::competitorKit() {
+    CompetitorSkillKit kit;
+    giveSkillShots(kit);
+    SkillTemplates::equipLasting(kit);
+    return kit;
 }
 
 } // namespace ta

@@ -5,6 +5,7 @@
 // the arena camera by its colour and shape. Sizes are in world units; the blood marks, placed on
 // tanks at local scale 1, are built for the tank root's scale.
 #pragma once
+#include "ai/CompetitorSkillKit.h"
 #include "platform/Prefab.h"
 
 namespace ta {
@@ -34,6 +35,8 @@ public:
 
     // Gives the cannon every skill shot template, the quick reload's effect included.
     static void equip(TankShooting& cannon);
+    // A competitor's own kit: the same skill shots and the lasting skills' objects.
+    static CompetitorSkillKit competitorKit();
 };
 
 } // namespace ta

@@ -1,5 +1,6 @@
 #include "content/SkillTemplates.h"
 
+#include "ai/CompetitorSkillKit.h"
 #include "content/EffectParts.h"
 #include "content/ExplosionLooks.h"
 #include "content/SkillIcons.h"
@@ -160,13 +161,25 @@ Prefab SkillTemplates::rainMarker() {
     });
 }
 
+namespace {
+
+// The player's skill slots and a competitor's kit name the lasting skills' templates alike.
+template <class Holder>
+void giveLasting(Holder& skills) {
+    skills.prefabShield1 = SkillTemplates::shield();
+    skills.prefabShield2 = SkillTemplates::timedShield();
+    skills.prefabBustSpeed = SkillTemplates::dustTrail();
+    skills.prefabBustSpeedTrail = SkillTemplates::speedTrail();
+    skills.prefabZoomInTank = SkillTemplates::zoomIn();
+    skills.prefabZoomOutTank = SkillTemplates::zoomOut();
+}
+
+} // namespace
+
+void SkillTemplates::equipLasting(CompetitorSkillKit& kit) { giveLasting(kit); }
+
 void SkillTemplates::equip(PlayerSkills& skills) {
-    skills.prefabShield1 = shield();
-    skills.prefabShield2 = timedShield();
-    skills.prefabBustSpeed = dustTrail();
-    skills.prefabBustSpeedTrail = speedTrail();
-    skills.prefabZoomInTank = zoomIn();
-    skills.prefabZoomOutTank = zoomOut();
+    giveLasting(skills);
     skills.prefabBulletRain = rainShell();
     skills.prefabTargetBulletRain = rainMarker();
     skills.imgSkill = SkillIcons::skillIcons(skills.engine());

@@ -7,6 +7,7 @@
 
 namespace ta {
 
+struct CompetitorSkillKit;
 class Engine;
 class PlayerSkills;
 
@@ -24,6 +25,8 @@ public:
 
     // Gives the skill slots their templates and icons.
     static void equip(PlayerSkills& skills);
+    // Gives a competitor's kit the lasting skills' templates.
+    static void equipLasting(CompetitorSkillKit& kit);
 };
 
 } // namespace ta

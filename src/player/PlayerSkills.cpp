@@ -184,10 +184,7 @@ void PlayerSkills::Skill20() {
     Transform* tank = playerTank();
     if (!tank) return;
     if (TankHealth* health = tank->gameObject().getComponent<TankHealth>()) health->invisibleTank = true;
-    Transform* audios = tank->find("Audios");
-    Transform* holder = audios ? audios->find(kInvisibleSound) : nullptr;
-    AudioSource* sound = holder ? holder->gameObject().getComponent<AudioSource>() : nullptr;
-    if (sound && GeneralScript::onOffSound) sound->play();
+    SoundRule::playTankSound(tank, kInvisibleSound);
 }
 
 void PlayerSkills::startBulletRain(RainOwner owner) {

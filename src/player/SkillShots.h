@@ -4,7 +4,7 @@
 // cannon keeps the fields its rules name (skillShootTransform, launchFTSkill, the tracked shells)
 // and supplies what differs: the tag its skill shells carry (kShellTag, none to keep the
 // templates' own), how it plays a sound, its turning rule, and where the templates are kept
-// (skillKit(): the player's cannon holds them for everyone).
+// (skillKit(): the player's cannon its own fields, each competitor its own kit).
 #pragma once
 #include <array>
 

@@ -29,7 +29,7 @@ struct CompetitorHealthFixture : ::testing::Test {
     GameObject* otherShell = nullptr;
 
     void SetUp() override {
-        GeneralScript::modePlayer = 1;
+        GeneralScript::setMode(BattleMode::Deathmatch);
         playerShell = engine->createObject("PlayerShell");
         playerShell->setTag("ShellPlayer");
         otherShell = engine->createObject("CompetitorShell");
@@ -222,7 +222,7 @@ TEST_F(CompetitorHealthFixture, CampaignStartingHealthByLevelTypeAndBoss) {
         {70, 9, false, 150, 1},  // outside the campaign: the creation values stay
         {-1, 3, true, 150, 1},
     };
-    GeneralScript::modePlayer = 2;
+    GeneralScript::setMode(BattleMode::Campaign);
     for (const Case& c : cases) {
         GeneralScript::numSelectedLevel = c.level;
         CompetitorHealth* h = makeTank(c.type, c.boss);
@@ -242,7 +242,7 @@ TEST(CompetitorHealthStart, DeathmatchHealthIsTheProgressRecordOfTheTankType) {
     EngineConfig cfg;
     cfg.dataFolder = folder.path();
     Engine engine(cfg);
-    GeneralScript::modePlayer = 1;
+    GeneralScript::setMode(BattleMode::Deathmatch);
     CompetitorHealth* h = nullptr;
     engine.build([&] {
         h = aitest::miniTankLayout(engine, "Competitor").root->addComponent<CompetitorHealth>();

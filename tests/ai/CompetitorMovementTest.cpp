@@ -43,7 +43,7 @@ struct CompetitorMovementFixture : ::testing::Test {
         playerTank = engine.createObject("PlayerTank", &gm->tankPlayerNT->transform());
         playerTank->setTag("Player");
         playerTank->transform().setPosition({0, 0, -15});
-        GeneralScript::modePlayer = 1;
+        GeneralScript::setMode(BattleMode::Deathmatch);
     }
 
     CompetitorMovement* addCompetitor(const glm::vec3& at) {
@@ -92,7 +92,7 @@ TEST_F(CompetitorMovementFixture, CampaignTargetIsAlwaysThePlayer) {
     campaign->competitorNT = gm->competitorNT;
     CompetitorMovement* me = addCompetitor({10, 0, 0});
     addCompetitor({-10, 0, 0});
-    GeneralScript::modePlayer = 2;
+    GeneralScript::setMode(BattleMode::Campaign);
     steps(1);
     for (int i = 0; i < 200; ++i) {
         me->GetNewRandomTarget(2);
@@ -155,7 +155,7 @@ TEST_F(CompetitorMovementFixture, TheStartPickFallsBackOnThePlayer) {
         }
     }
     other->gameObject().setActive(true);
-    GeneralScript::modePlayer = 1;
+    GeneralScript::setMode(BattleMode::Deathmatch);
     bool tookOther = false;
     for (int i = 0; i < 50 && !tookOther; ++i) {
         me->GetRandomNewTank();

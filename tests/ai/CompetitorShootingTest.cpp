@@ -42,7 +42,7 @@ struct CompetitorShootingFixture : ::testing::Test {
 
     void SetUp() override {
         ShellProbe::made.clear();
-        GeneralScript::modePlayer = 1;
+        GeneralScript::setMode(BattleMode::Deathmatch);
         GameObject* main = engine.createObject("MainGame");
         gm = main->addComponent<GameManager>();  // only its target list and effects container are used
         assets = engine.createObject("AssetsNT", &main->transform());

@@ -40,21 +40,20 @@ protected:
         SkillStage::SetUp();
         spawnTank({0, 0, -40});
         playerCannon = TankShooting::Instance();
-        giveProbeShots(*playerCannon);
     }
 
-    // Every shot template of the player's cannon replaced by a probe named after it: a body that
+    // Every shot template of a competitor's kit replaced by a probe named after it: a body that
     // flies on and touches nothing.
-    static void giveProbeShots(TankShooting& c) {
-        for (auto [field, name] : std::initializer_list<std::pair<Prefab TankShooting::*, const char*>>{
-                 {&TankShooting::prefabBrokenTerrainBullet, "Breaker"}, {&TankShooting::prefabParallelBullet, "Parallel"},
-                 {&TankShooting::prefab3x9Bullet, "Shell3x9"}, {&TankShooting::prefabHighRangeBullet, "LongRange"},
-                 {&TankShooting::prefabBombChasing, "Rocket"}, {&TankShooting::prefabTeleBullet, "Teleport"},
-                 {&TankShooting::prefabEffStartTele, "TeleportStart"}, {&TankShooting::prefabBounceBomb, "Bounce"},
-                 {&TankShooting::prefabPlane, "Plane"}, {&TankShooting::prefabFireCracker, "FireCracker"},
-                 {&TankShooting::prefabBombSmall, "BombSmall"}, {&TankShooting::prefabPushBullet, "Push"},
-                 {&TankShooting::prefabBloodBullet, "Blood"}, {&TankShooting::prefabLightBullet, "LightBeam"},
-                 {&TankShooting::prefabFxSkLightBullet, "LightCharge"}})
+    static void giveProbeShots(CompetitorSkillKit& c) {
+        for (auto [field, name] : std::initializer_list<std::pair<Prefab CompetitorSkillKit::*, const char*>>{
+                 {&CompetitorSkillKit::prefabBrokenTerrainBullet, "Breaker"}, {&CompetitorSkillKit::prefabParallelBullet, "Parallel"},
+                 {&CompetitorSkillKit::prefab3x9Bullet, "Shell3x9"}, {&CompetitorSkillKit::prefabHighRangeBullet, "LongRange"},
+                 {&CompetitorSkillKit::prefabBombChasing, "Rocket"}, {&CompetitorSkillKit::prefabTeleBullet, "Teleport"},
+                 {&CompetitorSkillKit::prefabEffStartTele, "TeleportStart"}, {&CompetitorSkillKit::prefabBounceBomb, "Bounce"},
+                 {&CompetitorSkillKit::prefabPlane, "Plane"}, {&CompetitorSkillKit::prefabFireCracker, "FireCracker"},
+                 {&CompetitorSkillKit::prefabBombSmall, "BombSmall"}, {&CompetitorSkillKit::prefabPushBullet, "Push"},
+                 {&CompetitorSkillKit::prefabBloodBullet, "Blood"}, {&CompetitorSkillKit::prefabLightBullet, "LightBeam"},
+                 {&CompetitorSkillKit::prefabFxSkLightBullet, "LightCharge"}})
             c.*field = probeShot(name);
     }
 
@@ -70,6 +69,7 @@ protected:
         });
         root->getComponent<CompetitorMovement>()->setEnabled(false);
         battle->targetTank.emplace_back(&root->transform());
+        if (!gameTemplates) giveProbeShots(cannonOf(*root).skillTemplates);
         return root;
     }
     static CompetitorShooting& cannonOf(GameObject& competitor) {
@@ -108,6 +108,8 @@ protected:
     }
 
     TankShooting* playerCannon = nullptr;
+    // Competitors keep the game's own skill templates instead of probes.
+    bool gameTemplates = false;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -161,9 +163,9 @@ TEST_F(CompetitorSkillsTest, ASkillWhoseTemplateIsMissingRunsWithoutItAndIsLogge
     std::ostringstream logged;
     auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(logged);
     Log::addSink(sink);
-    playerCannon->prefabHighRangeBullet = Prefab{};
     GameObject* c = competitor(0, {0, 0, 10});
     CompetitorShooting& cannon = cannonOf(*c);
+    cannon.skillTemplates.prefabHighRangeBullet = Prefab{};
     frames(1);
     const std::string bullet = playerCannon->bullet[0].name();
     cannon.SwitchCompetitorSkill(kTripleSkill, 0);
@@ -186,28 +188,28 @@ TEST_F(CompetitorSkillsTest, ASkillWhoseTemplateIsMissingRunsWithoutItAndIsLogge
 
 struct BareSkillCase {
     int id;
-    Prefab PlayerSkills::*missing[2];
+    Prefab CompetitorSkillKit::*missing[2];
     bool CompetitorShooting::*state;
 };
 
 // Without its effect templates a lasting skill still puts its state on the tank.
 TEST_F(CompetitorSkillsTest, LastingSkillsWithoutTheirEffectTemplatesStillTakeHold) {
     const BareSkillCase cases[] = {
-        {2, {&PlayerSkills::prefabBustSpeed, &PlayerSkills::prefabBustSpeedTrail}, &CompetitorShooting::speedCompetitor},
-        {4, {&PlayerSkills::prefabZoomInTank, &PlayerSkills::prefabZoomOutTank}, &CompetitorShooting::checkZoomCpt},
+        {2, {&CompetitorSkillKit::prefabBustSpeed, &CompetitorSkillKit::prefabBustSpeedTrail}, &CompetitorShooting::speedCompetitor},
+        {4, {&CompetitorSkillKit::prefabZoomInTank, &CompetitorSkillKit::prefabZoomOutTank}, &CompetitorShooting::checkZoomCpt},
     };
     for (const BareSkillCase& bare : cases) {
-        for (Prefab PlayerSkills::*field : bare.missing) skills->*field = Prefab{};
         GameObject* c = competitor(0, {0, 0, 10});
         CompetitorShooting& cannon = cannonOf(*c);
+        for (Prefab CompetitorSkillKit::*field : bare.missing) cannon.skillTemplates.*field = Prefab{};
         frames(1);
         cannon.SwitchCompetitorSkill(bare.id, 0);
         EXPECT_TRUE(cannon.*(bare.state)) << "skill " << bare.id;
         engine.destroy(c);
         frames(1);
     }
-    playerCannon->prefabLatencies = Prefab{};
     GameObject* c = competitor(0, {0, 0, 10});
+    cannonOf(*c).skillTemplates.prefabLatencies = Prefab{};
     frames(1);
     cannonOf(*c).SwitchCompetitorSkill(3, 0);
     EXPECT_TRUE(cannonOf(*c).checkLatenciesCpt) << "quick reload without its effect";
@@ -533,7 +535,7 @@ TEST_F(CompetitorSkillsTest, TheThreeNineShotMeasuresItsSixUnitsFromTheTurret) {
 // The game's own parallel shells, fired at a competitor a few units ahead: they hurt it in a
 // deathmatch and leave it whole in a campaign level, where only the player's shots count.
 TEST_F(CompetitorSkillsTest, ACompetitorsSkillShotHurtsAnotherCompetitorOnlyInADeathmatch) {
-    SkillShotTemplates::equip(*playerCannon);
+    gameTemplates = true;
     const struct {
         BattleMode mode;
         const char* tag;
@@ -562,7 +564,7 @@ TEST_F(CompetitorSkillsTest, ACompetitorsSkillShotHurtsAnotherCompetitorOnlyInAD
 // The game's own teleport shell, fired at a wall: the competitor lands short of it on the
 // navigation mesh, not in the wall where the shell touched it, and its agent lands with it.
 TEST_F(CompetitorSkillsTest, TheTeleportShotLandsTheCompetitorOnTheMeshShortOfTheWallItStruck) {
-    SkillShotTemplates::equip(*playerCannon);
+    gameTemplates = true;
     engine.build([&] {
         GameObject* arena = engine.createObject("map1");
         arena->addComponent<NavMeshSurface>()->addWalkableBox({{0, -0.5f, 0}, {60, 1, 60}});
@@ -592,7 +594,7 @@ TEST_F(CompetitorSkillsTest, TheTeleportShotLandsTheCompetitorOnTheMeshShortOfTh
 // With the game's own templates: nothing a competitor's skill shot makes, the plane's bombs and
 // the light beam included, counts as the player's.
 TEST_F(CompetitorSkillsTest, NothingACompetitorsSkillShotMakesCarriesThePlayersTag) {
-    SkillShotTemplates::equip(*playerCannon);
+    gameTemplates = true;
     GameObject* c = competitor(0, {0, 0, 10});
     CompetitorShooting& cannon = cannonOf(*c);
     frames(1);

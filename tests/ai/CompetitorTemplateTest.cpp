@@ -48,5 +48,26 @@ TEST(CompetitorTemplates, EachTypeHasItsPartsWhereTheComponentsFindThem) {
     }
 }
 
+// With no player's tank in the scene (the menu's demo battle) a competitor still has every
+// template its skill can make, and its skill shot leaves.
+TEST(CompetitorTemplates, EachCompetitorCarriesItsOwnSkillTemplates) {
+    aitest::CleanState state;
+    Engine engine;
+    GameObject* tank = engine.instantiate(TankCatalog::competitorTank(0));
+    CompetitorShooting* cannon = tank->transform().child(0)->child(1)->gameObject().getComponent<CompetitorShooting>();
+    ASSERT_NE(cannon, nullptr);
+    const CompetitorSkillKit& k = cannon->skillTemplates;
+    for (const Prefab* p : {&k.prefabBrokenTerrainBullet, &k.prefabParallelBullet, &k.prefab3x9Bullet,
+                            &k.prefabHighRangeBullet, &k.prefabBombChasing, &k.prefabTeleBullet,
+                            &k.prefabEffStartTele, &k.prefabBounceBomb, &k.prefabPlane, &k.prefabFireCracker,
+                            &k.prefabBombSmall, &k.prefabPushBullet, &k.prefabBloodBullet, &k.prefabLightBullet,
+                            &k.prefabFxSkLightBullet, &k.prefabLatencies, &k.prefabShield1, &k.prefabShield2,
+                            &k.prefabBustSpeed, &k.prefabBustSpeedTrail, &k.prefabZoomInTank, &k.prefabZoomOutTank})
+        EXPECT_TRUE(*p);
+    engine.frame(aitest::kFrame);
+    cannon->SwitchCompetitorSkill(0, 0);
+    EXPECT_TRUE(cannon->shield) << "the one-hit shield stands without any player's skill slots";
+}
+
 } // namespace
 } // namespace ta

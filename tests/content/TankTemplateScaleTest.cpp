@@ -97,7 +97,7 @@ struct Measured {
 // hull by then, as in a battle), with its root then set to `rootScale`.
 Measured measure(bool player, int type, float rootScale = TankCatalog::kRootScale) {
     GeneralScript::restoreInitialValues();
-    GeneralScript::modePlayer = 1;
+    GeneralScript::setMode(BattleMode::Deathmatch);
     Engine engine;
     GameObject* tank = engine.instantiate(player ? TankCatalog::playerTank(type) : TankCatalog::competitorTank(type),
                                           glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
@@ -147,7 +147,7 @@ float playerDriveOneSecond(int type) {
 // A competitor's speed on open ground: its longest move in one physics step, per second.
 float competitorSpeed(int type) {
     GeneralScript::restoreInitialValues();
-    GeneralScript::modePlayer = 1;
+    GeneralScript::setMode(BattleMode::Deathmatch);
     Engine engine;
     engine.build([&] {
         engine.createObject("map1")->addComponent<NavMeshSurface>()->addWalkableBox({{0, -0.5f, 0}, {80, 1, 80}});

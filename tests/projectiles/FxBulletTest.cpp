@@ -71,7 +71,7 @@ TEST_F(FxBulletDamageTest, DamageAtStartFollowsShooterAndBattleKind) {
 }
 
 TEST_F(FxBulletTest, EachOfFiveBulletsDealsItsOwnDamage) {
-    GeneralScript::modePlayer = 2;
+    GeneralScript::setMode(BattleMode::Campaign);
     GeneralScript::numSelectedLevel = 0;
     TankHealth* p = player();
     std::vector<FxBullet2*> volley;
@@ -212,7 +212,7 @@ TEST_F(FxBulletTest, PlayerTaggedBodyWithoutHealthIsSkippedAndThePlayerStillHit)
 }
 
 TEST_F(FxBulletTest, MenuBattleCompetitorsAreNeverDamagedByBullets) {
-    GeneralScript::modePlayer = 0;
+    GeneralScript::setMode(BattleMode::Demo);
     CompetitorHealth* a = competitor({0, 0.5f, 0}, "CompetitorMode0");
     CompetitorHealth* b = competitor({2, 0.5f, 0}, "CompetitorMode0");
     auto* bullet = shell<FxBullet1>({0, 0.5f, 1.6f});

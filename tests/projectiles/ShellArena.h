@@ -36,7 +36,7 @@ class ShellArena : public ::testing::Test {
 protected:
     void SetUp() override {
         GeneralScript::restoreInitialValues();
-        GeneralScript::modePlayer = 1;
+        GeneralScript::setMode(BattleMode::Deathmatch);
     }
     void TearDown() override { GeneralScript::restoreInitialValues(); }
 

@@ -59,7 +59,7 @@ TEST_F(ShellExplosionTest, StrikeDamagesOnlyTanksOfTheStruckSide) {
 }
 
 TEST_F(ShellExplosionTest, MenuBattleCompetitorsAreNeverDamaged) {
-    GeneralScript::modePlayer = 0;
+    GeneralScript::setMode(BattleMode::Demo);
     CompetitorHealth* a = competitor({0, 0.5f, 0}, "CompetitorMode0");
     CompetitorHealth* b = competitor({2, 0.5f, 0}, "CompetitorMode0");
     auto* s = shell<ShellExplosion>({0, 0.5f, 1.6f});
@@ -76,7 +76,7 @@ TEST_F(ShellExplosionTest, MenuBattleCompetitorsAreNeverDamaged) {
 
 // Campaign competitors share their own tag, so a strike on one reaches its neighbours.
 TEST_F(ShellExplosionTest, StrikeOnCampaignCompetitorReachesItsNeighbours) {
-    GeneralScript::modePlayer = 2;
+    GeneralScript::setMode(BattleMode::Campaign);
     GeneralScript::numSelectedLevel = 3;
     CompetitorHealth* a = competitor({0, 0.5f, 0}, "CompetitorMode2");
     CompetitorHealth* b = competitor({2, 0.5f, 0}, "CompetitorMode2");

@@ -170,5 +170,38 @@ TEST_F(ShieldRulesTest, BeamHitsOnceAndStillUsesUpALaterOneHitShield) {
     EXPECT_EQ(lost(*other), 0);
 }
 
+// What a beam touches decides whether it hurts: the player's tank and the competitors of the
+// deathmatch and of a campaign level, never the menu battle's, template-tagged ones or a stone.
+TEST_F(ShieldRulesTest, ABeamHurtsOnlyThePlayerAndTheRunningBattlesCompetitors) {
+    struct BeamCase {
+        const char* tag;
+        bool hurt;
+    };
+    const BeamCase cases[] = {
+        {"CompetitorMode1", true}, {"CompetitorMode2", true}, {"CompetitorMode0", false},
+        {"Competitor1", false},    {"Untagged", false},
+    };
+    for (const BeamCase& c : cases) {
+        SCOPED_TRACE(c.tag);
+        CompetitorHealth* tank = competitor({0, 0.5f, 0}, c.tag);
+        settle();
+        bool checkFire = false;
+        const HitCalls calls = ShieldRules::beamHitObject(tank->gameObject(), 30, nullptr, checkFire);
+        EXPECT_EQ(amounts(calls), c.hurt ? std::vector<int>{30} : std::vector<int>{});
+        EXPECT_EQ(checkFire, c.hurt);
+        EXPECT_EQ(lost(*tank), c.hurt ? 30 : 0);
+        engine.destroy(&tank->gameObject());
+        engine.frame(kFrame);
+    }
+    TankHealth* own = player();
+    HealthStones* rock = stone({8, 0.5f, 0});
+    settle();
+    bool checkFire = false;
+    EXPECT_EQ(amounts(ShieldRules::beamHitObject(rock->gameObject(), 30, nullptr, checkFire)), std::vector<int>{});
+    EXPECT_EQ(rock->m_CurrentHealth, rock->m_StartingHealth);
+    EXPECT_EQ(amounts(ShieldRules::beamHitObject(own->gameObject(), 30, nullptr, checkFire)), std::vector<int>{30});
+    EXPECT_EQ(lost(*own), 30);
+}
+
 } // namespace
 } // namespace ta::shelltest
