@@ -170,13 +170,8 @@ void CompetitorHealth::update() { invisibleLook(); }
 // The hull's and the turret's meshes.
 void CompetitorHealth::invisibleLook() {
     if (!invisibleTank) return;
-    Transform* hull = transform().child(0);
-    Transform* turret = hull ? hull->child(1) : nullptr;
-    auto meshOf = [](Transform* part) {
-        Transform* mesh = part ? part->child(0) : nullptr;
-        return mesh ? mesh->gameObject().getComponent<MeshRenderer>() : nullptr;
-    };
-    InvisibleLook::step(invisibleTank, timeInvisible, Time::deltaTime(), {meshOf(hull), meshOf(turret)},
+    InvisibleLook::step(invisibleTank, timeInvisible, Time::deltaTime(),
+                        {TankLayout::mesh(TankLayout::hull(transform())), TankLayout::mesh(TankLayout::turret(transform()))},
                         materialInvisible, materialTank, idTank);
 }
 

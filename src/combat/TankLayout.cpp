@@ -1,5 +1,7 @@
 #include "combat/TankLayout.h"
 
+#include "platform/render/MeshRenderer.h"
+
 namespace ta {
 
 Transform* TankLayout::hull(const Transform& root) {
@@ -9,6 +11,15 @@ Transform* TankLayout::hull(const Transform& root) {
 Transform* TankLayout::turret(const Transform& root) {
     Transform* h = hull(root);
     return h && h->childCount() > kTurretChild ? h->child(kTurretChild) : nullptr;
+}
+
+Transform* TankLayout::meshObject(const Transform* part) {
+    return part && part->childCount() > 0 ? part->child(0) : nullptr;
+}
+
+MeshRenderer* TankLayout::mesh(const Transform* part) {
+    Transform* object = meshObject(part);
+    return object ? object->gameObject().getComponent<MeshRenderer>() : nullptr;
 }
 
 } // namespace ta

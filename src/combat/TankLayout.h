@@ -1,11 +1,13 @@
 // Where a tank's parts sit under its root: the hull is the root's first child, the turret the
-// hull's second (after the hull's mesh), and the cannon is the component on the turret. Every
-// rule that reaches a tank's turret or cannon from its root goes through here.
+// hull's second (after the hull's mesh), the cannon is the component on the turret, and each
+// part's mesh is its first child. Every rule that reaches a tank's parts goes through here.
 #pragma once
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 
 namespace ta {
+
+class MeshRenderer;
 
 class TankLayout {
 public:
@@ -17,6 +19,9 @@ public:
     // Null when the tank has no such part.
     static Transform* hull(const Transform& root);
     static Transform* turret(const Transform& root);
+    // The mesh object of a part (the hull, the turret), or null.
+    static Transform* meshObject(const Transform* part);
+    static MeshRenderer* mesh(const Transform* part);
 
     // The cannon component `Cannon` on the tank's turret, or null.
     template <class Cannon>

@@ -6,6 +6,7 @@
 #include "ai/CompetitorHealth.h"
 #include "ai/CompetitorMovement.h"
 #include "ai/CompetitorShooting.h"
+#include "combat/TankLayout.h"
 #include "content/PlayerTankTemplate.h"
 #include "content/SkillFirePoints.h"
 #include "content/SkillShotTemplates.h"
@@ -124,8 +125,8 @@ void CompetitorTankTemplate::equip(GameObject& root, int type) {
         for (const std::string& name : SoundBank::skillShotSounds())
             engine.createObject(name, audios)->addComponent<AudioSource>(name);
     }
-    Transform* hull = root.transform().child(0);
-    Transform* turret = hull ? hull->find("Turret") : nullptr;
+    Transform* hull = TankLayout::hull(root.transform());
+    Transform* turret = TankLayout::turret(root.transform());
     if (turret) addCannon(root, *turret, type);
     if (hull) addPennant(engine, *hull, type);
     CompetitorMovement* movement = root.addComponent<CompetitorMovement>();

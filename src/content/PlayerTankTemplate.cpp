@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "combat/TankLayout.h"
 #include "content/BulletTemplates.h"
 #include "content/SkillFirePoints.h"
 #include "content/SkillShotTemplates.h"
@@ -159,8 +160,7 @@ void PlayerTankTemplate::equip(GameObject& root, int type) {
     root.addComponent<TankMovement>();
     addHealth(root, type);
     if (Transform* audios = root.transform().find("Audios")) addSounds(engine, *audios);
-    Transform* hull = root.transform().child(0);
-    Transform* turret = hull ? hull->find("Turret") : nullptr;
+    Transform* turret = TankLayout::turret(root.transform());
     if (turret) equipTurret(engine, root, *turret, type);
 }
 

@@ -12,6 +12,7 @@
 #include "combat/HealthDisplay.h"
 #include "combat/InvisibleLook.h"
 #include "combat/TankExplosion.h"
+#include "combat/TankLayout.h"
 #include "state/BattleModeRules.h"
 #include "state/BattleSeam.h"
 #include "state/GeneralScript.h"
@@ -89,11 +90,8 @@ void TankHealth::die() {
 // The hull's mesh; the detached turret's is the cannon's.
 void TankHealth::invisibleLook() {
     if (!invisibleTank) return;
-    Transform* hull = transform().child(0);
-    Transform* meshObject = hull ? hull->child(0) : nullptr;
-    MeshRenderer* mesh = meshObject ? meshObject->gameObject().getComponent<MeshRenderer>() : nullptr;
-    InvisibleLook::step(invisibleTank, timeInvisible, Time::deltaTime(), {mesh}, materialInvisible, materialTank,
-                        GeneralScript::chooseTanks);
+    InvisibleLook::step(invisibleTank, timeInvisible, Time::deltaTime(), {TankLayout::mesh(TankLayout::hull(transform()))},
+                        materialInvisible, materialTank, GeneralScript::chooseTanks);
 }
 
 } // namespace ta

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "player/CannonRoutines.h"
 #include "combat/InvisibleLook.h"
+#include "combat/TankLayout.h"
 #include "player/PlayerShell.h"
 #include "player/SkillShotDispatch.h"
 #include "player/SkillShots.h"
@@ -94,10 +95,8 @@ void TankShooting::reload() {
 // The detached turret's own mesh; the hull's is the health's.
 void TankShooting::invisibleLook() {
     if (!GeneralScript::invisibleTank) return;
-    Transform* meshObject = transform().child(0);
-    MeshRenderer* mesh = meshObject ? meshObject->gameObject().getComponent<MeshRenderer>() : nullptr;
-    InvisibleLook::step(GeneralScript::invisibleTank, timeInvisible, Time::deltaTime(), {mesh}, materialInvisible,
-                        materialTank, GeneralScript::chooseTanks);
+    InvisibleLook::step(GeneralScript::invisibleTank, timeInvisible, Time::deltaTime(), {TankLayout::mesh(&transform())},
+                        materialInvisible, materialTank, GeneralScript::chooseTanks);
 }
 
 // ---------------------------------------------------------------------------------------------
