@@ -2,38 +2,13 @@
 
 #include <algorithm>
 
-#include "ai/CompetitorHealth.h"
-#include "battle/CameraControl.h"
-#include "maps/MapTraps.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/nav/NavMeshAgent.h"
-#include "platform/render/Camera.h"
 #include "player/PlayerSkills.h"
 #include "state/GeneralScript.h"
 #include "state/ProgressFile.h"
 
 namespace ta {
-
-namespace {
-constexpr int kArenaKinds = 7;
-
-Transform* transformOf(const Ref<GameObject>& object) { return object ? &object->transform() : nullptr; }
-
-// The hazard controller of arena kind 0..6 on the arena object, or null.
-MapTraps* hazardController(GameObject& arena, int kind) {
-    switch (kind) {
-    case 0: return arena.getComponent<MapTraps1>();
-    case 1: return arena.getComponent<MapTraps2>();
-    case 2: return arena.getComponent<MapTraps3>();
-    case 3: return arena.getComponent<MapTraps4>();
-    case 4: return arena.getComponent<MapTraps5>();
-    case 5: return arena.getComponent<MapTraps6>();
-    case 6: return arena.getComponent<MapTraps7>();
-    default: return nullptr;
-    }
-}
-} // namespace
 
 bool BattleController::slotsFilled() {
     return GeneralScript::chooseSkill1 != -1 && GeneralScript::chooseSkill2 != -1 && GeneralScript::chooseSkill3 != -1;
@@ -42,23 +17,10 @@ bool BattleController::slotsFilled() {
 // ---------------------------------------------------------------------------------------------
 // The battle seam
 // ---------------------------------------------------------------------------------------------
-Transform* BattleController::playerTankContainer() const { return transformOf(tankPlayerNT); }
-
-Transform* BattleController::competitorContainer() const { return transformOf(competitorNT); }
-
-Camera* BattleController::arenaCamera() const { return cam.get(); }
-
-// The rig of the arena built last, as the arena's camera is.
-void BattleController::shakeCamera() {
-    if (CameraControl* rig = CameraControl::Instance()) rig->Shake();
-}
-
 GameObject* BattleController::fireButton() const { return btnShoot.get(); }
 
-GameObject* BattleController::effectsContainer() const { return assetsNT.get(); }
-
 // ---------------------------------------------------------------------------------------------
-// The arena
+// Creation
 // ---------------------------------------------------------------------------------------------
 void BattleController::bindBackRequest() {
     engine().onBackRequested = [self = Ref<BattleController>(this)] {
@@ -72,38 +34,6 @@ void BattleController::resetBattleCounters() {
     GeneralScript::timesUseSkills = 0;
     GeneralScript::competitorSkillUses = 0;
     GeneralScript::killInARow = 0;
-}
-
-void BattleController::buildArena(const Prefab& arena, bool disableHazards) {
-    mapGame = engine().instantiate(arena, &maps->transform());
-    identifyArena(disableHazards);
-    takeArenaCamera();
-}
-
-void BattleController::identifyArena(bool disableHazards) {
-    GameObject* arena = mapGame.get();
-    if (!arena || arena->transform().childCount() == 0) return;
-    const std::string& name = arena->transform().child(0)->gameObject().name();
-    for (int kind = 0; kind < kArenaKinds; ++kind) {
-        if (name != "map" + std::to_string(kind + 1)) continue;
-        GeneralScript::chooseMaps = kind;
-        if (disableHazards)
-            if (MapTraps* traps = hazardController(*arena, kind)) traps->setEnabled(false);
-        return;
-    }
-}
-
-void BattleController::takeArenaCamera() {
-    GameObject* arena = mapGame.get();
-    Transform* rig = arena ? arena->transform().child(1) : nullptr;
-    Transform* camObject = rig ? rig->child(0) : nullptr;
-    cam = camObject ? camObject->gameObject().getComponent<Camera>() : nullptr;
-    if (!cam) Log::warn("battle", "the arena has no camera at its second child's first child");
-}
-
-void BattleController::OnOffScriptMapTraps(bool val) {
-    if (!mapGame) return;
-    if (MapTraps* traps = hazardController(*mapGame, GeneralScript::chooseMaps)) traps->setEnabled(val);
 }
 
 void BattleController::readOwnedSkills() {
@@ -175,38 +105,12 @@ void BattleController::AutoChooseSkill() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Spawning
+// The player's spawn
 // ---------------------------------------------------------------------------------------------
-void BattleController::drawSpawnIndices() {
-    spawnPP = Random::range(0, kSpawnPoints);
-    do spawnP1 = Random::range(0, kSpawnPoints);
-    while (spawnP1 == spawnPP);
-    do spawnP2 = Random::range(0, kSpawnPoints);
-    while (spawnP2 == spawnPP || spawnP2 == spawnP1);
-    do spawnP3 = Random::range(0, kSpawnPoints);
-    while (spawnP3 == spawnPP || spawnP3 == spawnP1 || spawnP3 == spawnP2);
-}
-
-Transform* BattleController::spawnGroup() const {
-    const int kind = GeneralScript::chooseMaps;
-    if (kind < 0 || kind >= static_cast<int>(SpawnPoint.size()) || !SpawnPoint[static_cast<size_t>(kind)]) return nullptr;
-    return &SpawnPoint[static_cast<size_t>(kind)]->transform();
-}
-
-Transform* BattleController::spawnPoint(int index) const {
-    Transform* group = spawnGroup();
-    return group ? group->child(index) : nullptr;
-}
-
 void BattleController::showSpawnMarker() {
     if (Transform* p = spawnPoint(spawnPP))
         if (Transform* marker = p->child(0)) marker->gameObject().setActive(true);
     checkStopTarget = true;
-}
-
-void BattleController::placeArrivalEffect(const Transform& at) {
-    if (!prefabsTankAppear) return;
-    engine().instantiate(prefabsTankAppear, at.position(), at.rotation(), transformOf(assetsNT));
 }
 
 GameObject* BattleController::spawnPlayer(const Transform& at) {
@@ -230,26 +134,6 @@ bool BattleController::spawnPlayerAtMarker(bool arrivalEffect, GameObject** play
     GameObject* tank = spawnPlayer(*at);
     if (player) *player = tank;
     return true;
-}
-
-GameObject* BattleController::spawnCompetitor(const Transform& at, int t, const char* tag,
-                                              const std::function<void(GameObject& tank)>& prepare) {
-    if (t < 0 || t >= static_cast<int>(m_TankPrefab.size()) || !competitorNT) {
-        Log::error("battle", "no competitor tank template {}", t);
-        return nullptr;
-    }
-    GameObject* tank = nullptr;
-    // Tag, number and place the tank before any of its components wakes.
-    engine().build([&] {
-        tank = engine().instantiate(m_TankPrefab[static_cast<size_t>(t)], at.position(), at.rotation());
-        tank->setTag(tag);
-        if (auto* health = tank->getComponent<CompetitorHealth>()) health->idTank = t;
-        if (prepare) prepare(*tank);
-        tank->transform().setParent(&competitorNT->transform());
-    });
-    // Straight onto the spawn point, not along a path; after the build, once the agent is awake.
-    if (auto* agent = tank->getComponent<NavMeshAgent>()) agent->warp(at.position());
-    return tank;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -283,11 +167,6 @@ void BattleController::DisableTankControl() {
     for (const Ref<GameObject>* c : {&tankPlayerNT, &competitorNT})
         if (*c)
             for (Transform* t : (*c)->transform().children()) t->gameObject().setActive(false);
-}
-
-void BattleController::clearChildren(const Ref<GameObject>& container) {
-    if (!container) return;
-    for (Transform* k : container->transform().children()) engine().destroy(&k->gameObject());
 }
 
 void BattleController::ClickBackStartGame() {

@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "state/BattleModeRules.h"
 #include "state/BattleSeam.h"
 #include "state/GeneralScript.h"
 
@@ -36,7 +37,7 @@ void CameraControl::findTargets() {
         else reportMissingBattle();
         return;
     }
-    if (!GeneralScript::isMode(BattleMode::Deathmatch) && !GeneralScript::isMode(BattleMode::Campaign)) return;
+    if (!BattleModeRules::current().playerFights) return;
     valueManager.clear();
     if (!battle) {
         reportMissingBattle();

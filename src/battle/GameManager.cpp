@@ -23,7 +23,7 @@ int GameManager::totalCoins(int kills, int assists, int wonRounds) {
 // ---------------------------------------------------------------------------------------------
 void GameManager::awake() {
     instance = this;
-    publish(*this);
+    ArenaBattle::awake();
     GeneralScript::setMode(BattleMode::Deathmatch);
     resetBattleCounters();
     GeneralScript::clearSkillEffects();
@@ -44,7 +44,7 @@ void GameManager::start() {
 }
 
 void GameManager::onDestroy() {
-    withdraw();
+    ArenaBattle::onDestroy();
     if (instance.get() == this) instance.reset();
 }
 
@@ -99,7 +99,7 @@ void GameManager::StartGamePlay() {
 
 GameObject* GameManager::spawnCompetitor(const Transform& at) {
     const int t = Random::range(0, kCompetitorTemplates);
-    return BattleController::spawnCompetitor(at, t, Tags::kCompetitorMode1);
+    return ArenaBattle::spawnCompetitor(at, t, Tags::kCompetitorMode1);
 }
 
 void GameManager::SpawnAllTanks() {
@@ -157,10 +157,8 @@ bool GameManager::OneTankLeft() {
 }
 
 void GameManager::CreateMapGame(int) {
-    clearChildren(maps);
-    clearChildren(competitorNT);
-    clearChildren(tankPlayerNT);
-    clearChildren(assetsNT);
+    for (const Ref<GameObject>* container : {&maps, &competitorNT, &tankPlayerNT, &assetsNT})
+        if (*container) engine().destroyChildren((*container)->transform());
     if (prefabMaps.empty() || !maps) return;
     const int pick = Random::range(0, static_cast<int>(prefabMaps.size()));
     buildArena(prefabMaps[static_cast<size_t>(pick)], false);

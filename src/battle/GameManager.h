@@ -23,7 +23,7 @@ public:
     inline static Ref<GameManager> instance;
     static GameManager* Instance() { return instance.get(); }
 
-    // --- scene data (the rest is shared: BattleController) ---
+    // --- scene data (the rest is shared: BattleController, ArenaBattle) ---
     Ref<GameObject> chooseBullets;
     Ref<GameObject> showKills, showAssits, showWinGame, showTotalCoin;
 

@@ -2,7 +2,10 @@
 
 namespace ta {
 
+std::span<const Ref<Transform>> GameManagerBackground::targetList() const { return targetTank; }
+
 void GameManagerBackground::onDestroy() {
+    ArenaBattle::onDestroy();
     if (instance.get() == this) instance.reset();
 }
 

@@ -59,7 +59,7 @@ int GameManagerLevels::drawTemplateNumber(int level) {
 // ---------------------------------------------------------------------------------------------
 void GameManagerLevels::awake() {
     instance = this;
-    publish(*this);
+    ArenaBattle::awake();
     GeneralScript::setMode(BattleMode::Campaign);
     GeneralScript::clearSkillEffects();
     m_NumRoundsToWin = 1;
@@ -91,7 +91,7 @@ void GameManagerLevels::start() {
 }
 
 void GameManagerLevels::onDestroy() {
-    withdraw();
+    ArenaBattle::onDestroy();
     if (instance.get() == this) instance.reset();
 }
 
@@ -384,7 +384,8 @@ void GameManagerLevels::showMissionResult() {
     Log::debug("battle", "current tank health : {}", health ? health->current : 0);
     Log::debug("battle", "start tank health : {}", health ? health->starting : 0);
     setVideoButtonInteractable(!checkViewVideo);
-    clearChildren(youWinOrLose ? cntShowMissionWinner : cntShowMissionLoser);
+    if (const Ref<GameObject>& rows = youWinOrLose ? cntShowMissionWinner : cntShowMissionLoser)
+        engine().destroyChildren(rows->transform());
     ProgressFile::current().update(game, [this](gameInfor& progress) { judgeAndRecord(progress); });
     buildResultRows();
     // Stars times the reward, whatever the rows show (a mission paid before shows half); the page

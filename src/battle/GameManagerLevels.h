@@ -30,7 +30,7 @@ public:
     inline static Ref<GameManagerLevels> instance;
     static GameManagerLevels* Instance() { return instance.get(); }
 
-    // --- scene data (the rest is shared: BattleController) ---
+    // --- scene data (the rest is shared: BattleController, ArenaBattle) ---
     Ref<GameObject> shop;
     Ref<GameObject> missionG;  // no operation uses it
     Ref<GameObject> contentMissions;

@@ -63,14 +63,14 @@ Button* pauseStep(Engine& engine, Transform& parent, const char* name, const cha
 
 } // namespace
 
-void BattleSceneKit::containers(Engine& engine, Transform& root, BattleController& controller) {
+void BattleSceneKit::containers(Engine& engine, Transform& root, ArenaBattle& controller) {
     controller.assetsNT = engine.createObject("AssetsNT", &root);
     controller.maps = engine.createObject("Maps", &root);
     controller.tankPlayerNT = engine.createObject("TankPlayerNT", &root);
     controller.competitorNT = engine.createObject("CompetitorNT", &root);
 }
 
-void BattleSceneKit::spawnGroups(Engine& engine, Transform& root, BattleController& controller) {
+void BattleSceneKit::spawnGroups(Engine& engine, Transform& root, ArenaBattle& controller) {
     GameObject* all = engine.createObject("SpawnPoints", &root);
     for (int kind = 0; kind < ArenaCatalog::kArenas; ++kind) {
         const ArenaCatalog::Theme& th = ArenaCatalog::theme(kind);

@@ -8,6 +8,7 @@
 
 namespace ta {
 
+class ArenaBattle;
 class BattleController;
 class Button;
 class Engine;
@@ -18,10 +19,10 @@ class Transform;
 class BattleSceneKit {
 public:
     // "AssetsNT", "Maps", "TankPlayerNT" and "CompetitorNT" under the scene's root.
-    static void containers(Engine& engine, Transform& root, BattleController& controller);
+    static void containers(Engine& engine, Transform& root, ArenaBattle& controller);
     // Seven groups of four spawn points; each point's first child is the marker shown at the
     // player's spawn.
-    static void spawnGroups(Engine& engine, Transform& root, BattleController& controller);
+    static void spawnGroups(Engine& engine, Transform& root, ArenaBattle& controller);
     // The HUD canvas with the centre message, the fire button (its first child shows the
     // reload) and the three skill buttons, and the back control on a canvas above every panel.
     // Returns the HUD canvas.

@@ -41,7 +41,7 @@ TEST_F(RigFixture, FollowsThePlayerAtItsOwnHeightWithTheNarrowLens) {
     GameObject* tank = engine.createObject("Tank");
     tank->transform().setPosition({10, 0, -4});
     rig->player = &tank->transform();
-    GeneralScript::modePlayer = 2;  // no controller to read the player from: keep the one set
+    GeneralScript::setMode(BattleMode::Campaign);  // no controller to read the player from: keep the one set
     engine.runFor(3.0);
     EXPECT_NEAR(r().position().x, 10, 0.01);
     EXPECT_NEAR(r().position().z, -4, 0.01);
@@ -208,7 +208,7 @@ struct ClampedRig : ::testing::Test {
 
     void build(int width, int height) {
         GeneralScript::restoreInitialValues();
-        GeneralScript::modePlayer = 2;  // the player is set by hand
+        GeneralScript::setMode(BattleMode::Campaign);  // the player is set by hand
         engine.service<Screen>().setSize(width, height);
         engine.build([&] {
             GameObject* r = engine.createObject("CameraRig");

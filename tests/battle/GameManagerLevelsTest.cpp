@@ -78,7 +78,7 @@ TEST_F(LevelFixture, EachGroupOfTenLevelsPlaysOnItsHazardsArenaSwitchedOffUntilP
                          Case{69, 0}}) {
         select(c.level);
         open();
-        EXPECT_EQ(GeneralScript::modePlayer, 2);
+        EXPECT_TRUE(GeneralScript::isMode(BattleMode::Campaign));
         EXPECT_EQ(GeneralScript::chooseMaps, c.kind) << "level " << c.level;
         EXPECT_EQ(gm().mapGame->transform().child(0)->gameObject().name(), "map" + std::to_string(c.kind + 1));
         MapTraps* traps = gm().mapGame->getComponent<MapTraps>();

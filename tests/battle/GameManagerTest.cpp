@@ -8,6 +8,7 @@
 
 #include "BattleSceneFixture.h"
 #include "battle/GameManager.h"
+#include "battle/GameManagerBackground.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
 #include "platform/ui/RectTransform.h"
@@ -49,7 +50,7 @@ TEST(DeathmatchCoins, Totals) {
 }
 
 TEST_F(DeathmatchFixture, CreationSetsTheModeAndTheFirstArena) {
-    EXPECT_EQ(GeneralScript::modePlayer, 1);
+    EXPECT_TRUE(GeneralScript::isMode(BattleMode::Deathmatch));
     EXPECT_EQ(gm().mapGame->name(), "MapLaserStation(Clone)");
     EXPECT_EQ(GeneralScript::chooseMaps, 0);
     EXPECT_NE(gm().cam.get(), nullptr);
@@ -221,7 +222,9 @@ TEST_F(DeathmatchFixture, BackEmptiesTheSlotsRestoresSoundAndLoadsTheStartScene)
     frames(1);
     EXPECT_EQ(engine->scenes().activeSceneName(), "StartScene");
     EXPECT_EQ(GameManager::Instance(), nullptr);
-    EXPECT_EQ(BattleSeam::current(), nullptr) << "the battle ends with its scene";
+    ASSERT_NE(GameManagerBackground::Instance(), nullptr);
+    EXPECT_EQ(BattleSeam::current(), static_cast<BattleSeam*>(GameManagerBackground::Instance()))
+        << "the deathmatch ends with its scene; the start menu's demo is the running battle";
 }
 
 // A tap as a finger makes it, on the centre of a control of the scene.

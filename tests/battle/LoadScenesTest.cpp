@@ -103,7 +103,7 @@ TEST_F(Loading, BothScreensFollowTheLoadWhicheverIsShown) {
     loader->LoadScenesLevel(2);
     EXPECT_TRUE(loader->loadingScene2->activeSelf());
     EXPECT_FALSE(loader->loadingScene1->activeSelf());
-    EXPECT_EQ(GeneralScript::modePlayer, 2);
+    EXPECT_TRUE(GeneralScript::isMode(BattleMode::Campaign));
     frames(4);
     EXPECT_EQ(engine.scenes().activeBuildIndex(), 2);
     EXPECT_EQ(built, std::vector<int>{2});
@@ -134,7 +134,7 @@ TEST_F(Loading, TheDemoTanksStopBeforeTheLoadingScreenShows) {
     for (Transform* tank : demoTanks().children()) EXPECT_FALSE(tank->gameObject().activeSelf());
     EXPECT_FALSE(screenShownWithTanksRunning);
     EXPECT_TRUE(loader->loadingScene1->activeSelf());
-    EXPECT_EQ(GeneralScript::modePlayer, 1);
+    EXPECT_TRUE(GeneralScript::isMode(BattleMode::Deathmatch));
 }
 
 TEST_F(Loading, AMissingDemoBattleIsSkipped) {
@@ -152,7 +152,7 @@ TEST_F(Loading, AnotherIndexLoadsWithoutALoadingScreenAndKeepsTheMode) {
     loader->LoadScenesLevel(kOtherScene);
     EXPECT_FALSE(loader->loadingScene1->activeSelf());
     EXPECT_FALSE(loader->loadingScene2->activeSelf());
-    EXPECT_EQ(GeneralScript::modePlayer, 0);
+    EXPECT_TRUE(GeneralScript::isMode(BattleMode::Demo));
     frames(4);
     EXPECT_EQ(engine.scenes().activeBuildIndex(), kOtherScene);
 }
@@ -166,7 +166,7 @@ TEST_F(Loading, ADoubleTapLoadsOnce) {
     loader->LoadScenesLevel(1);
     loader->LoadScenesLevel(2);
     EXPECT_FALSE(loader->loadingScene2->activeSelf());
-    EXPECT_EQ(GeneralScript::modePlayer, 1);
+    EXPECT_TRUE(GeneralScript::isMode(BattleMode::Deathmatch));
     frames(5);
     EXPECT_EQ(engine.scenes().activeBuildIndex(), 1);
     EXPECT_EQ(built, std::vector<int>{1});
