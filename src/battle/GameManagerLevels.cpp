@@ -7,6 +7,7 @@
 #include "ai/CompetitorHealth.h"
 #include "ai/CompetitorShooting.h"
 #include "battle/ChestShopSeam.h"
+#include "combat/TankLayout.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/effects/Animation.h"
@@ -232,11 +233,9 @@ void GameManagerLevels::SpawnAllTanks() {
 
 void GameManagerLevels::makeBoss(GameObject& tank) {
     if (auto* health = tank.getComponent<CompetitorHealth>()) health->isBoss = true;
-    Transform* hull = tank.transform().child(0);
-    Transform* turret = hull ? hull->child(1) : nullptr;
-    if (auto* cannon = turret ? turret->gameObject().getComponent<CompetitorShooting>() : nullptr) cannon->isBoss = true;
+    if (auto* cannon = TankLayout::cannon<CompetitorShooting>(tank.transform())) cannon->isBoss = true;
     tank.transform().setLocalScale(glm::vec3(kBossScale));
-    Transform* hullMesh = hull ? hull->child(0) : nullptr;
+    Transform* hullMesh = TankLayout::meshObject(TankLayout::hull(tank.transform()));
     if (prefabBossMark && hullMesh) engine().instantiate(prefabBossMark, hullMesh);
 }
 
