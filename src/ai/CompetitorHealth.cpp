@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "ai/CompetitorShooting.h"
+#include "combat/HealthDisplay.h"
+#include "combat/InvisibleLook.h"
+#include "combat/TankExplosion.h"
+#include "combat/TankLayout.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
@@ -11,10 +15,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "player/FloatingTextController.h"
-#include "combat/HealthDisplay.h"
-#include "combat/TankLayout.h"
-#include "combat/InvisibleLook.h"
-#include "combat/TankExplosion.h"
 #include "state/GeneralScript.h"
 #include "state/ProgressFile.h"
 #include "state/Tags.h"

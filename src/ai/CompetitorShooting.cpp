@@ -1,10 +1,10 @@
 #include "ai/CompetitorShooting.h"
 
 #include "ai/CompetitorHealth.h"
+#include "combat/LastingSkillRules.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "player/CannonRoutines.h"
-#include "combat/LastingSkillRules.h"
 #include "player/PlayerShell.h"
 #include "player/PlayerSkills.h"
 #include "player/SkillShots.h"

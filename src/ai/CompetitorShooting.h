@@ -12,12 +12,12 @@
 
 #include <glm/glm.hpp>
 
+#include "ai/CompetitorSkillKit.h"
+#include "combat/BulletTable.h"
+#include "combat/CompetitorSkillSlot.h"
 #include "platform/Component.h"
 #include "platform/Prefab.h"
 #include "platform/Ref.h"
-#include "combat/BulletTable.h"
-#include "ai/CompetitorSkillKit.h"
-#include "combat/CompetitorSkillSlot.h"
 
 namespace ta {
 

@@ -1,5 +1,6 @@
 #include "content/SkillShotTemplates.h"
 
+#include "combat/SkillSoundLoop.h"
 #include "content/EffectParts.h"
 #include "content/ExplosionLooks.h"
 #include "content/SkillTemplates.h"
@@ -20,7 +21,6 @@
 #include "player/Skill19.h"
 #include "player/Skill6.h"
 #include "player/SkillBlastShells.h"
-#include "combat/SkillSoundLoop.h"
 #include "player/TankShooting.h"
 #include "state/Tags.h"
 

@@ -1,6 +1,7 @@
 #include "content/SkillTemplates.h"
 
 #include "ai/CompetitorSkillKit.h"
+#include "combat/SkillSoundLoop.h"
 #include "content/EffectParts.h"
 #include "content/ExplosionLooks.h"
 #include "content/SkillIcons.h"
@@ -15,7 +16,6 @@
 #include "player/PlayerSkills.h"
 #include "player/Skill12.h"
 #include "player/Skill12Warning.h"
-#include "combat/SkillSoundLoop.h"
 
 namespace ta {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/HitFlash.h"
 #include "content/CompetitorTankTemplate.h"
 #include "content/PlayerTankTemplate.h"
 #include "platform/Engine.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
-#include "combat/HitFlash.h"
 #include "player/UIDirectionControl.h"
 #include "state/Tags.h"
 

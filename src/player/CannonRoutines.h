@@ -8,11 +8,11 @@
 
 #include <glm/glm.hpp>
 
+#include "combat/TargetChoice.h"
 #include "platform/Engine.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/PlayerShell.h"
-#include "combat/TargetChoice.h"
 #include "projectiles/BurstEffects.h"
 #include "state/BattleSeam.h"
 

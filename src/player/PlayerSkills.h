@@ -5,11 +5,11 @@
 #include <array>
 #include <vector>
 
+#include "combat/LastingSkillRules.h"
 #include "platform/Component.h"
 #include "platform/Prefab.h"
 #include "platform/Ref.h"
 #include "platform/ui/Sprite.h"
-#include "combat/LastingSkillRules.h"
 #include "player/Skill.h"
 
 namespace ta {

@@ -1,11 +1,11 @@
 #include "player/Skill11.h"
 
+#include "combat/TeleportLanding.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/physics/Collider.h"
-#include "combat/TeleportLanding.h"
 #include "projectiles/BurstEffects.h"
 #include "state/BattleSeam.h"
 

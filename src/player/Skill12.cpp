@@ -1,8 +1,8 @@
 #include "player/Skill12.h"
 
+#include "combat/SkillSoundLoop.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
-#include "combat/SkillSoundLoop.h"
 
 namespace ta {
 

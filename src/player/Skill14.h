@@ -4,9 +4,9 @@
 #pragma once
 #include <string>
 
+#include "combat/SkillSoundLoop.h"
 #include "platform/Prefab.h"
 #include "platform/Ref.h"
-#include "combat/SkillSoundLoop.h"
 
 namespace ta {
 

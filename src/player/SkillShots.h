@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include "combat/TargetChoice.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -21,7 +22,6 @@
 #include "player/Skill18.h"
 #include "player/Skill19.h"
 #include "player/SkillBlastShells.h"
-#include "combat/TargetChoice.h"
 #include "projectiles/BurstEffects.h"
 #include "state/BattleSeam.h"
 

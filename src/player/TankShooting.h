@@ -10,11 +10,11 @@
 
 #include <glm/glm.hpp>
 
+#include "combat/BulletTable.h"
 #include "platform/Component.h"
 #include "platform/Prefab.h"
 #include "platform/Ref.h"
 #include "platform/render/Material.h"
-#include "combat/BulletTable.h"
 #include "player/SkillShotFlags.h"
 #include "state/Tags.h"
 

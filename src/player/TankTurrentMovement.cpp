@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "combat/TargetChoice.h"
 #include "platform/Engine.h"
 #include "platform/Time.h"
 #include "player/FixedJoystickTurn.h"
 #include "player/TankMovement.h"
-#include "combat/TargetChoice.h"
 #include "state/BattleSeam.h"
 
 namespace ta {

@@ -6,8 +6,8 @@
 
 #include "CompetitorKit.h"
 #include "ai/CompetitorMovement.h"
-#include "combat/TeleportLanding.h"
 #include "battle/GameManager.h"
+#include "combat/TeleportLanding.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshSurface.h"
 #include "state/TestBattle.h"

@@ -8,6 +8,7 @@
 
 #include "../platform/FrameSteps.h"
 #include "../projectiles/ShellArena.h"
+#include "combat/SkillSoundLoop.h"
 #include "content/GameContent.h"
 #include "content/SkillShotTemplates.h"
 #include "content/SkillTemplates.h"
@@ -26,7 +27,6 @@
 #include "player/Skill19.h"
 #include "player/Skill6.h"
 #include "player/SkillBlastShells.h"
-#include "combat/SkillSoundLoop.h"
 #include "state/Tags.h"
 
 namespace ta::shelltest {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "ShotStage.h"
+#include "combat/SkillSoundLoop.h"
 #include "content/ControlsOverlay.h"
 #include "content/SkillShotTemplates.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -16,7 +17,6 @@
 #include "player/Skill19.h"
 #include "player/Skill6.h"
 #include "player/SkillBlastShells.h"
-#include "combat/SkillSoundLoop.h"
 
 namespace ta::skilltest {
 namespace {

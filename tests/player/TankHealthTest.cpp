@@ -2,6 +2,8 @@
 // once, the bar's colour rule and the popup texts.
 #include "PlayerArena.h"
 
+#include "combat/HealthDisplay.h"
+#include "platform/TempFolder.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/effects/TextMesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -11,9 +13,7 @@
 #include "player/FloatingText.h"
 #include "player/FloatingTextController.h"
 #include "player/FloatingTextScript.h"
-#include "combat/HealthDisplay.h"
 #include "player/TankHealth.h"
-#include "platform/TempFolder.h"
 #include "state/ProgressFile.h"
 #include "state/SoundRuleCases.h"
 

@@ -2,13 +2,13 @@
 // events.
 #include "PlayerArena.h"
 
+#include "combat/TargetChoice.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "player/DynamicJoystick.h"
 #include "player/FixedJoystick.h"
 #include "player/FixedJoystickTurn.h"
 #include "player/TankTurrentMovement.h"
-#include "combat/TargetChoice.h"
 
 namespace ta::testing {
 namespace {
