@@ -73,7 +73,7 @@ void ChooseSkills::ShowSkills() {
         return;
     }
     Transform& content = cntSkills->transform();
-    for (Transform* old : content.children()) engine().destroy(&old->gameObject());
+    engine().destroyChildren(content);
     if (auto* grid = cntSkills->getComponent<GridLayoutGroup>()) grid->setConstraintCount(kPagesPerRow);
     numSkills = 0;
     const int items = std::min(static_cast<int>(listSkillAll.size()), kPages * kItemsPerPage);
