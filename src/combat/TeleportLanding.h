@@ -1,7 +1,8 @@
 // Puts a tank down at a teleport's landing point. A tank that is gone or out of play stays where
 // it is. A driven body is put there once more in the next physics step, after the tank's own
-// movement has aimed its step from where the body was. A competitor lands on the nearest point of
-// its navigation mesh, its agent with it, so that its paths start from where it landed.
+// movement has aimed its step from where the body was. A tank with a navigation agent (a
+// competitor) lands on the nearest point of its mesh through a warp of the agent, which tells
+// its movement to plan its paths afresh from there.
 #pragma once
 #include <glm/glm.hpp>
 
