@@ -5,6 +5,10 @@
 
 namespace ta {
 
+AudioMixer::AudioMixer(int outputRate) : outputRate_(outputRate > 0 ? outputRate : 1) {
+    release_ = static_cast<float>(1.0 - std::exp(-1.0 / (kReleaseSeconds * outputRate_)));
+}
+
 void AudioMixer::start(VoiceId voice, AudioClipPtr clip, float volume, bool loop) {
     // The first play of a generated clip makes its samples, here on the game's thread.
     if (!clip || clip->samples().empty() || clip->sampleRate <= 0) return;  // a clip without sound is silent
@@ -57,7 +61,20 @@ void AudioMixer::mix(float* out, int frames, int channels) {
         if (finished || (!v.loop && v.position >= length)) it = voices_.erase(it);
         else ++it;
     }
-    for (size_t i = 0; i < static_cast<size_t>(frames) * channels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    limit(out, frames, channels);
+}
+
+// Every channel carries the same sample, so the first one stands for the frame. The attack is
+// instant, so no frame passes the ceiling; the release is smooth, so the gain does not flutter.
+void AudioMixer::limit(float* out, int frames, int channels) {
+    for (int f = 0; f < frames; ++f) {
+        float* frame = out + static_cast<size_t>(f) * channels;
+        const float peak = std::fabs(frame[0]);
+        const float wanted = peak > kCeiling ? kCeiling / peak : 1.0f;
+        if (wanted < gain_) gain_ = wanted;
+        else gain_ += (wanted - gain_) * release_;
+        for (int c = 0; c < channels; ++c) frame[c] = std::clamp(frame[c] * gain_, -kCeiling, kCeiling);
+    }
 }
 
 } // namespace ta

@@ -22,16 +22,38 @@ std::vector<float> mixFrames(AudioMixer& mixer, int frames, int channels = 1) {
     return out;
 }
 
-TEST(AudioMixer, VoicesAddUpWithTheirVolumesAndClip) {
+TEST(AudioMixer, VoicesAddUpWithTheirVolumesBelowTheCeiling) {
     AudioMixer mixer(4);
-    mixer.start(1, clipOf({0.5f, 0.5f, 0.5f, 0.5f}), 1.0f, false);
-    mixer.start(2, clipOf({0.25f, 0.25f, 0.25f, 0.25f}), 2.0f, false);
+    mixer.start(1, clipOf({0.3f, 0.3f, 0.3f, 0.3f}), 1.0f, false);
+    mixer.start(2, clipOf({0.2f, 0.2f, 0.2f, 0.2f}), 2.0f, false);
     mixer.start(3, clipOf({0.9f, 0.9f, -0.9f, -0.9f}), 0.0f, false);  // silent but present
     const auto out = mixFrames(mixer, 2, 2);
-    for (float s : out) EXPECT_FLOAT_EQ(s, 1.0f);  // 0.5 + 0.5 = 1, within range
+    for (float s : out) EXPECT_FLOAT_EQ(s, 0.7f);  // 0.3 + 2 x 0.2, untouched by the limiter
+    EXPECT_FLOAT_EQ(mixer.limiterGain(), 1.0f);
     mixer.start(4, clipOf({0.8f, 0.8f}), 1.0f, false);
     const auto loud = mixFrames(mixer, 1);
-    EXPECT_FLOAT_EQ(loud[0], 1.0f);  // 1.8 clipped
+    EXPECT_FLOAT_EQ(loud[0], AudioMixer::kCeiling);  // 1.5 turned down to the ceiling
+}
+
+// However many loud sounds overlap, nothing reaches full scale; once they end, the mix comes
+// back to its own level within a second.
+TEST(AudioMixer, TheLimiterKeepsAFireFightOffFullScaleAndRecovers) {
+    constexpr int kRate = 48000;
+    AudioMixer mixer(kRate);
+    std::vector<float> burst(kRate / 2);
+    for (size_t i = 0; i < burst.size(); ++i) burst[i] = (i / 40) % 2 ? 1.0f : -1.0f;  // a full-scale square
+    for (VoiceId v = 1; v <= 40; ++v) mixer.start(v, clipOf(burst, kRate), 1.0f, false);
+    mixer.start(100, clipOf(std::vector<float>(kRate * 3, 0.2f), kRate), 1.0f, false);
+    const auto fight = mixFrames(mixer, kRate / 2, 2);
+    int atFullScale = 0;
+    for (float s : fight) {
+        EXPECT_LE(std::abs(s), AudioMixer::kCeiling);
+        atFullScale += std::abs(s) >= 0.999f;
+    }
+    EXPECT_EQ(atFullScale, 0);
+    mixFrames(mixer, kRate);  // the burst is over; the quiet voice goes on
+    const auto after = mixFrames(mixer, 10);
+    for (float s : after) EXPECT_NEAR(s, 0.2f, 0.002f) << "back to its own level";
 }
 
 TEST(AudioMixer, OneShotsEndAndLoopsWrap) {
@@ -50,9 +72,9 @@ TEST(AudioMixer, OneShotsEndAndLoopsWrap) {
 
 TEST(AudioMixer, ResamplesToTheDeviceRate) {
     AudioMixer mixer(8);  // twice the clip's rate: one in-between sample per clip sample
-    mixer.start(1, clipOf({0.0f, 1.0f, 0.0f}), 1.0f, false);
+    mixer.start(1, clipOf({0.0f, 0.8f, 0.0f}), 1.0f, false);
     const auto out = mixFrames(mixer, 7);
-    const float expected[] = {0.0f, 0.5f, 1.0f, 0.5f, 0.0f, 0.0f, 0.0f};
+    const float expected[] = {0.0f, 0.4f, 0.8f, 0.4f, 0.0f, 0.0f, 0.0f};
     for (int i = 0; i < 7; ++i) EXPECT_NEAR(out[static_cast<size_t>(i)], expected[i], 1e-6f) << i;
     EXPECT_EQ(mixer.voiceCount(), 0u);
 }
