@@ -340,7 +340,7 @@ TEST_F(Menu, ScreensSlideInOverHalfASecond) {
     frames(15);
     const glm::vec2 halfway = rectTransformOf(*game().mode1).anchoredPosition();
     EXPECT_GT(halfway.x, 0.0f);
-    EXPECT_LT(halfway.x, StartSceneGame::kMode1Away.x);
+    EXPECT_LT(halfway.x, MenuScreenTable::row(MenuScreen::Deathmatch).away.x);
     frames(16);
     EXPECT_EQ(rectTransformOf(*game().mode1).anchoredPosition(), glm::vec2(0, 0));
 }
