@@ -6,7 +6,6 @@
 
 #include "ai/CompetitorHealth.h"
 #include "ai/CompetitorShooting.h"
-#include "battle/ChestShopSeam.h"
 #include "combat/TankLayout.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -18,6 +17,7 @@
 #include "player/PlayerSkills.h"
 #include "player/TankHealth.h"
 #include "services/KIVBridge.h"
+#include "state/ChestShopSeam.h"
 #include "state/GeneralScript.h"
 #include "state/ProgressFile.h"
 #include "state/Tags.h"
@@ -532,6 +532,8 @@ void GameManagerLevels::ViewVideo() {
         chests->OpenChestFree(0);
     }
 }
+
+void GameManagerLevels::backFromShop() { BackShowResult(); }
 
 void GameManagerLevels::BackShowResult() {
     if (shop) shop->setActive(false);

@@ -106,6 +106,7 @@ public:
 
     // --- the battle seam (the rest is shared) ---
     std::span<const Ref<Transform>> targetList() const override;
+    void backFromShop() override;
 
     void awake() override;
     void start() override;

@@ -7,7 +7,7 @@
 #include "content/BattleSceneKit.h"
 #include "content/CampaignLooks.h"
 #include "content/CampaignResultPages.h"
-#include "content/ChestShopPanel.h"
+#include "content/ChestShopScreen.h"
 #include "content/ControlsOverlay.h"
 #include "content/LevelTable.h"
 #include "content/SkillTemplates.h"
@@ -85,7 +85,7 @@ void buildCampaign(Engine& engine) {
     ControlsOverlay::build(engine);
     gm->chooseSkills = BattleSceneKit::skillChoice(engine, r);
     CampaignResultPages::build(engine, r, *gm);
-    ChestShopPanel::build(engine, r, *gm);
+    ChestShopScreen::build(engine, r, *gm);
     BattleSceneKit::pause(engine, r, *gm);
     BattleSceneKit::popupCanvas(engine);
 }

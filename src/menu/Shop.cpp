@@ -1,9 +1,9 @@
 #include "menu/Shop.h"
 
-#include "battle/GameManagerLevels.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "state/BattleSeam.h"
 
 namespace ta {
 
@@ -34,7 +34,7 @@ void Shop::update() {
     if (!checkViewVideoCase2) return;
     timeCheckViewVideoCase2 += Time::deltaTime();
     if (timeCheckViewVideoCase2 < kBackToResultSeconds) return;
-    if (GameManagerLevels* level = GameManagerLevels::Instance()) level->BackShowResult();
+    if (BattleSeam* battle = BattleSeam::current()) battle->backFromShop();
     timeCheckViewVideoCase2 = 0;
     checkViewVideoCase2 = false;
 }

@@ -2,7 +2,7 @@
 // chest, and the way back to the campaign result 5 s after the result's video opened one. Buying
 // chests, drawing and paying their rewards and the free chest's timer are still to come.
 #pragma once
-#include "battle/ChestShopSeam.h"
+#include "state/ChestShopSeam.h"
 #include "platform/Ref.h"
 
 namespace ta {

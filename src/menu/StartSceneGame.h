@@ -1,15 +1,20 @@
 // The start menu's controller: the screens (home, deathmatch tank choice, campaign map, level grid
 // and missions, the shops, the inventory, settings) and the 0.5 s slides between them, the coin and
 // card counters, the tank browser, the grid of the 70 levels and the mission list of the level
-// picked, which it writes into the shared state for the campaign battle.
+// picked, which it writes into the shared state for the campaign battle. The screens and their
+// moves are in the screen table and its navigation; the browser, the grid and the list in classes
+// of their own; the operations keep their names here.
 #pragma once
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include <glm/glm.hpp>
-
+#include "menu/LevelGrid.h"
+#include "menu/MenuNavigation.h"
+#include "menu/MenuScreenTable.h"
+#include "menu/MissionList.h"
+#include "menu/TankBrowser.h"
 #include "platform/Component.h"
 #include "platform/Prefab.h"
 #include "platform/Ref.h"
@@ -23,9 +28,7 @@ class AudioSource;
 class Button;
 class Image;
 class LoadScenes;
-class RectTransform;
 class Slider;
-class Text;
 
 class StartSceneGame : public Component {
 public:
@@ -33,18 +36,6 @@ public:
     static constexpr int kMaps = 7;
     static constexpr int kLevelsPerPage = 10;
     static constexpr int kLevels = kMaps * kLevelsPerPage;
-    static constexpr double kSlideSeconds = 0.5;
-
-    // Where each screen slides to when it leaves; every screen rests at (0, 0).
-    static constexpr glm::vec2 kRest{0, 0};
-    static constexpr glm::vec2 kMode1Away{1950, 0};
-    static constexpr glm::vec2 kMode2Away{-1950, 0};
-    static constexpr glm::vec2 kShopAway{0, 1110};
-    static constexpr glm::vec2 kInventoryAway{0, -1110};
-    static constexpr glm::vec2 kShopCardAway{1950, 1110};
-    static constexpr glm::vec2 kShopMoneyAway{-1950, -1110};
-    static constexpr glm::vec2 kLevelAway{-2000, 0};
-    static constexpr glm::vec2 kMissionAway{0, 1234};
 
     // The tank panel's bar ranges.
     static constexpr float kHealthBarMax = 1000;
@@ -55,24 +46,35 @@ public:
     static constexpr float kAttentionStart = 2.0f;
     static constexpr float kAttentionCycle = 2.9f;
 
-    // The level grid's x for pages 1 to 7.
-    static constexpr std::array<float, kMaps> kPagePositions{0.0002297097f, -1483.487f, -3005.966f, -4530.3f,
-                                                             -6035.688f,    -7537.341f, -9064.86f};
-
     // Opens the mission screen of the next level (1) or of the same level (2); 0 = nothing.
     static constexpr int kNextLevel = 1;
     static constexpr int kSameLevel = 2;
 
     StartSceneGame();
+    // The screen fields refer into `screens`, and the helpers below into this controller.
+    StartSceneGame(const StartSceneGame&) = delete;
+    StartSceneGame& operator=(const StartSceneGame&) = delete;
 
     inline static Ref<StartSceneGame> instance;
     static StartSceneGame* Instance() { return instance.get(); }
 
     // --- scene data ---
-    Ref<GameObject> general, home, mode1, mode2, shop, inventory, shopCard, shopMoney;
+    // The screens, each the object of its row in the table; the fields keep the names the builders
+    // and the tests use.
+    MenuScreenTable screens;
+    Ref<GameObject>& home = screens.object(MenuScreen::Home);
+    Ref<GameObject>& mode1 = screens.object(MenuScreen::Deathmatch);
+    Ref<GameObject>& mode2 = screens.object(MenuScreen::Campaign);
+    Ref<GameObject>& shop = screens.object(MenuScreen::ChestShop);
+    Ref<GameObject>& inventory = screens.object(MenuScreen::Inventory);
+    Ref<GameObject>& shopCard = screens.object(MenuScreen::CardShop);
+    Ref<GameObject>& shopMoney = screens.object(MenuScreen::CoinShop);
+    Ref<GameObject>& screenMap = screens.object(MenuScreen::CampaignMap);
+    Ref<GameObject>& screenLevel = screens.object(MenuScreen::Levels);
+    Ref<GameObject>& screenMission = screens.object(MenuScreen::Missions);
+    Ref<GameObject> general;  // the counters' bar
     std::vector<SpritePtr> imgTanks;
     Ref<Image> imgTankMode1, lockTankMode1, imgTankMode2, lockTankMode2;
-    Ref<GameObject> screenMap, screenLevel, screenMission;
     Ref<GameObject> contentLevels;
     Prefab prefabGridLevels, prefabBtnLevel;
     Ref<GameObject> contentMissions;
@@ -162,6 +164,10 @@ public:
     // A balance as the counters show it: at most seven significant digits.
     static std::string counterText(float value);
     bool tankOpen(int index) const;
+    // The progress file into `game` and the tanks' health (and damage) into the panel's arrays; false
+    // when there is no file to read.
+    bool readProgress(bool withDamage);
+    MenuNavigation& navigation() { return navigation_; }
 
     void awake() override;
     void onEnable() override;
@@ -170,26 +176,17 @@ public:
     void onDestroy() override;
 
 private:
-    // The progress file into `game` and the tanks' health (and damage) into the panel's arrays; false
-    // when there is no file to read.
-    bool readProgress(bool withDamage);
     void answerBattleRequest();
-    void showOnly(const Ref<GameObject>& panel);
-    void hideShopsAndInventory();
-    void slide(const Ref<GameObject>& panel, const glm::vec2& to);
-    void cancelPendingBack();
-    void showTankPanel(const Ref<Image>& picture, const Ref<Image>& lock, bool open);
-    void setArrows(const Ref<GameObject>& next, const Ref<GameObject>& pre);
-    void fillLevelButton(GameObject& button, int level, int page);
-    void clearChildren(const Ref<GameObject>& container);
     void updateCounters();
     void stepAttentionAnimation(float dt);
     void refreshAfterReset();
     void showToggle(const Ref<GameObject>& toggle, bool on);
-    bool onHomeScreen() const;
 
+    MenuNavigation navigation_{*this};
+    TankBrowser tanks_{*this};
+    LevelGrid grid_{*this};
+    MissionList missions_{*this};
     Ref<Animation> attention_;  // on child 1 of the home screen's "btnMode1"
-    bool backPending_ = false;  // BackToHome's clean-up is due
 };
 
 } // namespace ta

@@ -36,6 +36,8 @@ public:
     virtual GameObject* fireButton() const = 0;
     // Where shells and the effects they leave behind go.
     virtual GameObject* effectsContainer() const = 0;
+    // What the running battle does when the chest shop it opened returns to it.
+    virtual void backFromShop() {}
 
     // The first child of the player's container, or null.
     Transform* playerTank() const;

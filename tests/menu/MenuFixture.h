@@ -1,14 +1,17 @@
 // The bench of the start menu's tests: a fresh engine with the game's content, its own data
 // folder and preferences (never a player's saves), the start scene loaded and started, driven
-// frame by frame at 1/60 s.
+// frame by frame at 1/60 s; and what the tests read off the menu's screens.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../platform/TempFolder.h"
 #include "content/GameContent.h"
+#include "content/LevelTable.h"
 #include "content/StartScene.h"
 #include "menu/StartSceneGame.h"
 #include "platform/Engine.h"
@@ -16,6 +19,8 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "state/DefaultProgress.h"
 #include "state/GeneralScript.h"
 #include "state/ProgressFile.h"
 
@@ -78,6 +83,42 @@ struct MenuFixture : ::testing::Test {
     }
     // The object at a path from the start menu's root, e.g. "Menu/Mode1/BtnBack".
     GameObject* menuObject(const std::string& path) { return engine->find("StartMenu/" + path); }
+
+    static std::string textAt(GameObject& o, const std::string& child) {
+        Transform* t = o.transform().find(child);
+        Text* text = t ? t->gameObject().getComponent<Text>() : nullptr;
+        return text ? text->text() : "<none>";
+    }
+    // What the mission screen lists for a level of the table, built from the table itself.
+    static std::vector<std::string> expectedRows(int index) {
+        const LevelTable::Level& l = *LevelTable::level(index);
+        std::vector<std::string> rows{"Kill " + std::to_string(l.opponents + l.bosses) + " opponents"};
+        if (l.skillUses) rows.push_back("Use skill " + std::to_string(l.skillUses) + " times");
+        if (l.seconds) rows.push_back("Complete the level in " + std::to_string(l.seconds) + " seconds");
+        if (l.killsInARow) rows.push_back("Kill " + std::to_string(l.killsInARow) + " opponents consecutively");
+        if (l.healthPercent) rows.push_back("Losing only " + std::to_string(l.healthPercent) + "% of blood");
+        return rows;
+    }
+    // The rows on the mission screen, in order.
+    std::vector<std::string> shownRows() {
+        std::vector<std::string> rows;
+        for (Transform* row : game().contentMissions->transform().children()) {
+            if (!row->gameObject().activeSelf()) continue;  // an old row on its way out
+            rows.push_back(row->child(1)->gameObject().getComponent<Text>()->text());
+        }
+        return rows;
+    }
+    GameObject& levelButton(int level) {
+        Transform* page = game().contentLevels->transform().child(level / 10);
+        return page->child(level % 10)->gameObject();
+    }
+    static bool visible(const Ref<GameObject>& o) { return o && o->activeSelf(); }
+    // Writes a progress file as a player's earlier runs would have left it.
+    void writeProgress(const std::function<void(gameInfor&)>& change) {
+        gameInfor g = DefaultProgress::record();
+        change(g);
+        ASSERT_TRUE(progress().write(g));
+    }
 };
 
 } // namespace ta::testing

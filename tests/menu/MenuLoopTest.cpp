@@ -15,9 +15,6 @@ namespace {
 struct Loop : testing::MenuFixture {
     GameManagerLevels* level() { return GameManagerLevels::Instance(); }
     Button& button(const std::string& path) { return *menuObject(path)->getComponent<Button>(); }
-    GameObject& levelButton(int index) {
-        return game().contentLevels->transform().child(index / 10)->child(index % 10)->gameObject();
-    }
     // From the map choice to the level's mission screen, then PLAY; true once the round is under way.
     bool playLevel(int index) {
         game().ClickMode2();

@@ -1,6 +1,6 @@
-// The start menu in its own scene: the battle's requests at start-up, the mission rows, the level
-// grid against the progress file, the tank browser, the slides and the delayed clean-up, the
-// counters, the settings with their stored choices, and the reset behind its question.
+// The start menu's controller in its own scene: the battle's requests at start-up, what each shop
+// and the inventory are asked when their screens open, the counters, the settings with their
+// stored choices, the reset behind its question, and the video reward.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -27,12 +27,6 @@ namespace {
 
 using testing::MenuFixture;
 
-std::string textAt(GameObject& o, const std::string& child) {
-    Transform* t = o.transform().find(child);
-    Text* text = t ? t->gameObject().getComponent<Text>() : nullptr;
-    return text ? text->text() : "<none>";
-}
-
 std::string fileText(const std::filesystem::path& p) {
     std::ifstream in(p);
     std::stringstream s;
@@ -40,39 +34,7 @@ std::string fileText(const std::filesystem::path& p) {
     return s.str();
 }
 
-// What the mission screen lists for a level of the table, built from the table itself.
-std::vector<std::string> expectedRows(int index) {
-    const LevelTable::Level& l = *LevelTable::level(index);
-    std::vector<std::string> rows{"Kill " + std::to_string(l.opponents + l.bosses) + " opponents"};
-    if (l.skillUses) rows.push_back("Use skill " + std::to_string(l.skillUses) + " times");
-    if (l.seconds) rows.push_back("Complete the level in " + std::to_string(l.seconds) + " seconds");
-    if (l.killsInARow) rows.push_back("Kill " + std::to_string(l.killsInARow) + " opponents consecutively");
-    if (l.healthPercent) rows.push_back("Losing only " + std::to_string(l.healthPercent) + "% of blood");
-    return rows;
-}
-
-struct Menu : MenuFixture {
-    // The rows on the mission screen, in order.
-    std::vector<std::string> shownRows() {
-        std::vector<std::string> rows;
-        for (Transform* row : game().contentMissions->transform().children()) {
-            if (!row->gameObject().activeSelf()) continue;  // an old row on its way out
-            rows.push_back(row->child(1)->gameObject().getComponent<Text>()->text());
-        }
-        return rows;
-    }
-    GameObject& levelButton(int level) {
-        Transform* page = game().contentLevels->transform().child(level / 10);
-        return page->child(level % 10)->gameObject();
-    }
-    bool visible(const Ref<GameObject>& o) const { return o && o->activeSelf(); }
-    // Writes a progress file as a player's earlier runs would have left it.
-    void writeProgress(const std::function<void(gameInfor&)>& change) {
-        gameInfor g = DefaultProgress::record();
-        change(g);
-        ASSERT_TRUE(progress().write(g));
-    }
-};
+struct Menu : MenuFixture {};
 
 // ---------------------------------------------------------------------------------------------
 // The battle's request at start-up
@@ -83,7 +45,7 @@ struct RequestCase {
     int openedLevel;    // the mission screen that opens
 };
 
-class BattleRequest : public Menu, public ::testing::WithParamInterface<RequestCase> {};
+class BattleRequest : public MenuFixture, public ::testing::WithParamInterface<RequestCase> {};
 
 TEST_P(BattleRequest, OpensTheRightMissionScreenAndClearsTheRequest) {
     const RequestCase c = GetParam();
@@ -127,251 +89,8 @@ TEST_F(Menu, NoRequestOpensTheHomeScreen) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Missions
+// The shops and the inventory
 // ---------------------------------------------------------------------------------------------
-struct RowsCase {
-    int index;
-    std::vector<std::string> rows;
-    int money;
-    int firstWave;
-};
-
-class MissionRows : public Menu, public ::testing::WithParamInterface<RowsCase> {};
-
-TEST_P(MissionRows, ListTheLevelsMissionsInOrderAndSetTheLevel) {
-    const RowsCase c = GetParam();
-    openMenu();
-    game().ClickMode2();
-    game().NextToMission(c.index);
-    EXPECT_EQ(shownRows(), c.rows);
-    EXPECT_EQ(GeneralScript::numSelectedLevel, c.index);
-    EXPECT_EQ(GeneralScript::moneyPerLevel, c.money);
-    EXPECT_EQ(GeneralScript::numAppearFirstTime, c.firstWave);
-    for (Transform* row : game().contentMissions->transform().children()) EXPECT_EQ(row->localScale(), glm::vec3(1));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Levels, MissionRows,
-    ::testing::Values(RowsCase{0, {"Kill 2 opponents", "Use skill 1 times", "Complete the level in 30 seconds"}, 150, 1},
-                      RowsCase{4, {"Kill 3 opponents", "Use skill 3 times", "Kill 2 opponents consecutively"}, 270, 2},
-                      RowsCase{69, {"Kill 19 opponents", "Use skill 12 times", "Complete the level in 180 seconds"}, 2220, 5}));
-
-TEST_F(Menu, AnotherLevelReplacesTheRowsAndABosslessLevelClearsTheBosses) {
-    openMenu();
-    game().ClickMode2();
-    game().NextToMission(4);
-    ASSERT_EQ(GeneralScript::totalBossMode2, 1);
-    game().NextToMission(5);
-    EXPECT_EQ(GeneralScript::totalBossMode2, 0);
-    EXPECT_EQ(shownRows(), expectedRows(5));
-    frames(1);
-    EXPECT_EQ(game().contentMissions->transform().childCount(), expectedRows(5).size()) << "the old rows are gone";
-}
-
-TEST_F(Menu, AnIndexOutsideTheTableClearsTheMissionsAndKeepsTheRoster) {
-    openMenu();
-    game().ClickMode2();
-    game().NextToMission(4);
-    game().SwitchMission(70);
-    EXPECT_EQ(GeneralScript::totalBossMode2, 0);
-    EXPECT_EQ(GeneralScript::conditionMTimes, 0);
-    EXPECT_EQ(GeneralScript::conditionMKIAR, 0);
-    EXPECT_EQ(GeneralScript::totalTankMode2, 2) << "kept from level index 4";
-}
-
-// ---------------------------------------------------------------------------------------------
-// The level grid
-// ---------------------------------------------------------------------------------------------
-// A pattern of open levels and stars that no default comes close to.
-bool patternOpen(int level) { return level % 3 != 2; }
-int patternStar(int level, int k) { return (level + k) % 2 == 0 && level % 5 != 4 ? 1 : 0; }
-
-TEST_F(Menu, EveryLevelButtonAgreesWithTheProgressFileAndTheLevelTable) {
-    freshEngine();
-    writeProgress([](gameInfor& g) {
-        for (levelInfor& l : g.levelInfor) {
-            l.isLock = patternOpen(l.id);
-            for (int k = 0; k < 3; ++k) l.arrStar[static_cast<size_t>(k)] = patternStar(l.id, k);
-        }
-    });
-    openMenu();
-    game().ClickMode2();
-    ASSERT_EQ(game().contentLevels->transform().childCount(), 7u);
-    for (int level = 0; level < 70; ++level) {
-        SCOPED_TRACE("level index " + std::to_string(level));
-        GeneralScript::numSelectMaps = level / 10;
-        game().SelectMaps();
-        GameObject& b = levelButton(level);
-        EXPECT_EQ(textAt(b, "txtNum"), std::to_string(level + 1));
-        EXPECT_EQ(b.transform().find("bgLock")->gameObject().activeSelf(), !patternOpen(level));
-        EXPECT_EQ(b.getComponent<Button>()->interactable(), patternOpen(level));
-        EXPECT_EQ(b.transform().find("bg")->gameObject().getComponent<Image>()->sprite(),
-                  game().imgTypeLevels[static_cast<size_t>(level / 10)]);
-        Transform* stars = b.transform().find("grStar");
-        for (int k = 0; k < 3; ++k) {
-            const bool earned = patternStar(level, k) == 1;
-            EXPECT_EQ(stars->child(k)->child(1)->gameObject().activeSelf(), earned) << "star " << k;
-            EXPECT_EQ(stars->child(k)->child(0)->gameObject().activeSelf(), !earned) << "star " << k;
-        }
-        b.getComponent<Button>()->click();
-        if (patternOpen(level)) {
-            EXPECT_TRUE(visible(game().screenMission));
-            EXPECT_EQ(GeneralScript::numSelectedLevel, level);
-            EXPECT_EQ(shownRows(), expectedRows(level));
-        } else {
-            EXPECT_FALSE(visible(game().screenMission)) << "a locked level does not react";
-        }
-    }
-}
-
-TEST_F(Menu, PagesStayWithinOneToSevenAndPlaceTheGrid) {
-    openMenu();
-    game().ClickMode2();
-    GeneralScript::numSelectMaps = 6;
-    game().SelectMaps();
-    EXPECT_EQ(game().numPage, 7);
-    EXPECT_FLOAT_EQ(game().contentLevels->transform().localPosition().x, -9064.86f);
-    game().clickNextLevel();
-    EXPECT_EQ(game().numPage, 7);
-    for (int i = 0; i < 8; ++i) game().clickPreLevel();
-    EXPECT_EQ(game().numPage, 1);
-    EXPECT_NEAR(game().contentLevels->transform().localPosition().x, 0.0f, 1e-3f);
-    EXPECT_EQ(textAt(*game().screenLevel, "tittle"), "Tree Plain") << "paging keeps the map's title";
-}
-
-TEST_F(Menu, TheMapNamesAreTheCampaignsOwn) {
-    openMenu();
-    for (int m = 0; m < LevelTable::kMaps; ++m)
-        EXPECT_EQ(game().nameMaps[static_cast<size_t>(m)], LevelTable::maps()[static_cast<size_t>(m)].name);
-}
-
-// ---------------------------------------------------------------------------------------------
-// The tank browser
-// ---------------------------------------------------------------------------------------------
-TEST_F(Menu, TheBrowserNeverSelectsALockedTank) {
-    freshEngine();
-    writeProgress([](gameInfor& g) {
-        for (tankInfor& t : g.tankInfor) t.isLock = t.id == 0 || t.id == 2 || t.id == 5;
-    });
-    openMenu();
-    game().ClickMode1();
-    std::vector<int> chosen;
-    auto check = [&] {
-        const int shown = game().numInfoTank;
-        const bool open = shown == 0 || shown == 2 || shown == 5;
-        chosen.push_back(GeneralScript::chooseTanks);
-        EXPECT_NE(GeneralScript::chooseTanks, 1);
-        EXPECT_NE(GeneralScript::chooseTanks, 3);
-        EXPECT_NE(GeneralScript::chooseTanks, 4);
-        if (open) {
-            EXPECT_EQ(GeneralScript::chooseTanks, shown) << "an open tank shown is the battle's tank";
-        }
-        EXPECT_EQ(game().playMode1->interactable(), open) << "tank " << shown;
-        EXPECT_EQ(game().lockTankMode1->gameObject().activeSelf(), !open) << "tank " << shown;
-        EXPECT_FLOAT_EQ(game().imgTankMode1->color().a, open ? 1.0f : 100.0f / 255.0f);
-        EXPECT_EQ(game().imgTankMode1->sprite(), game().imgTanks[static_cast<size_t>(shown)]);
-    };
-    for (int i = 0; i < 10; ++i) {
-        game().Next();
-        check();
-    }
-    EXPECT_EQ(game().numInfoTank, 9);
-    EXPECT_FALSE(visible(game().nextMode1));
-    for (int i = 0; i < 10; ++i) {
-        game().Pre();
-        check();
-    }
-    EXPECT_EQ(game().numInfoTank, 0);
-    EXPECT_FALSE(visible(game().preMode1));
-    EXPECT_TRUE(visible(game().nextMode1));
-}
-
-TEST_F(Menu, TheTankPanelShowsTheShownTanksStatistics) {
-    freshEngine();
-    writeProgress([](gameInfor& g) { g.tankInfor[2].blood = 777; });
-    openMenu();
-    game().ClickMode1();
-    game().Next();
-    game().Next();
-    EXPECT_EQ(GeneralScript::bloodTanker, 777);
-    EXPECT_EQ(GeneralScript::launchForceTanker, 10);
-    EXPECT_EQ(GeneralScript::damageTanker, DefaultProgress::record().tankInfor[2].damage);
-    EXPECT_FLOAT_EQ(game().bloodSlider->value(), 777);
-    EXPECT_FLOAT_EQ(game().bloodSlider->maxValue(), 1000);
-    EXPECT_FLOAT_EQ(game().damageSlider->maxValue(), 250);
-    EXPECT_FLOAT_EQ(game().launchForceSlider->maxValue(), 20);
-}
-
-TEST_F(Menu, TheMissionScreenShowsTheTankTheBattleWillUse) {
-    openMenu();
-    game().ClickMode2();
-    GeneralScript::chooseTanks = 2;  // chosen on the mission screen of another level
-    game().NextToMission(3);
-    EXPECT_EQ(game().numInfoTank, 2);
-    EXPECT_EQ(game().imgTankMode2->sprite(), game().imgTanks[2]);
-    EXPECT_EQ(textAt(*game().screenMission, "txtLevelTank"), "Level 1");
-}
-
-// The tank browser's arrows stand clear of the panels beside them on both screens that show it.
-TEST_F(Menu, TheTankArrowsKeepClearOfTheirNeighbours) {
-    constexpr float kClearance = 20.0f;  // screen pixels
-    auto rectOf = [](GameObject& o) { return rectTransformOf(o).screenRect(); };
-    openMenu();
-    game().ClickMode1();
-    frames(60);
-    const Rect next = rectOf(*game().nextMode1);
-    const Rect stats = rectOf(game().bloodSlider->transform().parent()->gameObject());
-    EXPECT_GE(stats.min.x - (next.min.x + next.size.x), kClearance) << "deathmatch: > and the statistics";
-
-    game().ClickMode2();
-    game().NextToMission(0);
-    frames(60);
-    const Rect pre = rectOf(*game().preMode2);
-    const Rect missions = rectOf(game().contentMissions->transform().parent()->gameObject());
-    EXPECT_GE(pre.min.x - (missions.min.x + missions.size.x), kClearance) << "campaign: < and the missions";
-}
-
-// ---------------------------------------------------------------------------------------------
-// Navigation
-// ---------------------------------------------------------------------------------------------
-TEST_F(Menu, ScreensSlideInOverHalfASecond) {
-    openMenu();
-    game().ClickMode1();
-    frames(15);
-    const glm::vec2 halfway = rectTransformOf(*game().mode1).anchoredPosition();
-    EXPECT_GT(halfway.x, 0.0f);
-    EXPECT_LT(halfway.x, StartSceneGame::kMode1Away.x);
-    frames(16);
-    EXPECT_EQ(rectTransformOf(*game().mode1).anchoredPosition(), glm::vec2(0, 0));
-}
-
-TEST_F(Menu, BackToHomeHidesTheOldScreenHalfASecondLater) {
-    openMenu();
-    game().ClickShop();
-    frames(40);
-    game().BackToHome();
-    EXPECT_TRUE(visible(game().home));
-    EXPECT_TRUE(visible(game().shop)) << "still sliding away";
-    frames(29);
-    EXPECT_TRUE(visible(game().shop));
-    frames(2);
-    EXPECT_FALSE(visible(game().shop));
-    EXPECT_TRUE(visible(game().general));
-}
-
-TEST_F(Menu, AStepTakenBeforeTheDelayedCleanUpIsNotUndoneByIt) {
-    openMenu();
-    game().ClickMode1();
-    frames(40);
-    game().BackToHome();
-    frames(10);
-    game().ClickMode2();
-    frames(40);
-    EXPECT_TRUE(visible(game().mode2)) << "the clean-up of the way home was cancelled";
-    EXPECT_FALSE(visible(game().general));
-    EXPECT_EQ(rectTransformOf(*game().mode2).anchoredPosition(), glm::vec2(0, 0));
-}
-
 TEST_F(Menu, TheShopsAndTheInventoryAreCalledWhenTheirScreensOpen) {
     openMenu();
     game().ViewVideo();  // leaves the free chest's panel open
@@ -392,50 +111,6 @@ TEST_F(Menu, TheShopsAndTheInventoryAreCalledWhenTheirScreensOpen) {
     EXPECT_EQ(ShopMoney::Instance()->listsBuilt, 1);
     EXPECT_TRUE(visible(game().shopMoney));
     EXPECT_FALSE(visible(game().shopCard));
-}
-
-TEST_F(Menu, EveryScreenStillToComeHasAWayBack) {
-    openMenu();
-    for (const char* screen : {"Shop", "Inventory", "ShopCard", "ShopMoney"}) {
-        SCOPED_TRACE(screen);
-        if (std::string(screen) == "Shop") game().ClickShop();
-        if (std::string(screen) == "Inventory") game().ClickInventory();
-        if (std::string(screen) == "ShopCard") game().ClickShopCard();
-        if (std::string(screen) == "ShopMoney") game().ClickShopMoney();
-        frames(31);
-        GameObject* back = menuObject(std::string("Menu/") + screen + "/BtnBack");
-        ASSERT_NE(back, nullptr);
-        tap(*back);
-        frames(31);
-        EXPECT_FALSE(visible(game().shop) || visible(game().inventory) || visible(game().shopCard) ||
-                     visible(game().shopMoney));
-        EXPECT_TRUE(visible(game().home));
-    }
-}
-
-// Escape, backspace and a controller's B all go back one screen; on the home screen they ask.
-TEST_F(Menu, BackGoesOneScreenUpAndAsksBeforeQuitting) {
-    openMenu();
-    game().ClickMode2();
-    GeneralScript::numSelectMaps = 2;
-    game().SelectMaps();
-    game().NextToMission(23);
-    engine->onBackRequested();
-    EXPECT_TRUE(visible(game().screenLevel));
-    engine->onBackRequested();
-    EXPECT_TRUE(visible(game().screenMap));
-    engine->onBackRequested();
-    frames(31);
-    EXPECT_TRUE(visible(game().home));
-    EXPECT_FALSE(visible(game().mode2));
-    engine->onBackRequested();
-    EXPECT_TRUE(visible(game().confirmQuit));
-    EXPECT_FALSE(engine->quitRequested);
-    engine->onBackRequested();
-    EXPECT_FALSE(visible(game().confirmQuit)) << "back again keeps playing";
-    game().AskQuit();
-    game().ConfirmQuit();
-    EXPECT_TRUE(engine->quitRequested);
 }
 
 // ---------------------------------------------------------------------------------------------

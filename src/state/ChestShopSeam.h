@@ -1,5 +1,6 @@
 // The chest shop as the campaign result sees it. The shop belongs to the menus, which the battle
-// layer may not name, so the shop derives from this and publishes itself here when it wakes.
+// layer may not name, so the shop derives from this and publishes itself here when it wakes; the
+// way back to the battle is the battle seam's backFromShop.
 #pragma once
 #include "platform/Component.h"
 #include "platform/Ref.h"

@@ -1,10 +1,15 @@
-#include "content/ChestShopPanel.h"
+#include "content/ChestShopScreen.h"
 
 #include <array>
+#include <string>
 
 #include "battle/GameManagerLevels.h"
+#include "content/MenuScreenKit.h"
 #include "content/UiFactory.h"
+#include "menu/CountDownTimeBuy.h"
+#include "menu/MenuScreenTable.h"
 #include "menu/Shop.h"
+#include "menu/StartSceneGame.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 
@@ -22,7 +27,21 @@ constexpr std::array<Chest, 3> kChests{{
     {"GOLD", {0.95f, 0.75f, 0.20f, 1}},
 }};
 constexpr glm::vec2 kChestSize{340, 260};
+constexpr int kOverResultSortOrder = 30;
+constexpr glm::vec2 kPanelSize{1500, 1000};
+constexpr glm::vec4 kPanelBack{0.06f, 0.07f, 0.12f, 0.97f};
 
+// The start menu's screen.
+// The chests are still to come; the video reward's free chest already has its panel.
+GameObject* freeChestNote(Engine& engine, Transform& screen) {
+    GameObject* reward = UiFactory::panel(engine, "YourReward", screen, {0.5f, 0.5f}, {0, 0}, {700, 300}, UiFactory::kPanel);
+    UiFactory::label(engine, "Name", reward->transform(), {0.5f, 0.5f}, {0, 0}, {700, 300}, "FREE CHEST", 64,
+                     UiFactory::kTextGold);
+    reward->setActive(false);
+    return reward;
+}
+
+// Over the campaign result.
 GameObject* chestChoice(Engine& engine, Transform& panel) {
     GameObject* choice = UiFactory::fullPanel(engine, "ShowChest", panel, {0, 0, 0, 0});
     for (size_t i = 0; i < kChests.size(); ++i) {
@@ -47,10 +66,20 @@ GameObject* openingPanel(Engine& engine, Transform& panel) {
 
 } // namespace
 
-void ChestShopPanel::build(Engine& engine, Transform& root, GameManagerLevels& gm) {
-    GameObject* canvas = UiFactory::canvas(engine, "Shop", &root, 30);
-    GameObject* panel = UiFactory::panel(engine, "Panel", canvas->transform(), {0.5f, 0.5f}, {0, 0}, {1500, 1000},
-                                         {0.06f, 0.07f, 0.12f, 0.97f});
+// The shop's controller comes first on each host, then the panels it switches.
+GameObject* ChestShopScreen::build(Engine& engine, Transform& canvas, StartSceneGame& game) {
+    GameObject* screen = MenuScreenKit::comingSoon(engine, canvas, "Shop", "CHESTS", MenuScreen::ChestShop, game);
+    Transform& s = screen->transform();
+    Shop* shop = screen->addComponent<Shop>();
+    shop->showChest = &s.find("Soon")->gameObject();
+    shop->yourReward = freeChestNote(engine, s);
+    screen->addComponent<CountDownTimeBuy>();
+    return screen;
+}
+
+void ChestShopScreen::build(Engine& engine, Transform& root, GameManagerLevels& gm) {
+    GameObject* canvas = UiFactory::canvas(engine, "Shop", &root, kOverResultSortOrder);
+    GameObject* panel = UiFactory::panel(engine, "Panel", canvas->transform(), {0.5f, 0.5f}, {0, 0}, kPanelSize, kPanelBack);
     UiFactory::label(engine, "Title", panel->transform(), {0.5f, 1}, {0, -80}, {1200, 120}, "CHEST SHOP", 80,
                      UiFactory::kTextGold);
     Shop* shop = canvas->addComponent<Shop>();
@@ -58,8 +87,7 @@ void ChestShopPanel::build(Engine& engine, Transform& root, GameManagerLevels& g
     shop->yourReward = openingPanel(engine, panel->transform());
     Button* back = UiFactory::button(engine, "BtnBackInOpenChest", panel->transform(), {0.5f, 0}, {0, 110}, {360, 110},
                                      "BACK", UiFactory::kButtonDark);
-    Ref<GameManagerLevels> ref(&gm);
-    back->onClick().addListener([ref] {
+    back->onClick().addListener([ref = Ref<GameManagerLevels>(&gm)] {
         if (ref) ref->BackShowResult();
     });
     shop->btnBackInOpenChest = &back->gameObject();

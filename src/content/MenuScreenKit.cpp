@@ -1,0 +1,119 @@
+#include "content/MenuScreenKit.h"
+
+#include "battle/LoadScenes.h"
+#include "content/SkillIcons.h"
+#include "content/UiFactory.h"
+#include "menu/MenuScreenTable.h"
+#include "menu/StartSceneGame.h"
+#include "platform/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace ta {
+
+namespace {
+
+constexpr glm::vec2 kBackOffset{130, -80};
+constexpr glm::vec2 kBackSize{200, 100};
+constexpr glm::vec2 kTitleOffset{0, -90};
+constexpr float kTankPictureScale = 2.6f;
+// The arrows sit close enough to the picture to read as its own, clear of the panels beside it.
+constexpr float kTankArrowReach = 300.0f;
+constexpr glm::vec2 kTankArrowSize{110, 170};
+
+} // namespace
+
+GameObject* MenuScreenKit::canvasOf(Engine& engine, const std::string& name, Transform& parent, int sortOrder) {
+    GameObject* o = engine.createObject(name, &parent);
+    rectTransformOf(*o);
+    o->addComponent<Canvas>()->setSortOrder(sortOrder);
+    return o;
+}
+
+Button* MenuScreenKit::onClick(Button* button, Action action) {
+    button->onClick().addListener(std::move(action));
+    return button;
+}
+
+MenuScreenKit::Action MenuScreenKit::run(StartSceneGame& game, void (StartSceneGame::*op)()) {
+    return [ref = Ref<StartSceneGame>(&game), op] {
+        if (ref) (ref.get()->*op)();
+    };
+}
+
+GameObject* MenuScreenKit::fullScreen(Engine& engine, const std::string& name, Transform& parent,
+                                      const glm::vec4& color, const glm::vec2& at) {
+    GameObject* o = UiFactory::fullPanel(engine, name, parent, color);
+    rectTransformOf(*o).setAnchoredPosition(at);
+    return o;
+}
+
+Text* MenuScreenKit::title(Engine& engine, Transform& screen, const std::string& name, const std::string& text) {
+    return UiFactory::label(engine, name, screen, {0.5f, 1}, kTitleOffset, {1200, 120}, text, 72, UiFactory::kTextGold);
+}
+
+Button* MenuScreenKit::backButton(Engine& engine, Transform& screen, Action action) {
+    return onClick(UiFactory::button(engine, "BtnBack", screen, {0, 1}, kBackOffset, kBackSize, "BACK",
+                                     UiFactory::kButtonDark, 40),
+                   std::move(action));
+}
+
+GameObject* MenuScreenKit::titledScreen(Engine& engine, Transform& parent, const std::string& name,
+                                        const glm::vec4& color, const glm::vec2& away, const std::string& titleName,
+                                        const std::string& heading, Action back) {
+    GameObject* screen = fullScreen(engine, name, parent, color, away);
+    title(engine, screen->transform(), titleName, heading);
+    backButton(engine, screen->transform(), std::move(back));
+    return screen;
+}
+
+glm::vec2 MenuScreenKit::awayOf(MenuScreen screen) { return MenuScreenTable::row(screen).away; }
+
+Image* MenuScreenKit::picture(Engine& engine, const std::string& name, Transform& parent, const glm::vec2& anchor,
+                              const glm::vec2& offset, const glm::vec2& size, SpritePtr sprite) {
+    GameObject* o = UiFactory::panel(engine, name, parent, anchor, offset, size, glm::vec4(1));
+    Image* image = o->getComponent<Image>();
+    image->setSprite(std::move(sprite));
+    image->setRaycastTarget(false);
+    return image;
+}
+
+MenuScreenKit::TankPanel MenuScreenKit::tankPanel(Engine& engine, Transform& screen, const glm::vec2& anchor,
+                                                  StartSceneGame& game) {
+    TankPanel panel;
+    Image* tank = picture(engine, "ImgTank", screen, anchor, {0, 0}, glm::vec2(SkillIcons::kTankPictureSize),
+                          SkillIcons::tankPictures(engine)[0]);
+    tank->transform().setLocalScale(glm::vec3(kTankPictureScale, kTankPictureScale, 1));
+    panel.picture = tank;
+    panel.lock = picture(engine, "LockTank", screen, anchor, {0, 0}, {150, 150}, SkillIcons::lock(engine));
+    panel.pre = &onClick(UiFactory::button(engine, "BtnPreTank", screen, anchor, {-kTankArrowReach, 0}, kTankArrowSize,
+                                           "<", UiFactory::kButtonDark, 72),
+                         run(game, &StartSceneGame::Pre))
+                     ->gameObject();
+    panel.next = &onClick(UiFactory::button(engine, "BtnNextTank", screen, anchor, {kTankArrowReach, 0}, kTankArrowSize,
+                                            ">", UiFactory::kButtonDark, 72),
+                          run(game, &StartSceneGame::Next))
+                      ->gameObject();
+    return panel;
+}
+
+Button* MenuScreenKit::playButton(Engine& engine, Transform& screen, const glm::vec2& anchor, LoadScenes& loader,
+                                  int sceneIndex) {
+    return onClick(UiFactory::button(engine, "BtnPlay", screen, anchor, {0, 0}, {480, 150}, "PLAY", UiFactory::kButton, 64),
+                   [ref = Ref<LoadScenes>(&loader), sceneIndex] {
+                       if (ref) ref->LoadScenesLevel(sceneIndex);
+                   });
+}
+
+GameObject* MenuScreenKit::comingSoon(Engine& engine, Transform& canvas, const std::string& name,
+                                      const std::string& heading, MenuScreen screen, StartSceneGame& game) {
+    GameObject* o = titledScreen(engine, canvas, name, kScreenBack, awayOf(screen), "Title", heading,
+                                 run(game, &StartSceneGame::BackToHome));
+    UiFactory::label(engine, "Soon", o->transform(), {0.5f, 0.5f}, {0, 0}, {1200, 160}, "Coming soon", 90);
+    o->setActive(false);
+    return o;
+}
+
+} // namespace ta

@@ -1,0 +1,30 @@
+// The tank browser of the deathmatch and mission screens: the arrows, the picture with its lock,
+// the statistic bars and the play controls, over the menu's tank arrays. The battle's tank follows
+// the browser onto open tanks only.
+#pragma once
+
+namespace ta {
+
+class StartSceneGame;
+
+class TankBrowser {
+public:
+    explicit TankBrowser(StartSceneGame& menu) : menu_(menu) {}
+    TankBrowser(const TankBrowser&) = delete;
+    TankBrowser& operator=(const TankBrowser&) = delete;
+
+    bool tankOpen(int index) const;
+    void next();
+    void pre();
+    // Both panels show the tank `numInfoTank` of the menu.
+    void show();
+    // What opening a tank screen does: the first tank, as the battle's tank.
+    void showFirst();
+    // The tank the battle will use.
+    void showChosen();
+
+private:
+    StartSceneGame& menu_;
+};
+
+} // namespace ta
