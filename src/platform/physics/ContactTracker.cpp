@@ -21,6 +21,7 @@ bool ContactTracker::raisesHooks(const Collider& a, const Collider& b) {
     const Rigidbody* ba = a.attachedRigidbody();
     const Rigidbody* bb = b.attachedRigidbody();
     if (ba && ba == bb) return false;
+    if (ba && bb && Rigidbody::ignoring(*ba, *bb)) return false;
     if (a.isTrigger() || b.isTrigger()) return ba || bb;
     return (ba && !ba->isKinematic()) || (bb && !bb->isKinematic());
 }

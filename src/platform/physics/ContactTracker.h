@@ -19,7 +19,8 @@ class Component;
 class ContactTracker {
 public:
     // Whether two colliders raise hooks at all: a trigger pair needs a body on one side, a solid
-    // pair a non-kinematic body on one side; colliders of one body never pair.
+    // pair a non-kinematic body on one side; colliders of one body never pair, nor those of a body
+    // and the body it ignores.
     static bool raisesHooks(const Collider& a, const Collider& b);
 
     // Records that `a` and `b` touch in this step; `normalTowardsA` points from b to a.

@@ -37,7 +37,7 @@ public:
     std::vector<Collider*> overlapSphere(const glm::vec3& centre, float radius, std::uint32_t layerMask,
                                          QueryTriggers triggers, const ColliderFilter& only = {});
     std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                      std::uint32_t layerMask, QueryTriggers triggers);
+                                      std::uint32_t layerMask, QueryTriggers triggers, const ColliderFilter& only = {});
 
     size_t colliderCount() const { return colliders_.size(); }
     size_t bodyCount() const { return bodies_.size(); }
@@ -52,6 +52,7 @@ public:
     void removeBody(Rigidbody& body);
     void rebuildBody(Rigidbody& body);         // mass, kinematic switch, constraints changed
     void applyGravity(Rigidbody& body);
+    void ignoreCollisions(Rigidbody& body, Rigidbody* other);
     // The collider behind a Bullet object and a child index of its shape.
     static Collider* colliderOf(const btCollisionObject* object, int childIndex);
 
@@ -64,6 +65,7 @@ private:
     void makeStaticObject(Collider& collider);
     void makeTriggerFollower(Collider& collider);
     void dropBulletParts(Collider& collider);
+    void dropPairsBetween(Rigidbody& a, Rigidbody& b);
     void remakeShape(Collider& collider);
     void buildBodyShape(Rigidbody& body);
     void insertBody(Rigidbody& body);
