@@ -64,6 +64,8 @@ private:
     const std::uint32_t* currentSlot(Key key) const;
     void growIndex();
     void dropGonePairs();
+    // Indices in previous_ of the pairs with collider `serial` on either side, ascending.
+    void pairsOf(std::uint32_t serial, std::vector<std::uint32_t>& out);
     void dispatch(Phase phase, const Pair& pair);
     void deliverSide(Phase phase, Collider& self, Collider& other, const Pair& pair, bool flipNormals);
     template <class Call>
@@ -78,6 +80,8 @@ private:
     std::vector<std::uint32_t> slotPairs_;
     std::vector<std::uint32_t> order_;  // current_ by key, at delivery
     std::vector<Event> events_;         // reused from step to step
+    std::vector<std::uint32_t> byHigher_;  // previous_ by the higher creation number
+    bool byHigherStale_ = true;
 };
 
 } // namespace ta

@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <span>
 
@@ -142,7 +143,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>(poolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      pairs_(std::make_unique<IndexedPairCache>()),
+      broadphase_(std::make_unique<btDbvtBroadphase>(pairs_.get())),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                          configuration_.get())),
@@ -188,7 +190,9 @@ void PhysicsWorld::step(float dt) {
     // Static colliders first: a driven body sweeps against where they are now.
     moveStaticColliders();
     transformsToBodies(dt);
+    const auto bulletStart = std::chrono::steady_clock::now();
     world_->stepSimulation(dt, 0);  // exactly one internal step of dt
+    bulletSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - bulletStart).count();
     bodiesToTransforms();
     aabbsStale_ = true;
     collectManifoldTouches();

@@ -11,6 +11,7 @@
 
 #include "platform/EngineService.h"
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/IndexedPairCache.h"
 #include "platform/physics/Physics.h"
 
 namespace ta {
@@ -42,6 +43,9 @@ public:
     size_t colliderCount() const { return colliders_.size(); }
     size_t bodyCount() const { return bodies_.size(); }
     size_t contactPairCount() const { return contacts_.pairCount(); }
+    // Wall-clock seconds spent inside Bullet's own step since the world was made: the benchmarks
+    // weigh our layer around it against it.
+    double bulletStepSeconds() const { return bulletSeconds_; }
     btDiscreteDynamicsWorld& bulletWorld() { return *world_; }
 
     // --- for the components ---
@@ -88,6 +92,7 @@ private:
     Engine& engine_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<IndexedPairCache> pairs_;  // the broadphase's, which does not own it
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
@@ -99,7 +104,8 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::uint32_t nextSerial_ = 1;
     std::uint64_t nextRegistration_ = 1;  // colliders_ is in this order
-    bool aabbsStale_ = false;  // bodies moved by the step; queries refresh the broadphase first
+    bool aabbsStale_ = false;
+    double bulletSeconds_ = 0;  // bodies moved by the step; queries refresh the broadphase first
     ContactTracker contacts_;
     struct FastBody {
         Rigidbody* body = nullptr;
