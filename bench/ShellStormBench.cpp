@@ -1,7 +1,9 @@
 // A shell-heavy battle through the whole engine: 4 tanks wander among 40 obstacles on a 50 by 50
-// ground, each firing so that about 60 shells are in flight (spheres of radius 0.2 at 30 units/s
-// with gravity, a blast of radius 5 on whatever they meet, shells included, gone after 2 s), for
-// 60 simulated seconds. Reports simulated seconds per wall-clock second.
+// ground, each firing so that about the argument's number of shells are in flight (spheres of
+// radius 0.2 at 30 units/s with gravity, a blast of radius 5 on whatever they meet but other
+// shells, which they pass through, gone after 2 s): 60, 250 and 1,000. Reports simulated seconds per wall-clock second,
+// the shells in flight, and the cost of a shell in flight for a simulated second, which stays
+// flat when heavy fire scales.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -29,11 +31,13 @@ constexpr float kBlastForce = 300.0f;
 // each tank fires 18 shells a second to keep some 60 in flight.
 constexpr float kElevation = 0.12f;
 constexpr float kFireInterval = 1.0f / 18.0f;
+constexpr int kShellsAtThatRate = 60;
 constexpr float kTankSpeed = 6.0f;
 constexpr int kTankLayer = 8;
 constexpr int kShellLayer = 9;
 constexpr double kFrame = 1.0 / 60.0;
-constexpr double kBattleSeconds = 60.0;
+constexpr double kBattleSeconds = 60.0;  // at 60 shells; heavier fire runs shorter battles
+constexpr double kShortestBattle = 10.0;
 const glm::vec3 kTankSize(2.0f, 1.2f, 2.6f);
 
 glm::vec3 obstacleAt(int i) {
@@ -47,15 +51,16 @@ struct StormCount {
     double inFlightFrames = 0;  // shells in flight summed over frames
 };
 
-// A shell bursts on the first collider it meets other than its own tank, pushing every tank body
-// in the blast, and is gone after its life either way.
+// A shell bursts on the first collider it meets other than its own tank and other shells, pushing
+// every tank body in the blast, and is gone after its life either way. Shells pass through each
+// other (their pairs are still made and tracked), so that heavy fire keeps its shells in flight.
 class StormShell : public ta::Component {
 public:
     ta::Ref<ta::GameObject> owner;
     StormCount* count = nullptr;
     void start() override { engine().destroy(&gameObject(), kShellLife); }
     void onTriggerEnter(ta::Collider& other) override {
-        if (burst_ || &other.gameObject() == owner.get()) return;
+        if (burst_ || &other.gameObject() == owner.get() || other.gameObject().layer() == kShellLayer) return;
         burst_ = true;
         ++count->blasts;
         const glm::vec3 centre = transform().position();
@@ -78,6 +83,7 @@ class StormTank : public ta::Component {
 public:
     int index = 0;
     StormCount* count = nullptr;
+    float fireInterval = kFireInterval;
     void fixedUpdate() override {
         const float t = static_cast<float>(engine().time().time);
         heading_ += 0.9f * std::sin(0.7f * t + static_cast<float>(index) * 1.7f) * 0.02f;
@@ -94,7 +100,7 @@ public:
     void update() override {
         reload_ -= static_cast<float>(engine().time().deltaTime);
         while (reload_ <= 0) {
-            reload_ += kFireInterval;
+            reload_ += fireInterval;
             fire();
         }
     }
@@ -120,7 +126,7 @@ private:
     float reload_ = 0.0f;
 };
 
-void buildArena(ta::Engine& engine, StormCount& count) {
+void buildArena(ta::Engine& engine, StormCount& count, float fireInterval) {
     ta::GameObject* ground = engine.createObject("Ground");
     ground->transform().setPosition({0, -0.5f, 0});
     ground->addComponent<ta::BoxCollider>()->setSize({2 * kArenaHalf, 1, 2 * kArenaHalf});
@@ -140,23 +146,28 @@ void buildArena(ta::Engine& engine, StormCount& count) {
         auto* tank = t->addComponent<StormTank>();
         tank->index = i;
         tank->count = &count;
+        tank->fireInterval = fireInterval;
     }
 }
 
 void BM_ShellStorm(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    double simSeconds = 0, wallSeconds = 0;
+    const double shells = static_cast<double>(state.range(0));
+    const float fireInterval = kFireInterval * static_cast<float>(kShellsAtThatRate / shells);
+    const double battleSeconds = std::max(kShortestBattle, kBattleSeconds * kShellsAtThatRate / shells);
+    double simSeconds = 0, wallSeconds = 0, shellSeconds = 0;
     StormCount count;
     for (auto _ : state) {
         count = {};
         ta::Engine engine;
-        buildArena(engine, count);
-        const int frames = static_cast<int>(std::lround(kBattleSeconds / kFrame));
+        buildArena(engine, count, fireInterval);
+        const int frames = static_cast<int>(std::lround(battleSeconds / kFrame));
         const auto start = Clock::now();
         for (int f = 0; f < frames; ++f) {
             engine.frame(kFrame);
             count.inFlightFrames += count.inFlight;
         }
+        shellSeconds += count.inFlightFrames * kFrame;
         wallSeconds += std::chrono::duration<double>(Clock::now() - start).count();
         simSeconds += engine.time().unscaledTime;
     }
@@ -165,8 +176,11 @@ void BM_ShellStorm(benchmark::State& state) {
     state.counters["blasts"] = static_cast<double>(count.blasts);
     state.counters["tanks_struck"] = static_cast<double>(count.struck);
     state.counters["most_in_flight"] = count.mostInFlight;
-    state.counters["mean_in_flight"] = count.inFlightFrames / (kBattleSeconds / kFrame);
+    state.counters["shells_in_flight"] = count.inFlightFrames / (battleSeconds / kFrame);
+    state.counters["sim_seconds"] = battleSeconds;
+    // Wall-clock microseconds per shell in flight per simulated second.
+    state.counters["us_per_shell_second"] = 1e6 * wallSeconds / shellSeconds;
 }
-BENCHMARK(BM_ShellStorm)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ShellStorm)->Arg(60)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

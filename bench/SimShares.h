@@ -60,7 +60,8 @@ public:
     }
     // After a run of `wallSeconds`, `loadSeconds` of it building the scene, that simulated
     // `simSeconds`.
-    void add(double simSeconds, double wallSeconds, double loadSeconds) {
+    void add(double simSeconds, double wallSeconds, double loadSeconds, const Engine& engine) {
+        if (const PhysicsWorld* world = engine.findService<PhysicsWorld>()) bullet_ += world->bulletStepSeconds();
         NavigationStopwatch::running = false;
         sim_ += simSeconds;
         wall_ += wallSeconds;
@@ -74,13 +75,15 @@ public:
         state.counters["physics_share"] = physics_ / wall_;
         state.counters["navigation_share"] = nav_ / wall_;
         state.counters["logic_share"] = 1.0 - (load_ + physics_ + nav_) / wall_;
+        // Our whole physics step over Bullet's own step inside it.
+        if (bullet_ > 0) state.counters["physics_vs_bullet"] = physics_ / bullet_;
         // The frames alone, without building the scene.
         state.counters["play_sim_per_wall"] = sim_ / (wall_ - load_);
     }
 
 private:
     PhysicsSplit split_;
-    double sim_ = 0, wall_ = 0, load_ = 0, physics_ = 0, nav_ = 0;
+    double sim_ = 0, wall_ = 0, load_ = 0, physics_ = 0, nav_ = 0, bullet_ = 0;
 };
 
 // One whole headless battle per iteration with the autopilot, seeds 1, 2, 3, ..., then the shares.
@@ -104,7 +107,7 @@ void benchWholeBattles(benchmark::State& state, LaunchOptions options, Run run) 
         std::ostringstream out;
         HeadlessBattle::Outcome measured;
         run(engine, options, out, &measured);
-        shares.add(engine.time().unscaledTime, measured.wallSeconds, measured.loadWallSeconds);
+        shares.add(engine.time().unscaledTime, measured.wallSeconds, measured.loadWallSeconds, engine);
     }
     shares.report(state);
 }

@@ -75,8 +75,12 @@ AnimationClipPtr shine() {
 
 void ResultLooks::registerSprites() {
     SpriteRegistry& sprites = SpriteRegistry::current();
-    if (!sprites.contains(kStarSprite)) sprites.add(kStarSprite, glm::ivec2(kSpritePixels), coverPixels(insideStar));
-    if (!sprites.contains(kCoinSprite)) sprites.add(kCoinSprite, glm::ivec2(kSpritePixels), coverPixels(insideCircle));
+    // Painted when first drawn: a headless battle never paints them.
+    auto painted = [](auto inside) -> Sprite::Painter {
+        return [inside] { return std::make_shared<const Sprite::Pixels>(coverPixels(inside)); };
+    };
+    if (!sprites.contains(kStarSprite)) sprites.add(kStarSprite, glm::ivec2(kSpritePixels), painted(insideStar));
+    if (!sprites.contains(kCoinSprite)) sprites.add(kCoinSprite, glm::ivec2(kSpritePixels), painted(insideCircle));
 }
 
 Prefab ResultLooks::starGold() {

@@ -14,6 +14,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "player/PlayerShell.h"
 #include "projectiles/BurstEffects.h"
+#include "projectiles/ShotBy.h"
 #include "state/BattleSeam.h"
 
 namespace ta {
@@ -180,6 +181,7 @@ private:
     static GameObject* create(Cannon& c, Transform& at, Transform* parent, std::optional<float> scale) {
         GameObject* shell = c.engine().instantiate(c.currentBullet, at.position(), at.rotation());
         c.markShell(*shell);
+        ShotBy::mark(*shell, c.itTank.get());
         if (scale) shell->transform().setLocalScale(glm::vec3(*scale));
         if (parent) shell->transform().setParent(parent);
         return shell;

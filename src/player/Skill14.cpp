@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/Time.h"
 #include "platform/physics/Rigidbody.h"
+#include "projectiles/ShotBy.h"
 #include "state/BattleSeam.h"
 
 namespace ta {
@@ -28,6 +29,7 @@ void Skill14::dropBomb() {
     if (!prefabsBomb) return;
     GameObject* bomb = engine().instantiate(prefabsBomb, from->position(), from->rotation());
     if (!bombTag.empty()) bomb->setTag(bombTag);
+    ShotBy::markLike(*bomb, gameObject());
     if (assetsNT_) bomb->transform().setParent(&assetsNT_->transform());
     if (Rigidbody* body = bomb->getComponent<Rigidbody>()) body->setVelocity(from->forward() * kBombSpeed);
 }

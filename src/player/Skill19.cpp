@@ -8,6 +8,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "projectiles/BurstEffects.h"
 #include "projectiles/ShieldRules.h"
+#include "projectiles/ShotBy.h"
 #include "state/BattleSeam.h"
 #include "state/Tags.h"
 
@@ -29,7 +30,8 @@ void Skill19::update() {
 
     const glm::vec3 origin = transform().position();
     const glm::vec3 ahead = transform().forward();
-    const std::optional<RaycastHit> found = Physics::raycast(origin, ahead, maxDistance);
+    const std::optional<RaycastHit> found = Physics::raycast(origin, ahead, maxDistance, Physics::kDefaultRaycastLayers,
+                                                                QueryTriggers::Ignore, ShotBy::notShooter(gameObject()));
     Collider* collider = found ? found->collider.get() : nullptr;
     if (collider) {
         Rigidbody* body = found->rigidbody.get();

@@ -23,6 +23,7 @@
 #include "player/Skill19.h"
 #include "player/SkillBlastShells.h"
 #include "projectiles/BurstEffects.h"
+#include "projectiles/ShotBy.h"
 #include "state/BattleSeam.h"
 
 namespace ta {
@@ -158,6 +159,7 @@ public:
         GameObject* plane = c.engine().instantiate(kit->prefabPlane, m->position(), m->rotation());
         if (c.assetsNT) plane->transform().setParent(&c.assetsNT->transform());
         c.bombPlanexxx = &plane->transform();
+        ShotBy::mark(*plane, c.itTank.get());
         if (auto* bomber = plane->getComponent<Skill14>()) bomber->bombTag = Cannon::kShellTag ? Cannon::kShellTag : "";
     }
     template <class Cannon>
@@ -271,6 +273,7 @@ public:
         if (!m || !kit || !kit->prefabLightBullet) return;
         GameObject* beam = c.engine().instantiate(kit->prefabLightBullet, m->position(), m->rotation());
         tag(beam, Cannon::kShellTag);
+        ShotBy::mark(*beam, c.itTank.get());
         if (auto* light = beam->getComponent<Skill19>()) {
             light->point = m->position();
             light->tankShotting = &c.transform();
@@ -305,6 +308,7 @@ private:
         if (!m || !prefab) return nullptr;
         GameObject* s = c.engine().instantiate(prefab, m->position(), m->rotation());
         if (tagged) tag(s, Cannon::kShellTag);
+        ShotBy::mark(*s, c.itTank.get());
         if (c.assetsNT) s->transform().setParent(&c.assetsNT->transform());
         if (factor != 0)
             if (Rigidbody* body = s->getComponent<Rigidbody>())

@@ -1,4 +1,5 @@
 #include "projectiles/BlastRules.h"
+#include "projectiles/ShotBy.h"
 
 #include "combat/HitTarget.h"
 #include "platform/Engine.h"
@@ -34,6 +35,8 @@ void BlastRules::forEachBody(const glm::vec3& centre, float radius, std::uint32_
 
 std::vector<BlastHit> BlastRules::strike(const Collider& struck, const Blast& blast) {
     std::vector<BlastHit> hits;
+    const Rigidbody* struckBody = struck.attachedRigidbody();
+    ShotBy::noteStrike(blast.cause, struckBody ? struckBody->gameObject() : struck.gameObject());
     const std::string& struckTag = struck.gameObject().tag();
     const Side side = sideOf(struckTag, blast.pairs);
     if (side == Side::None) return hits;  // ground, walls, stones, tanks of no side

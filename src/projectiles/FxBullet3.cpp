@@ -9,6 +9,7 @@
 #include "projectiles/BulletDamage.h"
 #include "projectiles/LightningBolt.h"
 #include "projectiles/ShieldRules.h"
+#include "projectiles/ShotBy.h"
 #include "state/GeneralScript.h"
 #include "state/Tags.h"
 
@@ -31,7 +32,8 @@ void FxBullet3::update() {
     const glm::vec3 ahead = transform().forward();
     if (gunLine) gunLine->setPosition(0, origin);
 
-    const std::optional<RaycastHit> found = Physics::raycast(origin, ahead, maxDistance);
+    const std::optional<RaycastHit> found = Physics::raycast(origin, ahead, maxDistance, Physics::kDefaultRaycastLayers,
+                                                                QueryTriggers::Ignore, ShotBy::notShooter(gameObject()));
     Collider* collider = found ? found->collider.get() : nullptr;
     if (!collider) {
         // Nothing in reach: the beam shows its full length.

@@ -9,6 +9,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "projectiles/BeamLine.h"
 #include "projectiles/BlastRules.h"
+#include "projectiles/ShotBy.h"
 #include "state/Tags.h"
 
 namespace ta {
@@ -42,7 +43,9 @@ void LaserBulletScript::update() {
     }
     if (gunLine) gunLine->setPosition(kEndPoint, {0, 0, static_cast<float>(lengthLaser)});
 
-    const std::optional<RaycastHit> found = Physics::raycast(transform().position(), transform().forward(), maxDistance);
+    const std::optional<RaycastHit> found = Physics::raycast(transform().position(), transform().forward(), maxDistance,
+                                                                Physics::kDefaultRaycastLayers, QueryTriggers::Ignore,
+                                                                ShotBy::notShooter(gameObject()));
     Collider* collider = found ? found->collider.get() : nullptr;
     if (!collider) return;
     Rigidbody* body = found->rigidbody.get();
@@ -54,6 +57,7 @@ void LaserBulletScript::update() {
 
 void LaserBulletScript::hit(GameObject& target) {
     if (checkFire) return;
+    ShotBy::noteStrike(&transform(), target);
     if (!target.compareTag(Tags::kPlayer) && !BlastRules::isTemplateCompetitor(target.tag())) return;
     // No shield is consulted: this beam always lands its damage.
     if (HitTarget* health = target.getComponent<HitTarget>()) {

@@ -6,6 +6,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "projectiles/BlastRules.h"
 #include "projectiles/ShieldRules.h"
+#include "projectiles/ShotBy.h"
 #include "state/GeneralScript.h"
 #include "state/Tags.h"
 
@@ -30,9 +31,11 @@ void ShellBounce::update() {
     }
 }
 
-void ShellBounce::onTriggerEnter(Collider&) {
+void ShellBounce::onTriggerEnter(Collider& other) {
     if (exploded_) return;
     exploded_ = true;
+    const Rigidbody* struckBody = other.attachedRigidbody();
+    ShotBy::noteStrike(&transform(), struckBody ? struckBody->gameObject() : other.gameObject());
     if (expEffect) {
         expEff = engine().instantiate(expEffect, transform().position(), transform().rotation());
         GeneralScript::expEffBounceShell = expEff;

@@ -2,6 +2,7 @@
 
 #include "combat/HitTarget.h"
 #include "platform/GameObject.h"
+#include "projectiles/ShotBy.h"
 #include "state/Tags.h"
 
 namespace ta {
@@ -55,6 +56,7 @@ HitCalls ShieldRules::beamHit(HitTarget& target, int damage, Transform* cause, b
 }
 
 HitCalls ShieldRules::beamHitObject(GameObject& touched, int damage, Transform* cause, bool& checkFire) {
+    ShotBy::noteStrike(cause, touched);
     const bool hurtable = touched.compareTag(Tags::kPlayer) || touched.compareTag(Tags::kCompetitorMode1) ||
                           touched.compareTag(Tags::kCompetitorMode2);
     HitTarget* target = hurtable ? touched.getComponent<HitTarget>() : nullptr;

@@ -21,6 +21,7 @@ bool ContactTracker::raisesHooks(const Collider& a, const Collider& b) {
     const Rigidbody* ba = a.attachedRigidbody();
     const Rigidbody* bb = b.attachedRigidbody();
     if (ba && ba == bb) return false;
+    if (ba && bb && Rigidbody::ignoring(*ba, *bb)) return false;
     if (a.isTrigger() || b.isTrigger()) return ba || bb;
     return (ba && !ba->isKinematic()) || (bb && !bb->isKinematic());
 }
@@ -95,6 +96,7 @@ bool ContactTracker::wasTouching(const Collider& a, const Collider& b) const { r
 // [SECTION] Delivery
 // ---------------------------------------------------------------------------------------------
 void ContactTracker::dropGonePairs() {
+    byHigherStale_ = true;
     if (goneCount_ == 0) return;
     std::erase_if(previous_, [](const Pair& p) { return p.gone; });
     goneCount_ = 0;
@@ -110,6 +112,7 @@ void ContactTracker::deliver() {
     std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) { return current_[a].key < current_[b].key; });
     previous_.clear();
     for (const std::uint32_t i : order_) previous_.push_back(std::move(current_[i]));
+    byHigherStale_ = true;
     current_.clear();
     std::fill(slotKeys_.begin(), slotKeys_.end(), 0);
     events_.clear();
@@ -166,12 +169,34 @@ void ContactTracker::deliver() {
     ending_.clear();
 }
 
+// previous_ is ordered by key, so the pairs where the collider is the lower side are one run of
+// it; those where it is the higher side are one run of byHigher_, sorted once a step on first need.
+void ContactTracker::pairsOf(std::uint32_t serial, std::vector<std::uint32_t>& out) {
+    out.clear();
+    const Key first = static_cast<Key>(serial) << 32;
+    auto lo = std::lower_bound(previous_.begin(), previous_.end(), first, [](const Pair& p, Key k) { return p.key < k; });
+    for (; lo != previous_.end() && lo->key >> 32 == serial; ++lo) out.push_back(static_cast<std::uint32_t>(lo - previous_.begin()));
+    if (byHigherStale_) {
+        byHigher_.resize(previous_.size());
+        for (size_t i = 0; i < byHigher_.size(); ++i) byHigher_[i] = static_cast<std::uint32_t>(i);
+        std::sort(byHigher_.begin(), byHigher_.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return (previous_[a].key & 0xFFFFFFFFu) < (previous_[b].key & 0xFFFFFFFFu);
+        });
+        byHigherStale_ = false;
+    }
+    auto hi = std::lower_bound(byHigher_.begin(), byHigher_.end(), serial,
+                               [&](std::uint32_t i, std::uint32_t s) { return (previous_[i].key & 0xFFFFFFFFu) < s; });
+    for (; hi != byHigher_.end() && (previous_[*hi].key & 0xFFFFFFFFu) == serial; ++hi) out.push_back(*hi);
+    std::sort(out.begin(), out.end());  // exits in the order of the pairs, as a walk over them gives
+}
+
 void ContactTracker::colliderLeft(Collider& collider) {
-    const std::uint32_t serial = collider.serial();
+    std::vector<std::uint32_t> mine;
+    pairsOf(collider.serial(), mine);
     std::vector<size_t> owed;
-    for (size_t i = 0; i < previous_.size(); ++i) {
+    for (const std::uint32_t i : mine) {
         Pair& p = previous_[i];
-        if (p.gone || (p.key >> 32 != serial && (p.key & 0xFFFFFFFFu) != serial)) continue;
+        if (p.gone) continue;
         p.gone = true;
         ++goneCount_;
         if (p.entered) owed.push_back(i);

@@ -19,7 +19,8 @@ class Component;
 class ContactTracker {
 public:
     // Whether two colliders raise hooks at all: a trigger pair needs a body on one side, a solid
-    // pair a non-kinematic body on one side; colliders of one body never pair.
+    // pair a non-kinematic body on one side; colliders of one body never pair, nor those of a body
+    // and the body it ignores.
     static bool raisesHooks(const Collider& a, const Collider& b);
 
     // Records that `a` and `b` touch in this step; `normalTowardsA` points from b to a.
@@ -63,6 +64,8 @@ private:
     const std::uint32_t* currentSlot(Key key) const;
     void growIndex();
     void dropGonePairs();
+    // Indices in previous_ of the pairs with collider `serial` on either side, ascending.
+    void pairsOf(std::uint32_t serial, std::vector<std::uint32_t>& out);
     void dispatch(Phase phase, const Pair& pair);
     void deliverSide(Phase phase, Collider& self, Collider& other, const Pair& pair, bool flipNormals);
     template <class Call>
@@ -77,6 +80,8 @@ private:
     std::vector<std::uint32_t> slotPairs_;
     std::vector<std::uint32_t> order_;  // current_ by key, at delivery
     std::vector<Event> events_;         // reused from step to step
+    std::vector<std::uint32_t> byHigher_;  // previous_ by the higher creation number
+    bool byHigherStale_ = true;
 };
 
 } // namespace ta

@@ -16,12 +16,12 @@ std::vector<Collider*> Physics::overlapSphere(const glm::vec3& centre, float rad
 }
 
 std::optional<RaycastHit> Physics::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                           std::uint32_t layerMask, QueryTriggers triggers) {
+                                           std::uint32_t layerMask, QueryTriggers triggers, const ColliderFilter& only) {
     if (!Engine::hasCurrent()) {
         Log::warn("physics", "raycast outside a running engine");
         return std::nullopt;
     }
-    return Engine::current().service<PhysicsWorld>().raycast(origin, direction, maxDistance, layerMask, triggers);
+    return Engine::current().service<PhysicsWorld>().raycast(origin, direction, maxDistance, layerMask, triggers, only);
 }
 
 } // namespace ta

@@ -44,11 +44,13 @@ public:
                                                 std::uint32_t layerMask = kAllLayers,
                                                 QueryTriggers triggers = QueryTriggers::Collide,
                                                 const ColliderFilter& only = {});
-    // The nearest hit along the ray; triggers are skipped unless asked for.
+    // The nearest hit along the ray; triggers are skipped unless asked for. `only`, when given,
+    // keeps just the colliders it accepts (a beam passes through the tank that fired it).
     static std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction,
                                              float maxDistance = kMaxRayDistance,
                                              std::uint32_t layerMask = kDefaultRaycastLayers,
-                                             QueryTriggers triggers = QueryTriggers::Ignore);
+                                             QueryTriggers triggers = QueryTriggers::Ignore,
+                                             const ColliderFilter& only = {});
 };
 
 } // namespace ta

@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <span>
 
@@ -89,6 +90,7 @@ public:
         if (!a.valid || !b.valid) return false;
         if (!a.body && !b.body) return false;
         if (a.body && a.body == b.body) return false;
+        if (a.body && b.body && Rigidbody::ignoring(*a.body, *b.body)) return false;
         if (a.trigger || b.trigger) return true;
         return a.dynamic || b.dynamic;
     }
@@ -141,7 +143,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>(poolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      pairs_(std::make_unique<IndexedPairCache>()),
+      broadphase_(std::make_unique<btDbvtBroadphase>(pairs_.get())),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                          configuration_.get())),
@@ -187,7 +190,9 @@ void PhysicsWorld::step(float dt) {
     // Static colliders first: a driven body sweeps against where they are now.
     moveStaticColliders();
     transformsToBodies(dt);
+    const auto bulletStart = std::chrono::steady_clock::now();
     world_->stepSimulation(dt, 0);  // exactly one internal step of dt
+    bulletSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - bulletStart).count();
     bodiesToTransforms();
     aabbsStale_ = true;
     collectManifoldTouches();
@@ -298,7 +303,7 @@ bool outOfReach(const btCollisionObject& object, const btVector3& lo, const btVe
 // The solids a driven body's shape may meet or overlap: not itself, its triggers or other triggers.
 bool mayBlock(const btCollisionObject* object, const Rigidbody& self) {
     const Side s = sideOf(object);
-    return s.valid && !s.trigger && s.body != &self;
+    return s.valid && !s.trigger && s.body != &self && !(s.body && Rigidbody::ignoring(*s.body, self));
 }
 
 // The first solid a shape meets on its way. The cast's own normal is only a hint: near a corner
@@ -560,8 +565,10 @@ void PhysicsWorld::collectManifoldTouches() {
             Collider* b = colliderOf(m->getBody1(), p.m_index1);
             if (!a || !b || a == b || !ContactTracker::raisesHooks(*a, *b)) continue;
             // A new pair must really touch; one in contact stays so while Bullet keeps its points,
-            // so that a body resting a hair above the other does not flicker out and back in.
-            if (p.getDistance() > kTouchDistance && !contacts_.wasTouching(*a, *b)) continue;
+            // so that a body resting a hair above the other does not flicker out and back in. A
+            // trigger has nothing to rest on: it touches only what it overlaps.
+            const bool trigger = a->isTrigger() || b->isTrigger();
+            if (p.getDistance() > (trigger ? 0.0f : kTouchDistance) && !contacts_.wasTouching(*a, *b)) continue;
             const glm::vec3 point = toGlm((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
             contacts_.addTouch(*a, *b, point, toGlm(p.m_normalWorldOnB), p.getDistance());
         }
@@ -875,12 +882,13 @@ private:
 
 class NearestRayHit : public btCollisionWorld::RayResultCallback {
 public:
-    NearestRayHit(std::uint32_t mask, QueryTriggers triggers) : mask_(mask), triggers_(triggers) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return mayPassFilter(proxy, mask_, triggers_); }
+    NearestRayHit(std::uint32_t mask, QueryTriggers triggers, const ColliderFilter& only)
+        : mask_(mask), triggers_(triggers), only_(&only) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return mayPassFilter(proxy, mask_, triggers_, only_); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = PhysicsWorld::colliderOf(r.m_collisionObject, child);
-        if (!c || !passesFilter(*c, mask_, triggers_)) return m_closestHitFraction;
+        if (!c || !passesFilter(*c, mask_, triggers_, only_)) return m_closestHitFraction;
         const bool nearer = r.m_hitFraction < m_closestHitFraction ||
                             (r.m_hitFraction == m_closestHitFraction && hit && c->serial() < hit->serial());
         if (!nearer) return m_closestHitFraction;
@@ -897,6 +905,7 @@ public:
 private:
     std::uint32_t mask_;
     QueryTriggers triggers_;
+    const ColliderFilter* only_;
 };
 } // namespace
 
@@ -926,7 +935,8 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(const glm::vec3& centre, floa
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                                float maxDistance, std::uint32_t layerMask, QueryTriggers triggers) {
+                                                float maxDistance, std::uint32_t layerMask, QueryTriggers triggers,
+                                                const ColliderFilter& only) {
     if (!isFinite(origin) || !isFinite(direction) || glm::dot(direction, direction) < 1e-12f) {
         Log::warn("physics", "raycast needs a finite origin and a non-zero direction");
         return std::nullopt;
@@ -940,7 +950,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const g
     refreshAabbs();
     const glm::vec3 dir = glm::normalize(direction);
     const btVector3 from = toBullet(origin), to = toBullet(origin + dir * maxDistance);
-    NearestRayHit nearest(layerMask, triggers);
+    NearestRayHit nearest(layerMask, triggers, only);
     world_->rayTest(from, to, nearest);
     if (!nearest.hit) return std::nullopt;
     RaycastHit hit;
@@ -1080,6 +1090,33 @@ void PhysicsWorld::dropBulletParts(Collider& c) {
         c.object_.reset();
     }
     c.compoundIndex_ = -1;
+}
+
+void PhysicsWorld::ignoreCollisions(Rigidbody& b, Rigidbody* other) {
+    if (!other) {
+        b.ignoredSerial_ = 0;
+        return;
+    }
+    if (other->serial_ == 0) other->serial_ = nextSerial_++;
+    if (b.serial_ == 0) b.serial_ = nextSerial_++;
+    b.ignoredSerial_ = other->serial_;
+    // The filter keeps new pairs from forming; the two may already overlap (a shell leaves its
+    // tank's muzzle inside the tank's box).
+    if (b.world_ == this && other->world_ == this) dropPairsBetween(b, *other);
+}
+
+void PhysicsWorld::dropPairsBetween(Rigidbody& a, Rigidbody& b) {
+    auto objectsOf = [](Rigidbody& body) {
+        std::vector<btCollisionObject*> objects;
+        if (body.body_ && body.body_->getBroadphaseHandle()) objects.push_back(body.body_.get());
+        for (Collider* c : body.colliders_)
+            if (c->object_ && c->object_->getBroadphaseHandle()) objects.push_back(c->object_.get());
+        return objects;
+    };
+    btOverlappingPairCache& pairs = *world_->getPairCache();
+    for (btCollisionObject* x : objectsOf(a))
+        for (btCollisionObject* y : objectsOf(b))
+            pairs.removeOverlappingPair(x->getBroadphaseHandle(), y->getBroadphaseHandle(), dispatcher_.get());
 }
 
 void PhysicsWorld::addBody(Rigidbody& b) {

@@ -11,6 +11,7 @@
 
 #include "platform/EngineService.h"
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/IndexedPairCache.h"
 #include "platform/physics/Physics.h"
 
 namespace ta {
@@ -37,11 +38,14 @@ public:
     std::vector<Collider*> overlapSphere(const glm::vec3& centre, float radius, std::uint32_t layerMask,
                                          QueryTriggers triggers, const ColliderFilter& only = {});
     std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                      std::uint32_t layerMask, QueryTriggers triggers);
+                                      std::uint32_t layerMask, QueryTriggers triggers, const ColliderFilter& only = {});
 
     size_t colliderCount() const { return colliders_.size(); }
     size_t bodyCount() const { return bodies_.size(); }
     size_t contactPairCount() const { return contacts_.pairCount(); }
+    // Wall-clock seconds spent inside Bullet's own step since the world was made: the benchmarks
+    // weigh our layer around it against it.
+    double bulletStepSeconds() const { return bulletSeconds_; }
     btDiscreteDynamicsWorld& bulletWorld() { return *world_; }
 
     // --- for the components ---
@@ -52,6 +56,7 @@ public:
     void removeBody(Rigidbody& body);
     void rebuildBody(Rigidbody& body);         // mass, kinematic switch, constraints changed
     void applyGravity(Rigidbody& body);
+    void ignoreCollisions(Rigidbody& body, Rigidbody* other);
     // The collider behind a Bullet object and a child index of its shape.
     static Collider* colliderOf(const btCollisionObject* object, int childIndex);
 
@@ -64,6 +69,7 @@ private:
     void makeStaticObject(Collider& collider);
     void makeTriggerFollower(Collider& collider);
     void dropBulletParts(Collider& collider);
+    void dropPairsBetween(Rigidbody& a, Rigidbody& b);
     void remakeShape(Collider& collider);
     void buildBodyShape(Rigidbody& body);
     void insertBody(Rigidbody& body);
@@ -86,6 +92,7 @@ private:
     Engine& engine_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<IndexedPairCache> pairs_;  // the broadphase's, which does not own it
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
@@ -97,7 +104,8 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::uint32_t nextSerial_ = 1;
     std::uint64_t nextRegistration_ = 1;  // colliders_ is in this order
-    bool aabbsStale_ = false;  // bodies moved by the step; queries refresh the broadphase first
+    bool aabbsStale_ = false;
+    double bulletSeconds_ = 0;  // bodies moved by the step; queries refresh the broadphase first
     ContactTracker contacts_;
     struct FastBody {
         Rigidbody* body = nullptr;

@@ -32,6 +32,8 @@ void Rigidbody::onDestroy() {
     if (world_) world_->removeBody(*this);
 }
 
+void Rigidbody::ignoreCollisionsWith(Rigidbody* other) { engine().service<PhysicsWorld>().ignoreCollisions(*this, other); }
+
 void Rigidbody::setMass(float mass) {
     if (!(mass > 0.0f) || !std::isfinite(mass)) {
         Log::warn("physics", "mass {} of \"{}\" refused; kept {}", mass, name(), mass_);

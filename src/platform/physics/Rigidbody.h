@@ -83,6 +83,14 @@ public:
     // Pushes away from `centre` with `force` falling off linearly to zero at `radius`.
     void addExplosionForce(float force, const glm::vec3& centre, float radius, ForceMode mode = ForceMode::Force);
 
+    // This body's colliders never touch `other`'s, for this body's life (null: they touch again):
+    // a shell passes through the tank that fired it. Queries still see both.
+    void ignoreCollisionsWith(Rigidbody* other);
+    // Whether either of the two ignores the other.
+    static bool ignoring(const Rigidbody& a, const Rigidbody& b) {
+        return (a.ignoredSerial_ != 0 && a.ignoredSerial_ == b.serial_) || (b.ignoredSerial_ != 0 && b.ignoredSerial_ == a.serial_);
+    }
+
     bool inWorld() const { return world_ != nullptr; }
     const std::vector<Collider*>& colliders() const { return colliders_; }
 
@@ -117,6 +125,7 @@ private:
     bool teleported_ = false;                        // placed by a transform jump in this step
     bool turned_ = false;                            // turned by a move in this step
     std::uint32_t serial_ = 0;
+    std::uint32_t ignoredSerial_ = 0;                // the body whose colliders this one never touches
 };
 
 } // namespace ta

@@ -298,6 +298,7 @@ TEST(PhysicsContacts, TriggerSpheresTouchBoxesExactlyWhereTheyOverlap) {
         {"deep, near a face", {0.9f, 0.2f, -0.3f}, true},
         {"across a face", {1.2f, 0.3f, 0.1f}, true},
         {"clear of a face", {1.3f, 0.3f, 0.1f}, false},
+        {"a hair clear of a face", {1.255f, 0.3f, 0.1f}, false},  // within Bullet's contact margin
         {"across an edge", {1.15f, 1.15f, 0}, true},
         {"clear of an edge", {1.2f, 1.2f, 0}, false},
         {"across a corner", {1.12f, 1.12f, 1.12f}, true},
