@@ -10,6 +10,7 @@
 #include "battle/LoadScenes.h"
 #include "content/LevelTable.h"
 #include "content/MenuPictures.h"
+#include "content/ServiceObjects.h"
 #include "content/SkillIcons.h"
 #include "content/SoundBank.h"
 #include "content/TankCatalog.h"
@@ -613,6 +614,7 @@ void buildDemoBattle(Engine& engine) {
 void buildMenu(Engine& engine) {
     engine.service<EventSystem>();
     GeneralScript::setMode(BattleMode::Demo);
+    ServiceObjects::build(engine);
     buildServiceBridge(engine);
     buildDemoBattle(engine);
     GameObject* root = engine.createObject("StartMenu");
