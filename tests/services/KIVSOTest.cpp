@@ -65,6 +65,21 @@ TEST_F(KIVSOTest, WithNoShareSheetANoteNamesTheSavedFile) {
     EXPECT_FALSE(noteObject->activeSelf());
 }
 
+TEST_F(KIVSOTest, ALinkInPlaceOfTheSharedFileIsReplacedNotFollowed) {
+    const std::filesystem::path target = folder.path() / "precious.txt";
+    ASSERT_TRUE(AtomicFile::write(target, "keep me"));
+    std::filesystem::create_directories(folder.path() / "cache");
+    const std::filesystem::path file = folder.path() / "cache" / "shared img.png";
+    std::filesystem::create_symlink(target, file);
+    KIVSO& so = makeShare();
+    so.Share();
+    frame();
+    EXPECT_EQ(AtomicFile::read(target).value_or(""), "keep me");
+    EXPECT_FALSE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(Screenshot::read(file).width, kFrameWidth);
+    EXPECT_EQ(sheet->shared.size(), 1u);
+}
+
 TEST_F(KIVSOTest, RateOpensTheStoreLink) {
     KIVSO& so = makeShare();
     so.Rate();

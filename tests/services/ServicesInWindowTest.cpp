@@ -2,7 +2,10 @@
 // window drew, at its size.
 #include <gtest/gtest.h>
 
+#include "content/ServiceObjects.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
 #include "platform/window/InputDevices.h"
 #include "platform/window/WindowRunner.h"
 #include "platform/window/GlTestWindow.h"
@@ -67,6 +70,24 @@ TEST_F(ServicesInWindowTest, ShareSavesTheDrawnFrame) {
     share->Share();
     frames(2);
     expectTheDrawnFrame(folder.path() / "cache" / "shared img.png");
+}
+
+// With no share sheet on the system, the note over the game names the saved file.
+TEST_F(ServicesInWindowTest, AnOfflineShareNamesItsFileOnScreen) {
+    engine->service<EventSystem>();
+    engine->build([&] { ServiceObjects::build(*engine); });
+    frames(1);
+    ASSERT_NE(KIVSO::Instance(), nullptr);
+    KIVSO::Instance()->Share();
+    frames(2);
+    ASSERT_TRUE(KIVSO::Instance()->note);
+    EXPECT_TRUE(KIVSO::Instance()->note->gameObject().activeInHierarchy());
+    const PixelImage shown = draw();
+    int light = 0;  // the note's white letters near the bottom, over the green background
+    for (int y = shown.height * 3 / 4; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x)
+            if (shown.at(x, y)[0] > 110 && shown.at(x, y)[2] > 110) ++light;
+    EXPECT_GT(light, 20);
 }
 
 } // namespace
