@@ -28,3 +28,5 @@ find_package(CLI11 REQUIRED CONFIG)
 find_package(spdlog REQUIRED CONFIG)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+# The promotion banner's web download (platform/outside/CurlWebDownload).
+find_package(CURL 7.85 REQUIRED)

@@ -8,6 +8,7 @@ packages=(
   libbullet-dev librecast-dev nlohmann-json3-dev libglm-dev
   libsdl2-dev libsdl2-mixer-dev libgl-dev libopengl-dev libegl-dev libimgui-dev libstb-dev
   fonts-dejavu-core libcli11-dev libspdlog-dev libfmt-dev
+  libcurl4-openssl-dev
   xvfb xauth
 )
 

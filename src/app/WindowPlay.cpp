@@ -65,6 +65,7 @@ int WindowPlay::run(Engine& engine, const LaunchOptions& o, std::ostream& out, s
     run.frames = o.frames;
     run.fixedFrameTime = o.frames > 0 ? kRepeatableFrameTime : 0.0;
     run.screenshot = o.screenshot;
+    run.capFrameRate = settings.vsync;  // interactive play only: --no-vsync, counted and scripted runs go flat out
     const int code = runner.run(run);
     if (code == 0 && !o.screenshot.empty() && o.frames > 0) out << "tankarena: wrote " << o.screenshot << "\n";
     return code;

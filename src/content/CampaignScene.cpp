@@ -10,6 +10,7 @@
 #include "content/ChestShopScreen.h"
 #include "content/ControlsOverlay.h"
 #include "content/LevelTable.h"
+#include "content/ServiceObjects.h"
 #include "content/SkillTemplates.h"
 #include "content/TankCatalog.h"
 #include "content/UiFactory.h"
@@ -88,6 +89,7 @@ void buildCampaign(Engine& engine) {
     ChestShopScreen::build(engine, r, *gm);
     BattleSceneKit::pause(engine, r, *gm);
     BattleSceneKit::popupCanvas(engine);
+    ServiceObjects::build(engine);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "content/BattleSceneKit.h"
 #include "content/CampaignLooks.h"
 #include "content/ControlsOverlay.h"
+#include "content/ServiceObjects.h"
 #include "content/SkillChoicePanel.h"
 #include "content/SkillTemplates.h"
 #include "content/TankCatalog.h"
@@ -72,6 +73,7 @@ void buildDeathmatch(Engine& engine) {
     buildResult(engine, r, *gm);
     BattleSceneKit::pause(engine, r, *gm);
     BattleSceneKit::popupCanvas(engine);
+    ServiceObjects::build(engine);
 }
 
 } // namespace

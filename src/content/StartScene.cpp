@@ -1,6 +1,5 @@
 #include "content/StartScene.h"
 
-#include "battle/DontDestroyOnLoadThis.h"
 #include "battle/GameManagerBackground.h"
 #include "battle/LoadScenes.h"
 #include "content/CampaignScreen.h"
@@ -14,6 +13,7 @@
 #include "content/LoadingScreen.h"
 #include "content/MenuScreenKit.h"
 #include "content/QuestionsScreen.h"
+#include "content/ServiceObjects.h"
 #include "content/SettingsScreen.h"
 #include "content/SkillIcons.h"
 #include "content/SoundBank.h"
@@ -26,7 +26,6 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "services/KIVBridge.h"
 #include "state/DefaultProgress.h"
 #include "state/GeneralScript.h"
 #include "state/WriteLevelInfo.h"
@@ -82,12 +81,6 @@ void buildFocusFrame(Engine& engine, Transform& root, MenuFocus& focus) {
     focus.frame = frame;
 }
 
-void buildServiceBridge(Engine& engine) {
-    GameObject* bridge = engine.createObject("KIVBridge");
-    bridge->addComponent<KIVBridge>();
-    bridge->addComponent<DontDestroyOnLoadThis>();
-}
-
 // The demo battle's containers; the demo itself is not in the game yet.
 void buildDemoBattle(Engine& engine) {
     GameObject* root = engine.createObject("MainGameBackground");
@@ -104,7 +97,7 @@ void buildDemoBattle(Engine& engine) {
 void buildMenu(Engine& engine) {
     engine.service<EventSystem>();
     GeneralScript::setMode(BattleMode::Demo);
-    buildServiceBridge(engine);
+    ServiceObjects::build(engine);
     buildDemoBattle(engine);
     GameObject* root = engine.createObject("StartMenu");
     Transform& r = root->transform();

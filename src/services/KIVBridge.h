@@ -1,4 +1,6 @@
-// The bridge through which game code asks for adverts and sharing. The first one made is kept.
+// The bridge through which game code asks for adverts and sharing. The first one made is kept
+// across scene loads; a later copy hides and removes its whole object at once, so the services
+// that share its object start only once a run. It sets the window's target frame rate.
 #pragma once
 #include <functional>
 
@@ -9,6 +11,8 @@ namespace ta {
 
 class KIVBridge : public Component {
 public:
+    static constexpr int kTargetFrameRate = 60;
+
     inline static Ref<KIVBridge> instance;
     static KIVBridge* Instance() { return instance.get(); }
 
@@ -19,11 +23,15 @@ public:
     void ShowRewarded(std::function<void()> onDone, std::function<void()> onFailed);
     // Whether a rewarded video could be shown now: never, while no advert service is wired.
     bool IsRewardedReady() const { return false; }
+    // Sharing through the bridge does nothing; the sharing component shares on its own.
+    void Share() { ++sharesRequested; }
 
     int interstitialsRequested = 0;
     int rewardedRequested = 0;
+    int sharesRequested = 0;
 
     void awake() override;
+    void start() override;
 };
 
 } // namespace ta

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <string>
 
 #include <GL/glcorearb.h>
@@ -64,11 +65,16 @@ bool Screenshot::write(const std::filesystem::path& file, const PixelImage& imag
 }
 
 PixelImage Screenshot::read(const std::filesystem::path& file) {
-    PixelImage image;
     const auto bytes = AtomicFile::read(file);
-    if (!bytes || bytes->empty()) return image;
+    if (!bytes) return {};
+    return decode(*bytes);
+}
+
+PixelImage Screenshot::decode(const std::string& bytes) {
+    PixelImage image;
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return image;
     int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()), static_cast<int>(bytes->size()),
+    stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
                                           &w, &h, &channels, kChannels);
     if (!data) return image;
     image.width = w;

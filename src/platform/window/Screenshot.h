@@ -1,6 +1,7 @@
 // Captures what was drawn into a picture and writes pictures as PNG (or JPEG) files.
 #pragma once
 #include <filesystem>
+#include <string>
 
 #include "platform/window/PixelImage.h"
 
@@ -19,6 +20,8 @@ public:
     static bool write(const std::filesystem::path& file, const PixelImage& image);
     // Reads a PNG or JPEG back as RGBA (tests, tools); empty on failure.
     static PixelImage read(const std::filesystem::path& file);
+    // Decodes PNG, JPEG, GIF or BMP bytes as RGBA; empty when they are no picture.
+    static PixelImage decode(const std::string& bytes);
 };
 
 } // namespace ta

@@ -4,6 +4,10 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/outside/FramePacing.h"
+#include "platform/outside/OutsideServices.h"
+#include "platform/outside/ScreenCapture.h"
+#include "platform/outside/SdlLinkOpener.h"
 #include "platform/render/Screen.h"
 #include "platform/window/GlRenderer.h"
 #include "platform/window/InputDevices.h"
@@ -13,7 +17,17 @@
 namespace ta {
 
 WindowRunner::WindowRunner(Engine& engine, Window& window, GlRenderer& renderer, InputDevices& input)
-    : engine_(engine), window_(window), renderer_(renderer), input_(input) {}
+    : engine_(engine), window_(window), renderer_(renderer), input_(input) {
+    engine_.service<ScreenCapture>().attach([&w = window_] {
+        const glm::ivec2 size = w.drawableSize();
+        return Screenshot::capture(size.x, size.y);
+    });
+    engine_.service<OutsideServices>().setLinkOpener(std::make_unique<SdlLinkOpener>());
+}
+
+WindowRunner::~WindowRunner() {
+    if (ScreenCapture* capture = engine_.findService<ScreenCapture>()) capture->detach();
+}
 
 void WindowRunner::syncScreenSize() {
     const glm::ivec2 size = window_.drawableSize();
@@ -67,6 +81,15 @@ double WindowRunner::measuredFrameTime() {
     return seconds;
 }
 
+void WindowRunner::waitForFrameTarget() {
+    const FramePacing* pacing = engine_.findService<FramePacing>();
+    if (!pacing || pacing->targetFrameSeconds() <= 0 || !lastCounter_) return;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    const double left = pacing->targetFrameSeconds() - spent;
+    if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+}
+
 void WindowRunner::draw() {
     const glm::ivec2 size = window_.drawableSize();
     renderer_.render(engine_, size);
@@ -79,6 +102,7 @@ bool WindowRunner::frame(double dt) {
     syncScreenSize();
     engine_.frame(dt);  // the engine caps a long stall at its maximum frame time
     draw();
+    engine_.service<ScreenCapture>().serveFrame();  // before the swap: the back buffer holds this frame
     overlay_.recordFrame(lastFrameSeconds_, engine_.fixedStepCount(), engine_.objectCount(), renderer_.stats().drawCalls);
     framesDrawn_++;
     return !engine_.quitRequested;
@@ -104,6 +128,7 @@ int WindowRunner::run(const RunSettings& settings) {
             break;
         }
         window_.swapBuffers();
+        if (settings.capFrameRate) waitForFrameTarget();
     }
     return 0;
 }

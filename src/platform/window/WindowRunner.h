@@ -1,7 +1,8 @@
 // The frame loop of the game window: events to input, the engine's frame with the real frame
 // time (a long stall is capped by the engine), drawing, the debug overlay, the buffer swap.
 // F11 toggles fullscreen, F3 the overlay, escape asks the running scene to go back, closing the
-// window ends the loop.
+// window ends the loop. The runner serves the game's screen captures from each drawn frame and
+// opens links in the desktop's browser.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -24,6 +25,7 @@ struct RunSettings {
     int frames = 0;               // 0: until the window closes or the engine asks to quit
     double fixedFrameTime = 0;    // > 0: feed this instead of the measured time (repeatable runs)
     std::filesystem::path screenshot;  // written from the last frame when set
+    bool capFrameRate = false;    // hold to the game's target frame rate (an interactive window)
 };
 
 class WindowRunner {
@@ -31,6 +33,9 @@ public:
     static constexpr double kFirstFrameTime = 1.0 / 60.0;
 
     WindowRunner(Engine& engine, Window& window, GlRenderer& renderer, InputDevices& input);
+    ~WindowRunner();
+    WindowRunner(const WindowRunner&) = delete;
+    WindowRunner& operator=(const WindowRunner&) = delete;
 
     // Returns 0, or 1 when the screenshot could not be written.
     int run(const RunSettings& settings);
@@ -49,6 +54,7 @@ private:
     void pollEvents();
     void syncScreenSize();
     double measuredFrameTime();
+    void waitForFrameTarget();
 
     Engine& engine_;
     Window& window_;
