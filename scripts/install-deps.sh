@@ -2,14 +2,27 @@
 # Installs the Debian packages the game needs, only those that are missing.
 set -euo pipefail
 
+# Only what the build, the tests or `make play` use; each says why it is here.
 packages=(
-  build-essential cmake pkg-config git
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libbullet-dev librecast-dev nlohmann-json3-dev libglm-dev
-  libsdl2-dev libsdl2-mixer-dev libgl-dev libopengl-dev libegl-dev libimgui-dev libstb-dev
-  fonts-dejavu-core libcli11-dev libspdlog-dev libfmt-dev
-  libcurl4-openssl-dev
-  xvfb xauth
+  build-essential   # the compiler and make
+  cmake             # the build
+  pkg-config        # finds imgui and stb for the build
+  libgtest-dev      # the tests
+  libgmock-dev      # the tests' matchers and mocks
+  libbenchmark-dev  # the benchmarks, which the normal build builds
+  libbullet-dev     # physics
+  librecast-dev     # navigation meshes
+  nlohmann-json3-dev  # the progress file and preferences
+  libglm-dev        # maths
+  libsdl2-dev       # window, input and sound; tests draw with its offscreen driver and play with its dummy sound
+  libgl-dev libopengl-dev libegl-dev  # OpenGL to draw, EGL for the offscreen driver
+  libegl-mesa0 libgl1-mesa-dri        # a software OpenGL, so tests draw offscreen on a machine without a GPU
+  libimgui-dev      # text and the debug overlay
+  libstb-dev        # PNG screenshots
+  fonts-dejavu-core # the font the game draws its text with
+  libcli11-dev      # the command line
+  libspdlog-dev libfmt-dev  # the log (spdlog formats with fmt)
+  libcurl4-openssl-dev      # the promotion banner's web download
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -10,13 +11,62 @@
 
 #include <CLI/CLI.hpp>
 
+#include "content/ArenaCatalog.h"
+#include "content/CampaignScene.h"
+#include "content/DeathmatchScene.h"
+#include "content/StartScene.h"
+#include "content/TestRangeScene.h"
+
 namespace ta {
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: tankarena [--seed N] [--data-dir DIR] [--log-level LEVEL] [play|sim|bake] [options]\n"
-    "       tankarena --help lists the options.\n";
+constexpr const char* kHelpPointer = "; tankarena --help lists the commands and options";
+
+constexpr const char* kExitCodes =
+    "Exit codes: 0 done; 1 the data folder, the window, a screenshot or the bake failed; "
+    "2 a usage error or a wrong script; 3 a sim battle ran past --max-seconds.";
+
+// The scenes `sim --scene` runs on their own. The campaign's scene needs a level chosen first,
+// which only `sim --mode campaign --level K` does.
+const std::vector<std::string> kRunnableScenes = {TestRangeScene::kName, StartScene::kName, DeathmatchScene::kName};
+
+std::string sceneList() {
+    std::string list;
+    for (size_t i = 0; i < kRunnableScenes.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == kRunnableScenes.size() ? " or " : ", ") + kRunnableScenes[i];
+    return list;
+}
+
+CLI::Validator sceneCheck() {
+    return CLI::Validator(
+        [](std::string& name) -> std::string {
+            if (std::find(kRunnableScenes.begin(), kRunnableScenes.end(), name) != kRunnableScenes.end()) return {};
+            if (name == CampaignScene::kName) return name + " needs a level: run sim --mode campaign --level K";
+            return "no scene named \"" + name + "\" (" + sceneList() + ")";
+        },
+        "SCENE");
+}
+
+std::vector<std::string> arenaNames() {
+    std::vector<std::string> names;
+    for (int a = 0; a < ArenaCatalog::kArenas; ++a) names.push_back(ArenaCatalog::theme(a).name);
+    return names;
+}
+
+// A whole number from lo to hi, digits only: no sign, no spaces, no fraction.
+CLI::Validator wholeNumberCheck(long long lo, long long hi, const std::string& note = {}) {
+    return CLI::Validator(
+        [lo, hi, note](std::string& text) -> std::string {
+            long long value = 0;
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, value);
+            const bool digits = !text.empty() && text[0] != '-' && error == std::errc() && stop == end;
+            if (digits && value >= lo && value <= hi) return {};
+            return text + " is not a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + note;
+        },
+        "N");
+}
 
 // Simulated seconds: about eleven days, far past any battle, and few enough frames to count.
 constexpr double kMaxSimulatedSeconds = 1'000'000;
@@ -50,7 +100,9 @@ CLI::Validator secondsCheck(bool zeroAllowed) {
         [zeroAllowed](std::string& text) {
             char* end = nullptr;
             const double s = std::strtod(text.c_str(), &end);
-            const bool number = !text.empty() && end == text.c_str() + text.size() && std::isfinite(s);
+            // strtod skips leading spaces; a value given as " 5" is a slip, not a number.
+            const bool number = !text.empty() && !std::isspace(static_cast<unsigned char>(text[0])) &&
+                                end == text.c_str() + text.size() && std::isfinite(s);
             if (number && (zeroAllowed ? s >= 0 : s > 0) && s <= kMaxSimulatedSeconds) return std::string();
             return text + " is not a number of seconds " + (zeroAllowed ? "from 0" : "above 0") + " up to " +
                    std::to_string(static_cast<long>(kMaxSimulatedSeconds));
@@ -100,8 +152,24 @@ bool distinct(std::vector<int> ids) {
 CommandLine::Result usageError(const std::string& message) {
     CommandLine::Result r;
     r.exitCode = 2;
-    r.output = "tankarena: " + message + "\n" + kUsage;
+    r.output = "tankarena: " + message + kHelpPointer + "\n";
     return r;
+}
+
+// What CLI11 could not place, in the order given.
+std::string unexpected(const std::vector<std::string>& extras, bool commandGiven) {
+    if (!commandGiven && !extras.empty() && extras[0].rfind('-', 0) != 0)
+        return "unknown command \"" + extras[0] + "\" (play, sim or bake)";
+    std::string list;
+    for (const std::string& e : extras) list += " " + e;
+    return "not expected:" + list;
+}
+
+// `tankarena sim --help` shows the options of sim, not only the list of commands.
+std::string helpOf(const CLI::App& app) {
+    for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; }))
+        if (sub->parsed()) return sub->help();
+    return app.help();
 }
 
 } // namespace
@@ -111,36 +179,43 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     LaunchOptions& o = r.options;
     CLI::App app{"Tank Arena: a 3D tank battle game", "tankarena"};
     app.require_subcommand(0, 1);
+    app.footer(kExitCodes);
+    // Unexpected arguments are gathered and listed in their order (CLI11 would list them reversed).
+    app.allow_extras();
     CommonOptions common;
     addCommonOptions(app, common);
 
     CLI::App* play = app.add_subcommand("play", "Open the game window and play (the default)");
-    play->add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(320, 7680));
-    play->add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(200, 4320));
+    play->add_option("--width", o.width, "Window width in pixels (default 1280)")->check(wholeNumberCheck(320, 7680));
+    play->add_option("--height", o.height, "Window height in pixels (default 720)")->check(wholeNumberCheck(200, 4320));
     play->add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 toggles)");
     bool noVsync = false;
     play->add_flag("--no-vsync", noVsync, "Do not wait for the display's refresh");
-    play->add_option("--frames", o.frames, "Draw this many frames, then exit")->check(CLI::NonNegativeNumber);
+    play->add_option("--frames", o.frames, "Draw this many frames, then exit")
+        ->check(wholeNumberCheck(0, LaunchOptions::kMaxFrames, " (a year at 60 frames a second)"));
     play->add_option("--screenshot", o.screenshot, "Write the last frame to this PNG file");
     addCommonOptions(*play, common);
 
     CLI::App* sim = app.add_subcommand("sim", "Run a battle headless at full speed, then exit");
-    sim->add_option("--scene", o.scene, "A registered scene to run");
-    sim->add_option("--seconds", o.seconds, "Simulated seconds to run the scene")->check(secondsCheck(true));
+    sim->add_option("--scene", o.scene, "A scene to run on its own: " + sceneList())->check(sceneCheck());
+    sim->add_option("--seconds", o.seconds, "Simulated seconds to run the scene (default 10)")->check(secondsCheck(true));
     sim->add_option("--mode", o.mode, "Battle to play: deathmatch or campaign")
         ->check(CLI::IsMember({"deathmatch", "campaign"}));
     sim->add_flag("--autopilot", o.autopilot, "Drive the player's tank by the autopilot");
-    sim->add_option("--tank", o.tank, "The player's tank type, 0 to 9")->check(CLI::Range(0, 9));
-    sim->add_option("--max-seconds", o.maxSeconds, "End a battle that lasts longer (simulated seconds)")
+    sim->add_option("--tank", o.tank, "The player's tank type, 0 to 9")->check(wholeNumberCheck(0, 9));
+    std::string arena;
+    sim->add_option("--arena", arena, "Deathmatch rounds 2 to 5 on this arena (round 1 is always the first)")
+        ->check(CLI::IsMember(arenaNames()));
+    sim->add_option("--max-seconds", o.maxSeconds, "End a battle that lasts longer, in simulated seconds (default 900)")
         ->check(secondsCheck(false));
     addCommonOptions(*sim, common);
     sim->add_option("--skills", o.skills, "Three skill ids for the skill slots, such as 0,2,11 (default: the automatic choice)")
         ->delimiter(',')
         ->expected(3)
-        ->check(CLI::Range(0, 19));
+        ->check(wholeNumberCheck(0, 19));
 
     // --- campaign levels ---
-    const auto levelRange = CLI::Range(kFirstShownLevel, kLastShownLevel);
+    const auto levelRange = wholeNumberCheck(kFirstShownLevel, kLastShownLevel);
     sim->add_option("--level", o.level, "Campaign level to play, 1 to 70 (with --mode campaign)")->check(levelRange);
     sim->add_option("--through", o.through, "Then play on level after level up to this one, 1 to 70")->check(levelRange);
     play->add_option("--level", o.level, "Open the window on this campaign level, 1 to 70")->check(levelRange);
@@ -153,17 +228,21 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
 
     CLI::App* bake = app.add_subcommand("bake", "Build the arenas' navigation meshes into FOLDER (the build does this)");
     bake->add_option("folder", o.bakeFolder, "The folder that receives them")->required();
+    addCommonOptions(*bake, common);
 
+    // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
         r.exitCode = 0;
-        r.output = app.help();
+        r.output = helpOf(app);
         return r;
     } catch (const CLI::ParseError& e) {
         return usageError(e.what());
     }
+    if (const auto extras = app.remaining(true); !extras.empty())
+        return usageError(unexpected(extras, play->parsed() || sim->parsed() || bake->parsed()));
     o.vsync = !noVsync;
     o.seedGiven = !common.seed.empty();
     if (o.seedGiven) o.seed = *seedValue(common.seed);
@@ -176,6 +255,12 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
         if (!distinct(o.skills)) return usageError("--skills needs three different skill ids");
         if (o.scene.empty() && o.mode.empty()) return usageError("sim needs --scene NAME or --mode deathmatch|campaign");
         if (std::string problem = campaignProblem(o); !problem.empty()) return usageError(problem);
+        if (!arena.empty()) {
+            if (o.mode != "deathmatch") return usageError("--arena goes with --mode deathmatch");
+            const auto names = arenaNames();
+            o.arena = static_cast<int>(std::find(names.begin(), names.end(), arena) - names.begin());
+        }
+        if (!o.scene.empty() && !o.mode.empty()) return usageError("sim takes --scene NAME or --mode, not both");
     } else {
         o.command = LaunchOptions::Command::Play;
         if (std::string problem = playProblem(o); !problem.empty()) return usageError(problem);

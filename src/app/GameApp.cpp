@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
-#include <random>
 
 #include "app/CampaignRun.h"
 #include "app/CampaignSim.h"
@@ -170,7 +169,7 @@ int GameApp::runPlay(const LaunchOptions& o, std::ostream& out, std::ostream& er
         return 1;
     }
     EngineConfig cfg;
-    cfg.seed = o.seedGiven ? o.seed : static_cast<std::uint64_t>(std::random_device{}());
+    cfg.seed = o.seed;
     cfg.dataFolder = storage.data;
     cfg.cacheFolder = storage.cache;
     cfg.bakedFolder = NavMeshBake::shippedFolder();

@@ -11,6 +11,11 @@
 namespace ta {
 
 struct LaunchOptions {
+    // Frame counts (--frames, a script's frame numbers and holds) stop at a year at 60 frames a
+    // second: far past any run, and well inside an int.
+    static constexpr int kFramesPerSecond = 60;
+    static constexpr int kMaxFrames = kFramesPerSecond * 60 * 60 * 24 * 365;
+
     enum class Command { Play, Sim, Bake, Help };
     Command command = Command::Play;
     std::uint64_t seed = 1;
@@ -28,11 +33,14 @@ struct LaunchOptions {
 
     // sim
     std::string scene;
-    double seconds = 10.0;
+    static constexpr double kDefaultSceneSeconds = 10.0;
+    double seconds = kDefaultSceneSeconds;
     std::string mode;               // "deathmatch" or "campaign"
     bool autopilot = false;
     int tank = -1;
     double maxSeconds = 900.0;
+    // deathmatch: rounds 2 to 5 on this arena (round 1 is always the first); -1: drawn as usual
+    int arena = -1;
 
     // campaign (sim and play): the level as shown, 1 to 70; 0 = none asked for
     int level = 0;

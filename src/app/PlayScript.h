@@ -5,8 +5,11 @@
 //   F hold NAME S    a key held for S seconds
 //   F shot FILE.png  a screenshot of frame F
 //   F quit           the game ends after frame F
-// Blank lines and lines starting with "#" are skipped.
+// Blank lines and lines starting with "#" are skipped. Key names are read in any case. Frame
+// numbers and holds reach at most a year at 60 frames a second; the file is a regular file of
+// at most 1 MiB.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <string>
@@ -23,7 +26,7 @@ public:
         int frame = 0;
         Kind kind = Kind::Quit;
         glm::vec2 at{0.0f};    // click
-        std::string key;       // key, hold
+        std::string key;       // key, hold: in lower case
         double seconds = 0;    // hold
         std::string file;      // shot
         int line = 0;
@@ -33,14 +36,23 @@ public:
     std::string error;
     std::vector<Step> steps;  // in frame order, lines of one frame in file order
 
+    static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+    static constexpr double kMaxHoldSeconds = 60.0 * 60 * 24 * 365;
+    // A wrong line is quoted up to this many characters.
+    static constexpr size_t kQuotedChars = 200;
+
     static PlayScript parse(std::istream& in, const std::string& name);
+    // Only a regular file of at most kMaxFileBytes is read: a folder, a device or a pipe is refused
+    // before any read.
     static PlayScript load(const std::filesystem::path& file);
 
     bool ok() const { return error.empty(); }
     // The frame after which nothing more is scripted (the last step's, a hold's release included).
-    int lastFrame() const;
-    // Frames a hold of `seconds` lasts at the fixed frame time (at least one).
+    std::int64_t lastFrame() const;
+    // Frames a hold of `seconds` (up to kMaxHoldSeconds) lasts at the fixed frame time (at least one).
     static int holdFrames(double seconds);
+    // `text` with control characters written as \xNN and cut to kQuotedChars, between quotes.
+    static std::string quoted(const std::string& text);
 };
 
 } // namespace ta

@@ -1,5 +1,7 @@
 #include "app/ScriptedPlay.h"
 
+#include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -46,9 +48,15 @@ void pushKey(const std::string& name, bool down) {
 }
 
 struct Release {
-    int frame;
+    std::int64_t frame;
     std::string key;
 };
+
+// Nobody can close an offscreen window: there the play ends after the script's last step.
+bool offscreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
 
 } // namespace
 
@@ -56,7 +64,8 @@ int ScriptedPlay::run(WindowRunner& runner, Window& window, const PlayScript& sc
     const std::vector<PlayScript::Step>& steps = script.steps;
     std::vector<Release> releases;
     size_t next = 0;
-    for (int frame = 0;; ++frame) {
+    const std::int64_t lastFrame = offscreen() ? script.lastFrame() : -1;
+    for (std::int64_t frame = 0;; ++frame) {
         std::erase_if(releases, [frame](const Release& r) {
             if (r.frame != frame) return false;
             pushKey(r.key, false);
@@ -69,7 +78,7 @@ int ScriptedPlay::run(WindowRunner& runner, Window& window, const PlayScript& sc
             if (s.kind == Kind::Click) pushTap(s.at);
             if (s.kind == Kind::Key || s.kind == Kind::Hold) {
                 pushKey(s.key, true);
-                releases.push_back({frame + (s.kind == Kind::Key ? 1 : PlayScript::holdFrames(s.seconds)), s.key});
+                releases.push_back({frame + (s.kind == Kind::Key ? 1 : std::int64_t{PlayScript::holdFrames(s.seconds)}), s.key});
             }
         }
         if (!runner.frame(HeadlessBattle::kFrameTime)) return 0;
@@ -86,7 +95,7 @@ int ScriptedPlay::run(WindowRunner& runner, Window& window, const PlayScript& sc
             out << "tankarena: wrote " << s.file << "\n";
         }
         window.swapBuffers();
-        if (quit) return 0;
+        if (quit || frame == lastFrame) return 0;
     }
 }
 

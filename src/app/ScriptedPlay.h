@@ -11,8 +11,8 @@ class WindowRunner;
 
 class ScriptedPlay {
 public:
-    // Runs until the script quits, the game quits or the window closes. Returns 0, or 1 when a
-    // screenshot cannot be written.
+    // Runs until the script quits, the game quits or the window closes; offscreen, after the
+    // script's last step. Returns 0, or 1 when a screenshot cannot be written.
     static int run(WindowRunner& runner, Window& window, const PlayScript& script, std::ostream& out);
 };
 

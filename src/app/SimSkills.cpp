@@ -12,8 +12,13 @@ void SimSkills::choose(const LaunchOptions& options) {
 }
 
 std::string SimSkills::resultFields() {
-    return ",\"skills\":[" + std::to_string(GeneralScript::chooseSkill1) + "," + std::to_string(GeneralScript::chooseSkill2) +
-           "," + std::to_string(GeneralScript::chooseSkill3) + "],\"skills_used\":" +
+    // A battle that ends before its skill pick has no skills to name.
+    const bool picked = GeneralScript::chooseSkill1 >= 0 && GeneralScript::chooseSkill2 >= 0 && GeneralScript::chooseSkill3 >= 0;
+    const std::string skills = picked ? "[" + std::to_string(GeneralScript::chooseSkill1) + "," +
+                                            std::to_string(GeneralScript::chooseSkill2) + "," +
+                                            std::to_string(GeneralScript::chooseSkill3) + "]"
+                                      : "null";
+    return ",\"skills\":" + skills + ",\"skills_used\":" +
            std::to_string(GeneralScript::timesUseSkills) +
            ",\"competitor_skills_used\":" + std::to_string(GeneralScript::competitorSkillUses);
 }

@@ -13,7 +13,8 @@ public:
     // slots stay empty and the battle's automatic choice fills them after its wait.
     static void choose(const LaunchOptions& options);
     // The result line's fields `,"skills":[a,b,c],"skills_used":N,"competitor_skills_used":M`:
-    // the slots, the player's skill uses and all the competitors' skill uses in the battle.
+    // the slots (null before the pick), the player's skill uses and all the competitors' skill
+    // uses in the battle.
     static std::string resultFields();
 };
 

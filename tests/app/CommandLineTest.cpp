@@ -28,7 +28,8 @@ TEST_P(CommandLineCases, ExitCode) {
     const auto r = CommandLine::parse(GetParam().args);
     EXPECT_EQ(r.exitCode, GetParam().exitCode) << r.output;
     if (r.exitCode == 2) {
-        EXPECT_NE(r.output.find("Usage"), std::string::npos);
+        EXPECT_NE(r.output.find("tankarena --help"), std::string::npos) << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << "one line: " << r.output;
     }
 }
 
@@ -72,7 +73,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"play", "--mode", "campaign", "--level", "3"}, -1},
                       Case{{"play", "--mode", "deathmatch", "--level", "3"}, 2},
                       Case{{"play", "--mode", "sandbox"}, 2}, Case{{"play", "--script", "tour.txt"}, -1},
-                      Case{{"--log-level", "loud", "play"}, 2}),
+                      Case{{"--log-level", "loud", "play"}, 2},
+                      // the common options after every command; no stray words; numbers as digits only
+                      Case{{"bake", "out", "--log-level", "warn"}, -1}, Case{{"bake", "out", "--seed", "3"}, -1},
+                      Case{{"bake", "out", "more"}, 2}, Case{{"play", "stray"}, 2},
+                      Case{{"play", "--frames", "-1"}, 2}, Case{{"play", "--frames", "1892160000"}, -1},
+                      Case{{"play", "--frames", "1892160001"}, 2}, Case{{"play", "--width", " 500"}, 2},
+                      Case{{"sim", "--scene", "TestRange", "--seconds", " 5"}, 2},
+                      Case{{"sim", "--mode", "deathmatch", "--max-seconds", " 5"}, 2},
+                      Case{{"sim", "--mode", "deathmatch", "--tank", "+3"}, 2},
+                      // the scenes that run on their own
+                      Case{{"sim", "--scene", "StartScene"}, -1}, Case{{"sim", "--scene", "MainGame"}, -1},
+                      Case{{"sim", "--scene", "NoSuchScene"}, 2}, Case{{"sim", "--scene", "MainLevelGame"}, 2},
+                      Case{{"sim", "--scene", "TestRange", "--mode", "deathmatch"}, 2},
+                      // a deathmatch on one arena
+                      Case{{"sim", "--mode", "deathmatch", "--arena", "MapCanyon"}, -1},
+                      Case{{"sim", "--mode", "deathmatch", "--arena", "Moon"}, 2},
+                      Case{{"sim", "--mode", "campaign", "--level", "2", "--arena", "MapCanyon"}, 2}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = "args";
         for (const auto& a : info.param.args)
@@ -98,9 +115,62 @@ TEST(CommandLine, UsageErrorsAreShortAndSayTheLimits) {
         const auto r = CommandLine::parse(m.args);
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_NE(r.output.find(m.says), std::string::npos) << r.output;
-        EXPECT_LE(std::count(r.output.begin(), r.output.end(), '\n'), 3) << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
         EXPECT_LT(r.output.size(), 300u) << r.output;
     }
+}
+
+// What a person reads when a run is refused: the words in the order given, the bounds as numbers
+// a person reads, the scenes there are.
+TEST(CommandLine, UsageErrorsNameWhatIsWrongInTheOrderGiven) {
+    struct Message {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const Message cases[] = {
+        {{"play", "--bogus", "a", "b"}, "tankarena: not expected: --bogus a b; tankarena --help"},
+        {{"--bogus", "play", "a"}, "not expected: --bogus a"},
+        {{"fly"}, "unknown command \"fly\" (play, sim or bake)"},
+        {{"play", "--frames", "-1"}, "-1 is not a whole number from 0 to 1892160000 (a year at 60 frames a second)"},
+        {{"sim", "--scene", "NoSuchScene"}, "no scene named \"NoSuchScene\" (TestRange, StartScene or MainGame)"},
+        {{"sim", "--scene", "MainLevelGame"}, "MainLevelGame needs a level: run sim --mode campaign --level K"},
+        {{"sim", "--scene", "TestRange", "--seconds", " 5"}, " 5 is not a number of seconds"},
+    };
+    for (const Message& m : cases) {
+        const auto r = CommandLine::parse(m.args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.output.find(m.says), std::string::npos) << r.output;
+    }
+}
+
+// The help of each command shows its own options, with the defaults the README states.
+TEST(CommandLine, HelpOfACommandListsItsOptionsAndDefaults) {
+    struct Help {
+        std::vector<std::string> args;
+        std::vector<std::string> says;
+    };
+    const Help cases[] = {
+        {{"--help"}, {"play", "sim", "bake", "--seed", "(default 1)", "Exit codes: 0", "3 a sim battle"}},
+        {{"sim", "--help"}, {"--scene", "TestRange, StartScene or MainGame", "(default 10)", "--arena", "(default 900)"}},
+        {{"play", "--help"}, {"--script", "--frames", "(default 1280)"}},
+        {{"bake", "--help"}, {"--log-level"}},
+    };
+    for (const Help& h : cases) {
+        const auto r = CommandLine::parse(h.args);
+        EXPECT_EQ(r.exitCode, 0);
+        for (const std::string& part : h.says) EXPECT_NE(r.output.find(part), std::string::npos) << part << " in " << r.output;
+    }
+}
+
+TEST(CommandLine, PlayAndSimTakeSeedOneUnlessToldAndAnArenaByName) {
+    EXPECT_EQ(CommandLine::parse({"play"}).options.seed, 1u);
+    EXPECT_EQ(CommandLine::parse({"sim", "--mode", "deathmatch"}).options.seed, 1u);
+    EXPECT_EQ(CommandLine::parse({"sim", "--mode", "deathmatch"}).options.arena, -1);
+    EXPECT_EQ(CommandLine::parse({"sim", "--mode", "deathmatch", "--arena", "MapCanyon"}).options.arena, 1);
+    EXPECT_EQ(CommandLine::parse({"sim", "--mode", "deathmatch", "--arena", "MapGlacier"}).options.arena, 6);
+    const auto bake = CommandLine::parse({"bake", "out", "--log-level", "warn"});
+    EXPECT_EQ(bake.options.command, LaunchOptions::Command::Bake);
+    EXPECT_EQ(bake.options.logLevel, Log::Level::Warn);
 }
 
 TEST(CommandLine, OptionsReachTheLaunchOptions) {
@@ -329,6 +399,14 @@ TEST(GameApp, DeathmatchResultReportsTheSkillsAndTheirUses) {
         ASSERT_NE(theirs, std::string::npos) << line;
         EXPECT_GT(std::stoi(line.substr(theirs + 25)), 0) << "the competitors use theirs: " << line;
     }
+}
+
+TEST(GameApp, ADeathmatchThatEndsBeforeTheSkillPickNamesNoSkills) {
+    const auto r = CommandLine::parse({"sim", "--mode", "deathmatch", "--max-seconds", "2"});
+    std::ostringstream out, err;
+    EXPECT_EQ(GameApp::run(r.options, out, err), 3) << err.str();
+    EXPECT_NE(out.str().find("\"result\":\"timeout\""), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\"skills\":null,\"skills_used\":0"), std::string::npos) << out.str();
 }
 
 } // namespace

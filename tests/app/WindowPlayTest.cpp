@@ -163,6 +163,19 @@ TEST_F(ScriptedWindow, EscapeAnsweredWithStayKeepsPlaying) {
     EXPECT_TRUE(StartSceneGame::Instance()->mode1->activeSelf());
 }
 
+// Offscreen nobody can close the window: a script without quit ends after its last step, a
+// hold's release included.
+TEST_F(ScriptedWindow, AnOffscreenScriptEndsAfterItsLastStep) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || std::string(driver) != "offscreen") GTEST_SKIP() << "a window someone can close";
+    const int code = play("10 key escape\n"
+                          "20 key escape\n"
+                          "30 hold right 0.2\n");
+    if (skipped) GTEST_SKIP() << output;
+    ASSERT_EQ(code, 0) << output;
+    EXPECT_EQ(engine->time().frameCount, 30u + 12u + 1u);
+}
+
 // The executable's own path: `play` opens on the start menu, `play --mode deathmatch` on a battle.
 TEST(WindowPlay, PlayOpensOnTheStartMenuAndModeDeathmatchOnABattle) {
     if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -13,7 +13,13 @@ namespace ta::testing {
 namespace {
 
 constexpr double kRoundLimit = 60.0;  // simulated seconds from a round's start
+// Slow builds play a few seeds per arena; the long sweep over many seeds runs on the Release game
+// through `sim` (idle-player-sweep.sh, the IdlePlayerSweep tests).
+#if defined(TANKARENA_SANITIZED) || !defined(NDEBUG)
+constexpr std::uint64_t kSeeds = 5;
+#else
 constexpr std::uint64_t kSeeds = 20;
+#endif
 
 class IdlePlayer : public BattleSceneFixture, public ::testing::WithParamInterface<int> {};
 
