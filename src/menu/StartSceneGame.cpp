@@ -92,7 +92,7 @@ void StartSceneGame::start() {
     setActive(confirmReset, false);
     setActive(confirmQuit, false);
     // Written back only when it was read: an unreadable file is never replaced by the scene's copy.
-    if (readProgress(true)) ProgressFile::current().write(game);
+    if (readProgress(true)) (void)ProgressFile::current().write(game);  // a failure is logged
     setActive(general, true);
     setActive(home, true);
     for (const Ref<GameObject>* p : {&mode1, &mode2, &shop, &inventory, &shopCard, &shopMoney}) setActive(*p, false);
@@ -533,7 +533,7 @@ void StartSceneGame::ResetDataStory() {
     prefs.setFloat(GeneralScript::kMoneyKey, 0.0f);
     prefs.setFloat(GeneralScript::kCardKey, 0.0f);
     const ProgressFile file = ProgressFile::current();
-    file.remove();
+    (void)file.remove();  // checked below: the defaults are written only where no file is left
     if (!file.exists())
         if (WriteLevelInfo* defaults = WriteLevelInfo::Instance()) defaults->CreateFile();
 }
