@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -21,6 +23,19 @@ namespace ta {
 namespace {
 
 std::atomic<bool> gFailBeforeRename{false};
+
+// The kill tests of the executable set TANKARENA_KILL_AFTER_WRITES=N: the process then kills
+// itself right after its N-th completed write, exactly between two writes of whatever it stores.
+constexpr const char* kKillAfterWritesVariable = "TANKARENA_KILL_AFTER_WRITES";
+
+void killWhenItIsTime() {
+    static const long long killAfter = [] {
+        const char* v = std::getenv(kKillAfterWritesVariable);
+        return v && *v ? std::atoll(v) : 0LL;
+    }();
+    static std::atomic<long long> written{0};
+    if (killAfter > 0 && ++written == killAfter) ::raise(SIGKILL);
+}
 
 // File times come from a coarse clock (one tick of the kernel, a few milliseconds; whole seconds on
 // some file systems): a file is settled once its time is further back than that.
@@ -137,6 +152,7 @@ bool AtomicFile::write(const std::filesystem::path& path, const std::string& tex
         return false;
     }
     syncFolderOf(path);
+    killWhenItIsTime();
     // The rename keeps the inode, its size and its modification time.
     if (written) *written = stampFrom(st);
     return true;
