@@ -50,9 +50,9 @@ protected:
 };
 
 TEST_F(LogFile, EachStartAppendsAndWarningsAreOnDiskAtOnce) {
-    Log::openFile(dir.path());
+    ASSERT_EQ(Log::openFile(dir.path()), "");
     Log::warn("test", "first run");
-    Log::openFile(dir.path());
+    ASSERT_EQ(Log::openFile(dir.path()), "");
     Log::error("test", "second run");
     // No flush and no wait: a warning or an error is written through.
     const std::string text = logText(dir);
@@ -63,7 +63,7 @@ TEST_F(LogFile, EachStartAppendsAndWarningsAreOnDiskAtOnce) {
 
 TEST_F(LogFile, RotatesAtItsSizeAndKeepsOnlyTheLastFew) {
     constexpr size_t kRotate = 2048;
-    Log::openFile(dir.path(), kRotate);
+    ASSERT_EQ(Log::openFile(dir.path(), kRotate), "");
     const std::string line(100, 'x');
     for (int i = 0; i < 200; ++i) Log::warn("test", "{} {}", i, line);
     size_t files = 0;
