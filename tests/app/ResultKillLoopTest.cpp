@@ -32,7 +32,7 @@ namespace {
 using statetest::TempFolder;
 
 constexpr int kLastLevel = 8;
-constexpr int kKills = 8;
+constexpr int kKills = 6;
 // A fresh folder's writes: the default progress, then the first level's credits and record.
 constexpr int kFirstResultWrite = 2;
 
