@@ -37,6 +37,8 @@ public:
     };
 
     // For tests: make the next write fail after writing the temporary file, before the rename.
+    // (The kill tests of the executable set TANKARENA_KILL_AFTER_WRITES=N instead: the process
+    // kills itself right after its N-th completed write.)
     static void failNextWriteBeforeRename();
 
     // Opens `path` with `flags` (O_CREAT and a `mode` allowed) only when it is a regular file
