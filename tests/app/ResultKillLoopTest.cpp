@@ -3,14 +3,11 @@
 // exactly those levels, their stars, markers and unlocks), and a rerun pays each level once.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -32,7 +29,6 @@ namespace {
 using statetest::TempFolder;
 
 constexpr int kLastLevel = 8;
-constexpr int kKills = 6;
 // A fresh folder's writes: the default progress, then the first level's credits and record.
 constexpr int kFirstResultWrite = 2;
 
@@ -129,16 +125,15 @@ Stored storedIn(const std::filesystem::path& data) {
     return s;
 }
 
-// The kill moments are random on purpose (the seed is printed): the commit must hold at any
-// moment, not at chosen ones. Waiting for the moment is the only use of the wall clock here.
+// The run kills itself right after its Nth write (a SIGKILL from the game, through its test hook):
+// the moments between the three writes of a result and between one level and the next, for the
+// first levels and later ones, so no wall-clock timing decides where a kill lands.
 TEST(ResultKillLoop, KilledRunsKeepWholeLevelsOnlyAndARerunPaysEachLevelOnce) {
     if (::access(binary().c_str(), X_OK) != 0) GTEST_SKIP() << "no executable at " << binary();
     TempFolder cleanData, outputs;
     const auto cleanOut = outputs.path() / "clean.txt";
 
-    const auto started = std::chrono::steady_clock::now();
     ASSERT_EQ(waitFor(launch(throughRun(cleanData.path()), cleanOut)), 0);
-    const auto runTime = std::chrono::steady_clock::now() - started;
     const std::vector<int> coins = coinsByLevel(cleanOut);
     ASSERT_EQ(coins.size(), static_cast<size_t>(kLastLevel)) << "every level is won in the clean run";
     std::vector<int> paidAfter{0};  // coins of the first n levels
@@ -146,26 +141,12 @@ TEST(ResultKillLoop, KilledRunsKeepWholeLevelsOnlyAndARerunPaysEachLevelOnce) {
     const Stored clean = storedIn(cleanData.path());
     ASSERT_FLOAT_EQ(clean.money, static_cast<float>(paidAfter.back()));
 
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE("kill moments from seed " + std::to_string(seed));
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<long long> moment(
-        0, std::chrono::duration_cast<std::chrono::microseconds>(runTime).count());
-    // A level's result is three writes, the start a few: a number past the run's writes lets it end.
-    std::uniform_int_distribution<int> write(1, 3 * kLastLevel + 4);
-    for (int kill = 0; kill < kKills; ++kill) {
-        // Every other kill lands right after one of the run's writes (the game kills itself
-        // there), where a commit may be between two writes of its own.
-        const bool afterAWrite = kill % 2 == 1;
-        const long long at = afterAWrite ? write(random) : moment(random);
-        SCOPED_TRACE("kill " + std::to_string(kill) + " after " + std::to_string(at) + (afterAWrite ? " writes" : " us"));
+    // A level's result is three writes, the start a few: every one of the first two levels'
+    // writes, then some later ones.
+    for (const int writes : {1, 2, 3, 4, 5, 6, 7, 8, 11, 16, 22}) {
+        SCOPED_TRACE("killed after " + std::to_string(writes) + " writes");
         TempFolder data;
-        const pid_t run = launch(throughRun(data.path()), outputs.path() / "killed.txt",
-                                 afterAWrite ? static_cast<int>(at) : 0);
-        if (!afterAWrite) {
-            std::this_thread::sleep_for(std::chrono::microseconds(at));
-            ::kill(run, SIGKILL);
-        }
+        const pid_t run = launch(throughRun(data.path()), outputs.path() / "killed.txt", writes);
         waitFor(run);
         ASSERT_EQ(waitFor(launch(bareStart(data.path()), outputs.path() / "start.txt")), 0);
 

@@ -65,7 +65,9 @@ TEST_F(KIVSOTest, WithNoShareSheetANoteNamesTheSavedFile) {
     EXPECT_FALSE(noteObject->activeSelf());
 }
 
-TEST_F(KIVSOTest, ALinkInPlaceOfTheSharedFileIsReplacedNotFollowed) {
+// As every file the game writes: a link in place of the picture is never followed nor replaced,
+// and nothing is shared.
+TEST_F(KIVSOTest, ALinkInPlaceOfTheSharedFileIsNeitherFollowedNorShared) {
     const std::filesystem::path target = folder.path() / "precious.txt";
     ASSERT_TRUE(AtomicFile::write(target, "keep me"));
     std::filesystem::create_directories(folder.path() / "cache");
@@ -75,9 +77,8 @@ TEST_F(KIVSOTest, ALinkInPlaceOfTheSharedFileIsReplacedNotFollowed) {
     so.Share();
     frame();
     EXPECT_EQ(AtomicFile::read(target).value_or(""), "keep me");
-    EXPECT_FALSE(std::filesystem::is_symlink(file));
-    EXPECT_EQ(Screenshot::read(file).width, kFrameWidth);
-    EXPECT_EQ(sheet->shared.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_symlink(file)) << "left as it was";
+    EXPECT_TRUE(sheet->shared.empty());
 }
 
 TEST_F(KIVSOTest, RateOpensTheStoreLink) {
