@@ -35,7 +35,7 @@ public:
 void BM_ProgressReadParse(benchmark::State& state) {
     BenchFolder folder;
     const ta::ProgressFile file(folder.path);
-    file.write(ta::DefaultProgress::record());
+    if (!file.write(ta::DefaultProgress::record())) state.SkipWithError("cannot write the progress file");
     for (auto _ : state) {
         auto text = ta::AtomicFile::read(file.path());
         auto json = ta::JsonText::parse(*text);
@@ -52,7 +52,7 @@ BENCHMARK(BM_ProgressReadParse)->Unit(benchmark::kMicrosecond);
 void BM_ProgressReadUnchanged(benchmark::State& state) {
     BenchFolder folder;
     const ta::ProgressFile file(folder.path);
-    file.write(ta::DefaultProgress::record());
+    if (!file.write(ta::DefaultProgress::record())) state.SkipWithError("cannot write the progress file");
     ta::gameInfor game;
     file.read(game);
     for (auto _ : state) {

@@ -28,6 +28,7 @@
 #include "state/DefaultProgress.h"
 #include "state/GeneralScript.h"
 #include "state/ProgressFile.h"
+#include "state/ResultCommit.h"
 
 namespace ta {
 
@@ -47,7 +48,7 @@ bool displayAvailable() {
 // --level or --mode, sim always) does the same, so every reader finds real records.
 void ensureProgressFile() {
     const ProgressFile file = ProgressFile::current();
-    if (!file.exists()) file.write(DefaultProgress::record());
+    if (!file.exists()) (void)file.write(DefaultProgress::record());  // logged; readers complete from the defaults
 }
 
 struct Storage {
@@ -102,6 +103,8 @@ std::string prepareStorage(const LaunchOptions& o, bool simulation, Storage& s) 
     if (problem = unreadableSave(s.data); !problem.empty()) return problem;
     s.prefs = std::make_unique<Preferences>(s.data);
     Preferences::setCurrent(s.prefs.get());
+    // A result the last run was storing when it stopped is finished before anything reads it.
+    (void)ResultCommit::finishPending(ProgressFile(s.data), *s.prefs);  // one it cannot finish waits, logged
     return {};
 }
 } // namespace

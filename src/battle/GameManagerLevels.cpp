@@ -9,6 +9,7 @@
 #include "combat/TankLayout.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
 #include "platform/effects/Animation.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/Button.h"
@@ -20,6 +21,7 @@
 #include "state/ChestShopSeam.h"
 #include "state/GeneralScript.h"
 #include "state/ProgressFile.h"
+#include "state/ResultCommit.h"
 #include "state/Tags.h"
 
 namespace ta {
@@ -385,12 +387,17 @@ void GameManagerLevels::showMissionResult() {
     setVideoButtonInteractable(!checkViewVideo);
     if (const Ref<GameObject>& rows = youWinOrLose ? cntShowMissionWinner : cntShowMissionLoser)
         engine().destroyChildren(rows->transform());
-    ProgressFile::current().update(game, [this](gameInfor& progress) { judgeAndRecord(progress); });
+    // The stars, markers, next level and coins are stored as one (ResultCommit).
+    const ProgressFile file = ProgressFile::current();
+    ResultCommit result;
+    result.changeProgress(file, game, [this](gameInfor& progress) { judgeAndRecord(progress); });
     buildResultRows();
     // Stars times the reward, whatever the rows show (a mission paid before shows half); the page
     // says what was credited.
     coinsCredited = GeneralScript::pointStarLevels * GeneralScript::moneyPerLevel;
-    GeneralScript::SaveMoney(static_cast<float>(coinsCredited), true);
+    result.credit(GeneralScript::kMoneyKey, static_cast<float>(coinsCredited));
+    if (!result.commit(file, Preferences::current()))
+        Log::error("battle", "the result of level {} is not stored", GeneralScript::numSelectedLevel + 1);
     if (Text* total = (youWinOrLose ? txtTotalWinner : txtTotalLoser).get())
         total->setText("Coins earned: " + std::to_string(coinsCredited));
 }

@@ -236,7 +236,7 @@ std::filesystem::path AtomicFile::moveAside(const std::filesystem::path& path) {
 
 std::filesystem::path AtomicFile::keepCopy(const std::filesystem::path& path, const std::string& text) {
     const std::filesystem::path aside = asideName(path);
-    if (write(aside, text)) Log::warn("storage", "{} had values that were set right; the original is kept as {}",
+    if (write(aside, text)) Log::warn("storage", "{} had values that could not be used as they were; the original is kept as {}",
                                       path.string(), aside.string());
     return aside;
 }

@@ -187,17 +187,51 @@ bool Preferences::save() const {
     return AtomicFile::write(file_, text());
 }
 
+namespace {
+
+// A float is an int only when it is whole and in the int range (2^31 is the first float past it).
+constexpr float kIntEnd = 2147483648.0f;
+
+std::optional<int> storedAsInt(const std::variant<int, float, std::string>& v) {
+    if (auto* i = std::get_if<int>(&v)) return *i;
+    if (auto* f = std::get_if<float>(&v); f && *f == std::floor(*f) && *f >= -kIntEnd && *f < kIntEnd)
+        return static_cast<int>(*f);
+    return std::nullopt;
+}
+
+std::optional<float> storedAsFloat(const std::variant<int, float, std::string>& v) {
+    if (auto* f = std::get_if<float>(&v)) return *f;
+    if (auto* i = std::get_if<int>(&v)) return static_cast<float>(*i);
+    return std::nullopt;
+}
+
+} // namespace
+
+void Preferences::reportUnusable(const std::string& key, const char* wanted) const {
+    if (!keptAside_.insert(key).second) return;
+    const auto it = values_.find(key);
+    const std::string stored =
+        it == values_.end() ? "nothing" : shown(std::visit([](const auto& v) { return Json(v); }, it->second));
+    Log::warn(kLogTag, "{} holds {}, which cannot be used as {}; the file is kept as it is", key, stored, wanted);
+    if (file_.empty()) return;
+    // The file as it is on disk; what memory holds when it cannot be read.
+    const AtomicFile::Contents onDisk = AtomicFile::readAtMost(file_, kMaxFileBytes);
+    AtomicFile::keepCopy(file_, onDisk.found == AtomicFile::Found::Text ? onDisk.text : text());
+}
+
 int Preferences::getInt(const std::string& key, int fallback) const {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
-    if (auto* i = std::get_if<int>(&it->second)) return *i;
+    if (auto i = storedAsInt(it->second)) return *i;
+    reportUnusable(key, "a whole number");
     return fallback;
 }
 
 float Preferences::getFloat(const std::string& key, float fallback) const {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
-    if (auto* f = std::get_if<float>(&it->second)) return *f;
+    if (auto f = storedAsFloat(it->second)) return *f;
+    reportUnusable(key, "a number");
     return fallback;
 }
 
@@ -205,13 +239,24 @@ std::string Preferences::getString(const std::string& key, const std::string& fa
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
     if (auto* s = std::get_if<std::string>(&it->second)) return *s;
+    reportUnusable(key, "a string");
     return fallback;
 }
 
-void Preferences::setInt(const std::string& key, int value) {
-    values_[key] = value;
-    save();
+// A value of another kind that the new one could not have been read from is kept before it goes.
+void Preferences::store(const std::string& key, Value value) {
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        const bool readable = std::holds_alternative<std::string>(value)
+                                  ? std::holds_alternative<std::string>(it->second)
+                                  : !std::holds_alternative<std::string>(it->second);
+        if (!readable) reportUnusable(key, std::holds_alternative<std::string>(value) ? "a string" : "a number");
+    }
+    values_[key] = std::move(value);
+    if (!batching_) save();
 }
+
+void Preferences::setInt(const std::string& key, int value) { store(key, value); }
 
 void Preferences::setFloat(const std::string& key, float value) {
     if (std::isnan(value)) {
@@ -222,22 +267,30 @@ void Preferences::setFloat(const std::string& key, float value) {
         Log::warn(kLogTag, "{} is past the range of a float; stored as the largest float", key);
         value = std::copysign(static_cast<float>(kFloatMax), value);
     }
-    values_[key] = value;
-    save();
+    store(key, value);
 }
 
-void Preferences::setString(const std::string& key, const std::string& value) {
-    values_[key] = value;
-    save();
-}
+void Preferences::setString(const std::string& key, const std::string& value) { store(key, value); }
 
 void Preferences::deleteKey(const std::string& key) {
-    if (values_.erase(key)) save();
+    if (values_.erase(key) && !batching_) save();
 }
 
 void Preferences::deleteAll() {
     values_.clear();
-    save();
+    if (!batching_) save();
+}
+
+bool Preferences::changeTogether(const std::function<void(Preferences&)>& changes) {
+    const std::map<std::string, Value> before = values_;
+    const bool outer = batching_;
+    batching_ = true;
+    changes(*this);
+    batching_ = outer;
+    // A batch inside a batch is written by the outer one.
+    if (outer || save()) return true;
+    values_ = before;
+    return false;
 }
 
 } // namespace ta

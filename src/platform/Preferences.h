@@ -1,11 +1,15 @@
 // The stored preferences: ints, floats and strings by key, persisted atomically on each change.
 // Each stored value is read on its own: a bad one falls back to the caller's default and never
-// costs the others.
+// costs the others. A value is read as the kind the caller asks for whenever it can be (a whole
+// number as a float balance, an integral float as an int); one that cannot is copied aside with
+// the file before anything replaces it.
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -32,6 +36,12 @@ public:
     void deleteKey(const std::string& key);
     void deleteAll();
     bool save() const;
+    // Several changes in one atomic write: after it, either all of them are stored (true) or,
+    // the write failing, none are, in memory too.
+    [[nodiscard]] bool changeTogether(const std::function<void(Preferences&)>& changes);
+    // Warns, once per key, that the stored value of `key` cannot be used as `wanted`, and keeps a
+    // copy of the file, so that nothing written later loses it.
+    void reportUnusable(const std::string& key, const char* wanted) const;
 
     // The file's text: {"ints":{...},"floats":{...},"strings":{...}}.
     std::string text() const;
@@ -49,9 +59,12 @@ private:
     using Value = std::variant<int, float, std::string>;
     void load();
     void setAside(const std::string& problem);
+    void store(const std::string& key, Value value);
 
     std::filesystem::path file_;
     std::map<std::string, Value> values_;
+    bool batching_ = false;
+    mutable std::set<std::string> keptAside_;
 };
 
 } // namespace ta

@@ -112,8 +112,8 @@ bool ProgressFile::read(gameInfor& game) const {
         return true;
     }
     std::string problem;
-    std::vector<std::string> repairs;
-    std::optional<gameInfor> parsed = fromText(contents.text, problem, repairs);
+    std::vector<std::string> repairs, dropped;
+    std::optional<gameInfor> parsed = parse(contents.text, problem, repairs, &dropped);
     if (!parsed) return replaceDamaged(problem, game);
     game = std::move(*parsed);
     if (repairs.empty()) {
@@ -122,15 +122,25 @@ bool ProgressFile::read(gameInfor& game) const {
     }
     Log::warn(kLogTag, "{} needed repairs; completed from the default progress and clamped: {}", path_.string(),
               Log::summary(repairs));
+    // A value the game could not use is the player's, or a tool's: the original is kept first.
+    if (!dropped.empty()) {
+        Log::warn(kLogTag, "{} held values that cannot be used: {}", path_.string(), Log::summary(dropped));
+        AtomicFile::keepCopy(path_, contents.text);
+    }
     if (!write(game)) remember(path_, contents, game);
     return true;
 }
 
 std::optional<gameInfor> ProgressFile::fromText(const std::string& text, std::string& problem,
                                                 std::vector<std::string>& repairs) {
+    return parse(text, problem, repairs, nullptr);
+}
+
+std::optional<gameInfor> ProgressFile::parse(const std::string& text, std::string& problem,
+                                             std::vector<std::string>& repairs, std::vector<std::string>* dropped) {
     const std::optional<Json> json = JsonText::parse(text, &problem);
     if (!json) return std::nullopt;
-    std::optional<gameInfor> game = ProgressJson::fromJson(*json, DefaultProgress::record(), repairs);
+    std::optional<gameInfor> game = ProgressJson::fromJson(*json, DefaultProgress::record(), repairs, dropped);
     if (!game) problem = "it does not hold a progress record";
     return game;
 }
@@ -141,7 +151,7 @@ bool ProgressFile::replaceDamaged(const std::string& problem, gameInfor& game) c
     AtomicFile::moveAside(path_);
     game = DefaultProgress::record();
     // A file that could not be moved is left in place rather than overwritten.
-    if (!exists()) write(game);
+    if (!exists()) (void)write(game);  // a failed write is logged; the game plays on from memory
     return true;
 }
 

@@ -35,13 +35,13 @@ public:
     // false returned, and no write replaces it.
     bool read(gameInfor& game) const;
     // Replaces the whole text at once; false (and the old file untouched) when that fails.
-    bool write(const gameInfor& game) const;
+    [[nodiscard]] bool write(const gameInfor& game) const;
     // The write rule: reread the file into `game` (kept, completed from the default progress,
     // when there is no file), apply the change, rewrite the file, so that no other screen's change
     // is lost.
-    bool update(gameInfor& game, const std::function<void(gameInfor&)>& change) const;
+    [[nodiscard]] bool update(gameInfor& game, const std::function<void(gameInfor&)>& change) const;
     // Deletes the file (a progress reset); true when there is no file afterwards.
-    bool remove() const;
+    [[nodiscard]] bool remove() const;
 
     // What a read makes of a text: nothing, and why in `problem`, when it holds no progress at
     // all; otherwise the record, each value completed or clamped being described in `repairs`.
@@ -53,6 +53,9 @@ public:
     static gameInfor completed(const gameInfor& game);
 
 private:
+    // fromText, naming also each value that could not be used at all in `dropped`.
+    static std::optional<gameInfor> parse(const std::string& text, std::string& problem,
+                                          std::vector<std::string>& repairs, std::vector<std::string>* dropped);
     bool replaceDamaged(const std::string& problem, gameInfor& game) const;
 
     std::filesystem::path path_;

@@ -64,21 +64,24 @@ Json arrayToJson(const std::vector<Record>& records, int kept, ToJson toJson) {
 // each fallback under the record's name (such as "tankInfor[3]").
 class FieldReader {
 public:
-    FieldReader(const Json& object, std::string where, std::vector<std::string>& repairs)
-        : object_(object), where_(std::move(where)), repairs_(repairs) {}
+    FieldReader(const Json& object, std::string where, std::vector<std::string>& repairs,
+                std::vector<std::string>& dropped)
+        : object_(object), where_(std::move(where)), repairs_(repairs), dropped_(dropped) {}
 
     void readInt(const char* key, int& out) const {
         const Json* v = find(key);
         if (!v) return;
         if (auto n = asInt(key, *v)) out = *n;
-        else note(key, "is not a whole number");
+        else drop(key, *v, "is not a whole number");
     }
 
     void readBool(const char* key, bool& out) const {
         const Json* v = find(key);
         if (!v) return;
+        // Other tools may write a flag as 0 or 1.
         if (v->is_boolean()) out = v->get<bool>();
-        else note(key, "is not true or false");
+        else if (v->is_number() && (*v == 0 || *v == 1)) out = *v == 1;
+        else drop(key, *v, "is not true or false");
     }
 
     // Keeps the entries present, completes a short list from the default one.
@@ -86,13 +89,13 @@ public:
         const Json* v = find(key);
         if (!v) return;
         if (!v->is_array()) {
-            note(key, "is not a list");
+            drop(key, *v, "is not a list");
             return;
         }
         std::vector<int> read;
         for (size_t i = 0; i < v->size(); ++i) {
             const auto n = asInt(key, (*v)[i]);
-            if (!n) note(key, "has an entry that is not a whole number");
+            if (!n) drop(key, (*v)[i], "has an entry that is not a whole number");
             read.push_back(n ? *n : (i < out.size() ? out[i] : 0));
         }
         if (read.size() < out.size()) {
@@ -138,9 +141,16 @@ private:
         repairs_.push_back(where_ + "." + key + " " + problem);
     }
 
+    // A value that cannot be used at all: noted among the repairs and among what was dropped.
+    void drop(const char* key, const Json& v, const std::string& problem) const {
+        note(key, problem);
+        dropped_.push_back(where_ + "." + key + " " + ProgressJson::shown(v));
+    }
+
     const Json& object_;
     std::string where_;
     std::vector<std::string>& repairs_;
+    std::vector<std::string>& dropped_;
 };
 
 void readLevel(const FieldReader& f, levelInfor& l) {
@@ -178,10 +188,12 @@ void readSkill(const FieldReader& f, skillInfor& s) {
 // the defaults are kept as found.
 template <class Record, class ReadRecord>
 std::vector<Record> readArray(const Json& top, const char* key, const std::vector<Record>& defaults,
-                              ReadRecord readRecord, std::vector<std::string>& repairs) {
+                              ReadRecord readRecord, std::vector<std::string>& repairs,
+                              std::vector<std::string>& dropped) {
     auto it = top.find(key);
     if (it == top.end() || !it->is_array()) {
         repairs.push_back(std::string(key) + (it == top.end() ? " is missing" : " is not a list"));
+        if (it != top.end()) dropped.push_back(std::string(key) + " " + ProgressJson::shown(*it));
         return defaults;
     }
     const Json& array = *it;
@@ -195,8 +207,9 @@ std::vector<Record> readArray(const Json& top, const char* key, const std::vecto
             repairs.push_back(where + " is missing");
         } else if (!array[i].is_object()) {
             repairs.push_back(where + " is not a record");
+            dropped.push_back(where + " " + ProgressJson::shown(array[i]));
         } else {
-            readRecord(FieldReader(array[i], where, repairs), record);
+            readRecord(FieldReader(array[i], where, repairs, dropped), record);
         }
         out.push_back(std::move(record));
     }
@@ -224,6 +237,12 @@ bool holdsAnyList(const Json& value) {
 
 } // namespace
 
+std::string ProgressJson::shown(const Json& value) {
+    constexpr size_t kShownChars = 40;
+    const std::string s = JsonText::dump(value);
+    return s.size() > kShownChars ? s.substr(0, kShownChars) + "..." : s;
+}
+
 Json ProgressJson::toJson(const gameInfor& game) {
     Json j = Json::object();
     j[kLevelsKey] = arrayToJson(game.levelInfor, gameInfor::kLevels, levelToJson);
@@ -233,12 +252,14 @@ Json ProgressJson::toJson(const gameInfor& game) {
 }
 
 std::optional<gameInfor> ProgressJson::fromJson(const Json& value, const gameInfor& defaults,
-                                                std::vector<std::string>& repairs) {
+                                                std::vector<std::string>& repairs, std::vector<std::string>* dropped) {
     if (!value.is_object() || !holdsAnyList(value)) return std::nullopt;
+    std::vector<std::string> ignored;
+    std::vector<std::string>& unusable = dropped ? *dropped : ignored;
     gameInfor game;
-    game.levelInfor = readArray(value, kLevelsKey, defaults.levelInfor, readLevel, repairs);
-    game.tankInfor = readArray(value, kTanksKey, defaults.tankInfor, readTank, repairs);
-    game.skillInfor = readArray(value, kSkillsKey, defaults.skillInfor, readSkill, repairs);
+    game.levelInfor = readArray(value, kLevelsKey, defaults.levelInfor, readLevel, repairs, unusable);
+    game.tankInfor = readArray(value, kTanksKey, defaults.tankInfor, readTank, repairs, unusable);
+    game.skillInfor = readArray(value, kSkillsKey, defaults.skillInfor, readSkill, repairs, unusable);
     // A record's id is its index everywhere: skill slots and the automatic choice take skill ids,
     // the level grid finds a level's stars by id while the result stores them by index. A file
     // whose ids disagree is read as if they agreed.

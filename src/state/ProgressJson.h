@@ -23,9 +23,14 @@ public:
     // progress can be recovered from it).
     // Otherwise the record with every missing or mistyped field, every missing record and every
     // short star list taken from `defaults`, and every number past kNumberLimit clamped; each fix
-    // is described in `repairs`. Records past those of `defaults` are kept as found.
+    // is described in `repairs`. Records past those of `defaults` are kept as found. A whole
+    // number stored as 3.0 and a flag stored as 0 or 1 are read as such. Each value that cannot be
+    // used at all (a text where a number belongs, say) is also named in `dropped`, when given.
     static std::optional<gameInfor> fromJson(const Json& value, const gameInfor& defaults,
-                                             std::vector<std::string>& repairs);
+                                             std::vector<std::string>& repairs,
+                                             std::vector<std::string>* dropped = nullptr);
+    // A value as a log line shows it: its JSON, cut short.
+    static std::string shown(const Json& value);
 };
 
 } // namespace ta

@@ -15,7 +15,7 @@ void WriteLevelInfo::CreateFile() {
     // Scene data short of the 70, 10 and 20 records would leave readers indexing past the end.
     gameInfor complete = ProgressFile::completed(game);
     if (complete != game) Log::warn("progress", "the default progress in the scene is incomplete; completed it");
-    file.write(complete);
+    (void)file.write(complete);  // a failed write is logged; the next start tries again
 }
 
 } // namespace ta

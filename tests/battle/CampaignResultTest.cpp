@@ -43,7 +43,7 @@ struct ResultFixture : testing::BattleSceneFixture {
     }
     // Level `index` selected with one competitor to beat, on a data folder holding `progress`.
     void select(int index, const gameInfor& progress = DefaultProgress::record()) {
-        file().write(progress);
+        EXPECT_TRUE(file().write(progress));
         freshEngine(1, folder.path());
         LevelTable::selectLevel(index);
         GeneralScript::totalTankMode2 = 1;

@@ -122,7 +122,7 @@ TEST(Preferences, BadValueFallsBackAloneAndTheRestIsKept) {
         {"section the game does not know", R"({"colours":{"hull":"red"},"floats":{"money":500}})",
          [](const Preferences& p) { EXPECT_FALSE(p.hasKey("hull")); }},
         {"key stored twice", R"({"floats":{"money":500},"ints":{"money":1}})",
-         [](const Preferences& p) { EXPECT_EQ(p.getInt("money", -1), -1); }},
+         [](const Preferences& p) { EXPECT_EQ(p.getInt("money", -1), 500); }},  // the first, read as an int
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,6 +141,95 @@ TEST(Preferences, BadValueFallsBackAloneAndTheRestIsKept) {
         EXPECT_FLOAT_EQ(again.getFloat("money"), 500);
         c.check(again);
         EXPECT_EQ(setAside(dir.path(), Preferences::kFileName).size(), 1u);
+    }
+}
+
+// A value is read as the kind the caller asks for whenever that kind can hold it: a whole number
+// stored for a float balance used to read as 0, and the next reward replaced 500 coins by the
+// reward alone.
+TEST(Preferences, StoredNumberIsReadWhateverItsJsonKind) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::function<void(Preferences&)> check;
+    };
+    const Case cases[] = {
+        {"a whole number for a float balance", R"({"ints":{"money":500}})",
+         [](Preferences& p) {
+             EXPECT_FLOAT_EQ(p.getFloat("money"), 500);
+             EXPECT_EQ(p.getInt("money"), 500);
+         }},
+        {"an integral float for an int", R"({"floats":{"dayChest2":23.0,"yearChest2":-4}})",
+         [](Preferences& p) {
+             EXPECT_EQ(p.getInt("dayChest2"), 23);
+             EXPECT_EQ(p.getInt("yearChest2"), -4);
+         }},
+        {"an int read as a float and back", R"({"ints":{"card":7}})",
+         [](Preferences& p) {
+             EXPECT_FLOAT_EQ(p.getFloat("card"), 7);
+             EXPECT_EQ(p.getInt("card"), 7);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        writeText(dir.path() / Preferences::kFileName, c.text);
+        Preferences prefs(dir.path());
+        c.check(prefs);
+        EXPECT_TRUE(setAside(dir.path(), Preferences::kFileName).empty());
+    }
+    // The reward is added to the balance, and the next start reads the sum.
+    TempFolder dir;
+    writeText(dir.path() / Preferences::kFileName, R"({"ints":{"money":500}})");
+    {
+        Preferences prefs(dir.path());
+        prefs.setFloat("money", prefs.getFloat("money") + 450);
+    }
+    EXPECT_FLOAT_EQ(Preferences(dir.path()).getFloat("money"), 950);
+    EXPECT_TRUE(setAside(dir.path(), Preferences::kFileName).empty());
+}
+
+// A value the caller cannot use as the kind it asks for falls back to the caller's default, with a
+// warning and a copy of the file as it was, before any write replaces it.
+TEST(Preferences, ValueOfAnUnusableKindIsCopiedAsideBeforeItIsReplaced) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::function<void(Preferences&)> readAndReplace;
+    };
+    const Case cases[] = {
+        {"a text for a float balance", R"({"strings":{"money":"lots"}})",
+         [](Preferences& p) {
+             EXPECT_FLOAT_EQ(p.getFloat("money", -1), -1);
+             p.setFloat("money", 450);
+         }},
+        {"a fraction for an int", R"({"floats":{"dayChest2":2.5}})",
+         [](Preferences& p) {
+             EXPECT_EQ(p.getInt("dayChest2", -1), -1);
+             p.setInt("dayChest2", 3);
+         }},
+        {"an int past the float-to-int range", R"({"floats":{"dayChest2":3e9}})",
+         [](Preferences& p) {
+             EXPECT_EQ(p.getInt("dayChest2", -1), -1);
+             p.setInt("dayChest2", 3);
+         }},
+        {"a number for a text", R"({"floats":{"name":7}})",
+         [](Preferences& p) {
+             EXPECT_EQ(p.getString("name", "none"), "none");
+             p.setString("name", "tank");
+         }},
+        {"a text replaced without being read", R"({"strings":{"money":"lots"}})",
+         [](Preferences& p) { p.setFloat("money", 450); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        writeText(dir.path() / Preferences::kFileName, c.text);
+        Preferences prefs(dir.path());
+        c.readAndReplace(prefs);
+        const auto aside = setAside(dir.path(), Preferences::kFileName);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(slurp(aside[0]), c.text);
     }
 }
 

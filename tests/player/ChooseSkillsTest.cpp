@@ -38,7 +38,7 @@ protected:
     ChooseSkills& build(const std::vector<int>& owned) {
         gameInfor game = DefaultProgress::record();
         for (skillInfor& s : game.skillInfor) s.isLock = std::find(owned.begin(), owned.end(), s.id) != owned.end();
-        ProgressFile(folder.path()).write(game);
+        EXPECT_TRUE(ProgressFile(folder.path()).write(game));
         GameObject* root = engine.createObject("MainGame");
         canvas = SkillChoicePanel::build(engine, root->transform(), 5.0f);
         engine.frame(kFrame);

@@ -39,7 +39,7 @@ protected:
     void load(const std::vector<int>& owned = {0, 2, 3, 5}) {
         gameInfor game = DefaultProgress::record();
         for (skillInfor& s : game.skillInfor) s.isLock = std::find(owned.begin(), owned.end(), s.id) != owned.end();
-        ProgressFile(folder.path()).write(game);
+        EXPECT_TRUE(ProgressFile(folder.path()).write(game));
         engine = std::make_unique<Engine>([&] { EngineConfig c; c.dataFolder = folder.path(); return c; }());
         GameContent::registerAll(*engine);
         ASSERT_TRUE(engine->scenes().loadNow("MainGame"));
@@ -79,7 +79,7 @@ TEST_F(SkillsInBattle, ThreeItemsTappedOnThePanelOpenTheHudButtons) {
 TEST_F(SkillsInBattle, KeysJKLPressTheThreeButtonsInACampaignLevelToo) {
     gameInfor game = DefaultProgress::record();
     for (skillInfor& s : game.skillInfor) s.isLock = true;
-    ProgressFile(folder.path()).write(game);
+    EXPECT_TRUE(ProgressFile(folder.path()).write(game));
     LevelTable::selectLevel(0);
     GeneralScript::chooseSkill1 = 0;
     GeneralScript::chooseSkill2 = 2;

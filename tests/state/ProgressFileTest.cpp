@@ -186,6 +186,8 @@ struct IncompleteCase {
     const char* name;
     std::function<void(Json&)> damage;
     std::function<void(const gameInfor&)> check;
+    // A value that cannot be used at all is in it: the original is copied aside first.
+    bool keepsCopy;
 };
 
 // What an older version or a hand edit leaves: every index a reader may use must still exist,
@@ -206,7 +208,8 @@ TEST_F(ProgressFileTest, IncompleteFileIsCompletedFromTheDefaultsKeepingWhatItHo
              EXPECT_EQ(g.levelInfor[69], defaults().levelInfor[69]);
              EXPECT_EQ(g.tankInfor[9], defaults().tankInfor[9]);
              EXPECT_EQ(g.skillInfor, defaults().skillInfor);
-         }},
+         },
+         false},
         {"missing arrays",
          [](Json& j) {
              j.erase("skillInfor");
@@ -217,7 +220,8 @@ TEST_F(ProgressFileTest, IncompleteFileIsCompletedFromTheDefaultsKeepingWhatItHo
              EXPECT_EQ(g.levelInfor, defaults().levelInfor);
              EXPECT_EQ(g.skillInfor, defaults().skillInfor);
              EXPECT_EQ(g.tankInfor[6].damage, 61);
-         }},
+         },
+         false},
         {"missing fields",
          [](Json& j) {
              j["tankInfor"][3].erase("blood");
@@ -230,7 +234,8 @@ TEST_F(ProgressFileTest, IncompleteFileIsCompletedFromTheDefaultsKeepingWhatItHo
              EXPECT_EQ(g.tankInfor[3].numPiece, 8);
              EXPECT_EQ(g.levelInfor[2].arrStar, (std::vector<int>{0, 0, 0}));
              EXPECT_EQ(g.skillInfor[0].coolDown, defaults().skillInfor[0].coolDown);
-         }},
+         },
+         false},
         {"short star list",
          [](Json& j) {
              j["levelInfor"][0]["arrStar"] = Json::array({1});
@@ -239,7 +244,8 @@ TEST_F(ProgressFileTest, IncompleteFileIsCompletedFromTheDefaultsKeepingWhatItHo
          [](const gameInfor& g) {
              EXPECT_EQ(g.levelInfor[0].arrStar, (std::vector<int>{1, 0, 0}));
              EXPECT_EQ(g.levelInfor[1].arrStar, (std::vector<int>{0, 0, 0}));
-         }},
+         },
+         false},
         {"wrong types",
          [](Json& j) {
              j["tankInfor"][0]["isLock"] = "yes";
@@ -248,9 +254,11 @@ TEST_F(ProgressFileTest, IncompleteFileIsCompletedFromTheDefaultsKeepingWhatItHo
              j["tankInfor"][3]["damage"] = 2.5;
              j["tankInfor"][4] = 7;
              j["levelInfor"][0]["arrStar"] = Json::array({1, "x", 1});
+             j["levelInfor"][5]["isLock"] = 1;  // other tools write a flag as a number
              j["skillInfor"] = Json::object();
          },
          [](const gameInfor& g) {
+             EXPECT_TRUE(g.levelInfor[5].isLock);
              EXPECT_EQ(g.tankInfor[0].isLock, defaults().tankInfor[0].isLock);
              EXPECT_EQ(g.tankInfor[1].blood, defaults().tankInfor[1].blood);
              EXPECT_EQ(g.tankInfor[2].level, 3);
@@ -258,7 +266,8 @@ TEST_F(ProgressFileTest, IncompleteFileIsCompletedFromTheDefaultsKeepingWhatItHo
              EXPECT_EQ(g.tankInfor[4], defaults().tankInfor[4]);
              EXPECT_EQ(g.levelInfor[0].arrStar, (std::vector<int>{1, 0, 1}));
              EXPECT_EQ(g.skillInfor, defaults().skillInfor);
-         }},
+         },
+         true},
         {"skill ids that are not their index",
          [](Json& j) {
              for (Json& s : j["skillInfor"]) s["id"] = 4;  // every owned skill the same id
@@ -267,7 +276,8 @@ TEST_F(ProgressFileTest, IncompleteFileIsCompletedFromTheDefaultsKeepingWhatItHo
          [](const gameInfor& g) {
              for (size_t i = 0; i < g.skillInfor.size(); ++i) EXPECT_EQ(g.skillInfor[i].id, static_cast<int>(i));
              EXPECT_TRUE(g.skillInfor[7].isLock);
-         }},
+         },
+         false},
         // The level grid would show level 1's stars under the button of level 0.
         {"level and tank ids that are not their index",
          [](Json& j) {
@@ -281,7 +291,8 @@ TEST_F(ProgressFileTest, IncompleteFileIsCompletedFromTheDefaultsKeepingWhatItHo
              for (size_t i = 0; i < g.tankInfor.size(); ++i) EXPECT_EQ(g.tankInfor[i].id, static_cast<int>(i));
              EXPECT_EQ(g.levelInfor[1].arrStar, (std::vector<int>{1, 1, 0}));
              EXPECT_EQ(g.levelInfor[0].arrStar, (std::vector<int>{0, 0, 0}));
-         }},
+         },
+         false},
         {"records beyond the defaults are read (and not written back)",
          [](Json& j) {
              Json extra = j["tankInfor"][9];
@@ -295,11 +306,13 @@ TEST_F(ProgressFileTest, IncompleteFileIsCompletedFromTheDefaultsKeepingWhatItHo
              EXPECT_EQ(g.tankInfor[10].id, 10);
              EXPECT_EQ(g.levelInfor[0].arrStar.size(), 4u);
              EXPECT_EQ(g.skillInfor[19], defaults().skillInfor[19]);
-         }},
+         },
+         false},
     };
     for (const IncompleteCase& c : cases) {
         SCOPED_TRACE(c.name);
         LogCapture log;
+        const size_t copiesBefore = setAside().size();
         const gameInfor game = readDefaultsEditedBy(c.damage);
         ASSERT_GE(game.levelInfor.size(), 70u);
         ASSERT_GE(game.tankInfor.size(), 10u);
@@ -308,7 +321,7 @@ TEST_F(ProgressFileTest, IncompleteFileIsCompletedFromTheDefaultsKeepingWhatItHo
         c.check(game);
         EXPECT_TRUE(log.hasWarning("completed"));
         EXPECT_EQ(fileText(), ProgressFile::serialise(game));
-        EXPECT_TRUE(setAside().empty());
+        EXPECT_EQ(setAside().size(), copiesBefore + (c.keepsCopy ? 1 : 0));
     }
 }
 
