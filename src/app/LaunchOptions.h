@@ -11,7 +11,7 @@
 namespace ta {
 
 struct LaunchOptions {
-    enum class Command { Play, Sim, Bake, Help };
+    enum class Command { Play, Sim, Bake, Help, Shop };
     Command command = Command::Play;
     std::uint64_t seed = 1;
     bool seedGiven = false;
@@ -45,6 +45,10 @@ struct LaunchOptions {
 
     // play: a script of taps, keys and screenshots run at the fixed frame time (PlayScript)
     std::string script;
+
+    // shop open: "bronze", "silver", "gold" or "free"; the wall clock's local time (YYYY-MM-DDTHH:MM:SS)
+    std::string shopChest;
+    std::string shopNow;
 };
 
 } // namespace ta
