@@ -33,18 +33,19 @@ struct Chest {
 };
 constexpr std::array<Chest, Shop::kChests> kChests{{{"BRONZE", "COINS"}, {"SILVER", "CARDS"}, {"GOLD", "CARDS"}}};
 
-// Four rewards per chest, resting in a row below the opening chest.
+// Four rewards per chest, resting in a row below the opening chest, clear of the back control
+// that slides in at the panel's bottom left.
 constexpr int kRewardSlots = 4;
-constexpr float kSlotSpacing = 300.0f;
-constexpr float kSlotRestY = -250.0f;
-constexpr glm::vec2 kSlotSize{250, 250};
+constexpr float kSlotSpacing = 280.0f;
+constexpr float kSlotRestY = -135.0f;
+constexpr glm::vec2 kSlotSize{220, 220};
 
 constexpr glm::vec2 kBodySize{1500, 820};
 constexpr glm::vec2 kColumnSize{440, 620};
 constexpr float kColumnSpacing = 500.0f;
 constexpr glm::vec2 kBuySize{360, 100};
 constexpr glm::vec2 kChestPictureSize{260, 260};
-constexpr glm::vec2 kOpeningChestSize{340, 340};
+constexpr glm::vec2 kOpeningChestSize{300, 300};
 constexpr glm::vec4 kVideoColor{0.30f, 0.62f, 0.35f, 1};
 constexpr glm::vec4 kFreeColor{0.25f, 0.55f, 0.85f, 1};
 constexpr float kAttentionSeconds = Shop::kAttentionCycle - Shop::kAttentionStart;
@@ -135,7 +136,7 @@ void rewardSlot(Engine& engine, Transform& list, int i) {
     Transform& s = slot->transform();
     Kit::picture(engine, "Frame", s, {0.5f, 0.5f}, {0, 0}, kSlotSize, nullptr)->setColor(Kit::kBoxBack);
     Kit::picture(engine, "Picture", s, {0.5f, 0.5f}, {0, 10}, {128, 128}, nullptr);
-    UiFactory::label(engine, "Amount", s, {0.5f, 0}, {0, 30}, {240, 60}, "", 44, UiFactory::kTextGold);
+    UiFactory::label(engine, "Amount", s, {0.5f, 0}, {0, 30}, {210, 60}, "", 44, UiFactory::kTextGold);
     UiFactory::label(engine, "Pieces", s, {1, 1}, {-40, -30}, {100, 60}, "", 44, UiFactory::kTextGold);
     slot->setActive(false);
 }
@@ -143,7 +144,7 @@ void rewardSlot(Engine& engine, Transform& list, int i) {
 GameObject* openingPanel(Engine& engine, Transform& body, Shop& shop) {
     GameObject* opening = UiFactory::fullPanel(engine, "YourReward", body, Kit::kBoxBack);
     Transform& o = opening->transform();
-    Image* chest = Kit::picture(engine, "ImgChest", o, {0.5f, 0.5f}, {0, 150}, kOpeningChestSize, shop.arrImgChest[0]);
+    Image* chest = Kit::picture(engine, "ImgChest", o, {0.5f, 0.5f}, {0, 200}, kOpeningChestSize, shop.arrImgChest[0]);
     auto* shake = chest->gameObject().addComponent<Animation>();
     shake->setPlayAutomatically(false);
     shake->addClip(ChestLooks::shake());
@@ -160,7 +161,7 @@ GameObject* openingPanel(Engine& engine, Transform& body, Shop& shop) {
     shop.listTarget = targets;
     shop.listItem = items;
     // Slides in once the rewards are out; until then it waits off screen.
-    Kit::onClick(UiFactory::button(engine, "btnBack", o, {0, 0}, {9999, 9999}, {300, 100}, "OK", UiFactory::kButton, 44),
+    Kit::onClick(UiFactory::button(engine, "btnBack", o, {0, 0}, {9999, 9999}, {260, 90}, "OK", UiFactory::kButton, 44),
                  [ref = Ref<Shop>(&shop)] {
                      if (ref) ref->ResetInterface();
                  });
