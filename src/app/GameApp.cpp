@@ -26,6 +26,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/nav/NavMeshCache.h"
 #include "state/DefaultProgress.h"
 #include "state/GeneralScript.h"
 #include "state/ProgressFile.h"
@@ -69,14 +70,17 @@ struct Storage {
 };
 
 // A save file that is there but cannot be read would be replaced by the first save: the player
-// is told before anything is written.
-std::string unreadableSave(const std::filesystem::path& folder) {
+// is told before anything is written. A link or a pipe in a file's place (the saves, the cached
+// navigation meshes) is not followed or waited on, and stops the start the same way.
+std::string unreadableSave(const std::filesystem::path& folder, const std::filesystem::path& cache) {
     for (const char* name : {ProgressFile::kFileName, Preferences::kFileName}) {
         const std::filesystem::path path = folder / name;
         if (std::string why = AtomicFile::readProblem(path); !why.empty())
             return "cannot read " + path.string() + " (" + why +
                    "); it is left as it is. Make it readable or move it away, then start again";
     }
+    if (std::string unusable = NavMeshCache::unusableFileIn(cache); !unusable.empty())
+        return "cannot use the cached " + unusable + "; move it away, then start again";
     return {};
 }
 
@@ -97,11 +101,11 @@ std::string prepareStorage(const LaunchOptions& o, bool simulation, Storage& s) 
     if (!s.lock) return problem;
     if (s.temporary) DataFolder::markTemporary(s.data);
     Log::setLevel(o.logLevel);
-    Log::openFile(s.data);
+    if (problem = Log::openFile(s.data); !problem.empty()) return problem;
     // Only now, with the folder to itself, is every temporary file in it a leftover.
     AtomicFile::removeLeftovers(s.data);
     DataFolder::removeAbandonedTemporaries(o.dataDir);
-    if (problem = unreadableSave(s.data); !problem.empty()) return problem;
+    if (problem = unreadableSave(s.data, s.cache); !problem.empty()) return problem;
     s.prefs = std::make_unique<Preferences>(s.data);
     Preferences::setCurrent(s.prefs.get());
     // A result the last run was storing when it stopped is finished before anything reads it.

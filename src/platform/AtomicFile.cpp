@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -21,6 +23,19 @@ namespace ta {
 namespace {
 
 std::atomic<bool> gFailBeforeRename{false};
+
+// The kill tests of the executable set TANKARENA_KILL_AFTER_WRITES=N: the process then kills
+// itself right after its N-th completed write, exactly between two writes of whatever it stores.
+constexpr const char* kKillAfterWritesVariable = "TANKARENA_KILL_AFTER_WRITES";
+
+void killWhenItIsTime() {
+    static const long long killAfter = [] {
+        const char* v = std::getenv(kKillAfterWritesVariable);
+        return v && *v ? std::atoll(v) : 0LL;
+    }();
+    static std::atomic<long long> written{0};
+    if (killAfter > 0 && ++written == killAfter) ::raise(SIGKILL);
+}
 
 // File times come from a coarse clock (one tick of the kernel, a few milliseconds; whole seconds on
 // some file systems): a file is settled once its time is further back than that.
@@ -51,8 +66,12 @@ bool settledAt(const AtomicFile::Stamp& s, std::int64_t now) {
     return now - s.modifiedNs > slack;
 }
 
-std::string kindProblem(const struct stat& st) {
-    return S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+std::string kindProblemOf(const struct stat& st) {
+    if (S_ISREG(st.st_mode)) return {};
+    if (S_ISDIR(st.st_mode)) return "it is a folder";
+    if (S_ISLNK(st.st_mode)) return "it is a symbolic link";
+    if (S_ISFIFO(st.st_mode)) return "it is a named pipe";
+    return "it is not a regular file";
 }
 
 bool writeAll(int fd, const std::string& text) {
@@ -111,6 +130,34 @@ std::filesystem::path asideName(const std::filesystem::path& path) {
 
 void AtomicFile::failNextWriteBeforeRename() { gFailBeforeRename = true; }
 
+std::string AtomicFile::kindProblem(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return {};
+    return kindProblemOf(st);
+}
+
+int AtomicFile::openRegular(const std::filesystem::path& path, int flags, std::string& problem, unsigned mode) {
+    // Non-blocking only for the open: a pipe opened for reading would wait for a writer.
+    const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+    if (fd < 0) {
+        const int err = errno;
+        // A link (ELOOP) or a pipe without a reader (ENXIO) says more by what it is.
+        problem = kindProblem(path);
+        if (problem.empty()) problem = std::strerror(err);
+        errno = err;
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        problem = kindProblemOf(st);
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 bool AtomicFile::write(const std::filesystem::path& path, const std::string& text, Stamp* written) {
     if (const std::string problem = readProblem(path); !problem.empty()) {
         Log::error("storage", "not saving {}: it cannot be read ({}), and what it holds would be lost", path.string(),
@@ -118,7 +165,7 @@ bool AtomicFile::write(const std::filesystem::path& path, const std::string& tex
         return false;
     }
     const std::filesystem::path temp = temporaryFor(path);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::error("storage", "cannot write {}: {}", temp.string(), std::strerror(errno));
         return false;
@@ -137,6 +184,7 @@ bool AtomicFile::write(const std::filesystem::path& path, const std::string& tex
         return false;
     }
     syncFolderOf(path);
+    killWhenItIsTime();
     // The rename keeps the inode, its size and its modification time.
     if (written) *written = stampFrom(st);
     return true;
@@ -152,19 +200,21 @@ std::optional<std::string> AtomicFile::read(const std::filesystem::path& path) {
 
 AtomicFile::Contents AtomicFile::readAtMost(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     Contents c;
-    // Non-blocking, so that a pipe put in the file's place cannot hang the game.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    // A pipe put in the file's place cannot hang the game, nor a link lead it elsewhere.
+    const int fd = openRegular(path, O_RDONLY, c.problem);
     if (fd < 0) {
-        if (errno == ENOENT) return c;
+        if (errno == ENOENT) {
+            c.problem.clear();
+            return c;
+        }
         c.found = Found::Unreadable;
-        c.problem = std::strerror(errno);
         return c;
     }
     const std::int64_t before = nowNs();
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
         c.found = Found::Unreadable;
-        c.problem = kindProblem(st);
+        c.problem = std::strerror(errno);
         ::close(fd);
         return c;
     }
@@ -210,18 +260,16 @@ AtomicFile::Contents AtomicFile::readAtMost(const std::filesystem::path& path, s
 }
 
 std::string AtomicFile::readProblem(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return errno == ENOENT ? std::string() : std::string(std::strerror(errno));
-    struct stat st {};
     std::string problem;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) problem = kindProblem(st);
+    const int fd = openRegular(path, O_RDONLY, problem);
+    if (fd < 0) return errno == ENOENT ? std::string() : problem;
     ::close(fd);
-    return problem;
+    return {};
 }
 
 std::optional<AtomicFile::Stamp> AtomicFile::stampOf(const std::filesystem::path& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
     return stampFrom(st);
 }
 

@@ -1,7 +1,8 @@
 // Whole-file writes that never leave a half-written file: a temporary file of its own for each
 // write, flush, rename. A file that exists but cannot be read is never replaced. Reads report what
 // they found together with the file's stamp, so a reader can tell later, from one stat, whether
-// the file may have changed since.
+// the file may have changed since. Every open here refuses a symbolic link in the file's place
+// and anything but a regular file, without ever waiting on a pipe.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -37,6 +38,14 @@ public:
 
     // For tests: make the next write fail after writing the temporary file, before the rename.
     static void failNextWriteBeforeRename();
+
+    // Opens `path` with `flags` (O_CREAT and a `mode` allowed) only when it is a regular file
+    // itself: a symbolic link in its place is not followed, a pipe is never waited on. The
+    // descriptor, or -1 with why in `problem` ("it is a symbolic link", "it is a named pipe", ...).
+    static int openRegular(const std::filesystem::path& path, int flags, std::string& problem, unsigned mode = 0644);
+    // Why what is at `path` is not a file the game may open; empty when nothing is there or it is
+    // a regular file. Never follows a link, never opens anything.
+    static std::string kindProblem(const std::filesystem::path& path);
 
     // True when the whole text is in place; on failure the old file is untouched and the
     // reason is logged. `written`, when given, receives the stamp of the new file. Refused when

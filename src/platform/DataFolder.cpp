@@ -1,14 +1,18 @@
 #include "platform/DataFolder.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <random>
+#include <string_view>
 #include <system_error>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/AtomicFile.h"
 #include "platform/DataFolderLock.h"
 #include "platform/Log.h"
 
@@ -67,12 +71,18 @@ std::string DataFolder::prepare(const std::filesystem::path& folder) {
     if (ec || !std::filesystem::is_directory(folder)) {
         return "cannot create the data folder " + folder.string() + (ec ? ": " + ec.message() : "");
     }
-    const auto probe = folder / ".write-test";
-    {
-        std::ofstream out(probe);
-        if (!(out << "ok")) return "cannot write in the data folder " + folder.string();
-    }
-    std::filesystem::remove(probe, ec);
+    // A name of its own (never one a link could stand at in advance), created, not opened: a
+    // leftover of a killed start is removed with the other temporary files.
+    static std::atomic<unsigned> probes{0};
+    const std::filesystem::path probe = folder / (std::string(kWriteTestName) + ".tmp-" + std::to_string(::getpid()) +
+                                                  "-" + std::to_string(++probes) + "-" +
+                                                  std::to_string(std::random_device{}()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return "cannot write in the data folder " + folder.string() + ": " + std::strerror(errno);
+    const bool written = ::write(fd, "ok", 2) == 2;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    if (!written) return "cannot write in the data folder " + folder.string();
     return {};
 }
 
@@ -89,8 +99,13 @@ std::filesystem::path DataFolder::createTemporary(std::string& problem) {
 }
 
 bool DataFolder::markTemporary(const std::filesystem::path& folder) {
-    std::ofstream mark(folder / kTemporaryMark);
-    return static_cast<bool>(mark << "removed by the next run once its process is gone\n");
+    std::string problem;
+    const int fd = AtomicFile::openRegular(folder / kTemporaryMark, O_WRONLY | O_CREAT | O_TRUNC, problem);
+    if (fd < 0) return false;
+    constexpr std::string_view kText = "removed by the next run once its process is gone\n";
+    const bool written = ::write(fd, kText.data(), kText.size()) == static_cast<ssize_t>(kText.size());
+    ::close(fd);
+    return written;
 }
 
 int DataFolder::removeAbandonedTemporaries(const std::optional<std::filesystem::path>& keep,

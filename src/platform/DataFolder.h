@@ -18,9 +18,10 @@ public:
     // The folder of the running executable, where what is built with the game lies beside it;
     // empty when the system does not say.
     static std::filesystem::path executableFolder();
-    // Creates the folder and checks that a file can be written in it. Empty on success, else a
-    // message naming the folder.
+    // Creates the folder and checks that a file can be written in it (a new file of a unique
+    // name, ".write-test.tmp-..."). Empty on success, else a message naming the folder.
     static std::string prepare(const std::filesystem::path& folder);
+    static constexpr const char* kWriteTestName = ".write-test";
 
     // Temporary data folders: "tankarena-sim-XXXXXX" in the system's temporary folder.
     static constexpr const char* kTemporaryPrefix = "tankarena-sim-";

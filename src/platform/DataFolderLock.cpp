@@ -8,12 +8,15 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "platform/AtomicFile.h"
+
 namespace ta {
 
 namespace {
 
-int openLockFile(const std::filesystem::path& folder, int flags) {
-    return ::open((folder / DataFolderLock::kFileName).c_str(), flags | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0644);
+// Only a regular file of its own: a link in its place is not followed, a pipe never waited on.
+int openLockFile(const std::filesystem::path& folder, int flags, std::string& problem) {
+    return AtomicFile::openRegular(folder / DataFolderLock::kFileName, flags | O_RDWR, problem);
 }
 
 std::string holderOf(int fd) {
@@ -33,9 +36,11 @@ void writeHolder(int fd) {
 } // namespace
 
 std::unique_ptr<DataFolderLock> DataFolderLock::take(const std::filesystem::path& folder, std::string& problem) {
-    const int fd = openLockFile(folder, O_CREAT);
+    std::string why;
+    const int fd = openLockFile(folder, O_CREAT, why);
     if (fd < 0) {
-        problem = "cannot lock the data folder " + folder.string() + ": " + std::strerror(errno);
+        problem = "cannot lock the data folder " + folder.string() + " with " + (folder / kFileName).string() + ": " +
+                  why + "; move it away, then start again";
         return nullptr;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -56,7 +61,8 @@ std::unique_ptr<DataFolderLock> DataFolderLock::take(const std::filesystem::path
 }
 
 bool DataFolderLock::isHeld(const std::filesystem::path& folder) {
-    const int fd = openLockFile(folder, 0);
+    std::string why;
+    const int fd = openLockFile(folder, 0, why);
     // A lock file that cannot be opened cannot be tested: count it as held.
     if (fd < 0) return errno != ENOENT;
     const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;

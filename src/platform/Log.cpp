@@ -2,7 +2,10 @@
 
 #include <chrono>
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include "platform/AtomicFile.h"
 
 #include <spdlog/sinks/dist_sink.h>
 #include <spdlog/sinks/rotating_file_sink.h>
@@ -57,10 +60,38 @@ std::shared_ptr<spdlog::logger>& instance() {
 
 spdlog::logger& Log::logger() { return *instance(); }
 
-void Log::openFile(const std::filesystem::path& folder, std::size_t rotateBytes) {
+namespace {
+
+// "tankarena.log", then the rotated "tankarena.1.log" and up.
+std::vector<std::filesystem::path> logFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files{folder / Log::kFileName};
+    const std::filesystem::path name(Log::kFileName);
+    for (std::size_t i = 1; i <= Log::kKeptFiles; ++i)
+        files.push_back(folder / (name.stem().string() + "." + std::to_string(i) + name.extension().string()));
+    return files;
+}
+
+// The sink opens its files by name: each is checked first, and the current one created here
+// without following a link, so that the sink only ever appends to a regular file.
+std::string unsafeLogFile(const std::filesystem::path& folder) {
+    for (const std::filesystem::path& file : logFiles(folder))
+        if (std::string why = AtomicFile::kindProblem(file); !why.empty()) return file.string() + " (" + why + ")";
+    std::string why;
+    const int fd = AtomicFile::openRegular(folder / Log::kFileName, O_WRONLY | O_CREAT | O_APPEND, why);
+    if (fd < 0) return AtomicFile::kindProblem(folder / Log::kFileName).empty() ? std::string()  // the sink's to report
+                                                                               : (folder / Log::kFileName).string() + " (" + why + ")";
+    ::close(fd);
+    return {};
+}
+
+} // namespace
+
+std::string Log::openFile(const std::filesystem::path& folder, std::size_t rotateBytes) {
     Sinks& s = sinks();
     instance();
     const std::filesystem::path path = folder / kFileName;
+    if (const std::string unsafe = unsafeLogFile(folder); !unsafe.empty())
+        return "cannot write the log " + unsafe + "; move it away, then start again";
     try {
         // Appends; a file past the size moves to "tankarena.1.log" and the oldest is dropped.
         auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path.string(), rotateBytes, kKeptFiles);
@@ -70,7 +101,7 @@ void Log::openFile(const std::filesystem::path& folder, std::size_t rotateBytes)
         s.extra->add_sink(file);
     } catch (const spdlog::spdlog_ex& e) {
         warn("log", "cannot open the log file {}: {}", path.string(), e.what());
-        return;
+        return {};
     }
     static const bool flushing = [] {
         spdlog::flush_every(kFlushInterval);
@@ -78,6 +109,7 @@ void Log::openFile(const std::filesystem::path& folder, std::size_t rotateBytes)
     }();
     (void)flushing;
     info("log", "run of process {} starts here", static_cast<long>(::getpid()));
+    return {};
 }
 
 void Log::closeFile() {

@@ -23,8 +23,12 @@ public:
     static constexpr std::size_t kKeptFiles = 3;
 
     // Appends to "tankarena.log" in the given folder (replacing the file of an earlier call);
-    // console output stays on stderr.
-    static void openFile(const std::filesystem::path& folder, std::size_t rotateBytes = kRotateBytes);
+    // console output stays on stderr. Refused, with the reason naming the file, when the log or a
+    // rotated one is anything but a regular file of its own (a symbolic link is never followed, a
+    // pipe never waited on); empty on success, or when the file cannot be opened for another
+    // reason (that is logged, and the game runs on without a log file).
+    [[nodiscard]] static std::string openFile(const std::filesystem::path& folder,
+                                              std::size_t rotateBytes = kRotateBytes);
     // Stops writing the file (its folder is about to go).
     static void closeFile();
     static void setConsoleLevel(Level level);

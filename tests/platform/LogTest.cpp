@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <spdlog/sinks/ringbuffer_sink.h>
+
+#include <sys/stat.h>
 
 #include "TempFolder.h"
 #include "platform/AtomicFile.h"
@@ -50,9 +53,9 @@ protected:
 };
 
 TEST_F(LogFile, EachStartAppendsAndWarningsAreOnDiskAtOnce) {
-    Log::openFile(dir.path());
+    ASSERT_EQ(Log::openFile(dir.path()), "");
     Log::warn("test", "first run");
-    Log::openFile(dir.path());
+    ASSERT_EQ(Log::openFile(dir.path()), "");
     Log::error("test", "second run");
     // No flush and no wait: a warning or an error is written through.
     const std::string text = logText(dir);
@@ -63,7 +66,7 @@ TEST_F(LogFile, EachStartAppendsAndWarningsAreOnDiskAtOnce) {
 
 TEST_F(LogFile, RotatesAtItsSizeAndKeepsOnlyTheLastFew) {
     constexpr size_t kRotate = 2048;
-    Log::openFile(dir.path(), kRotate);
+    ASSERT_EQ(Log::openFile(dir.path(), kRotate), "");
     const std::string line(100, 'x');
     for (int i = 0; i < 200; ++i) Log::warn("test", "{} {}", i, line);
     size_t files = 0;
@@ -74,6 +77,25 @@ TEST_F(LogFile, RotatesAtItsSizeAndKeepsOnlyTheLastFew) {
     EXPECT_EQ(files, 1 + Log::kKeptFiles);
     EXPECT_NE(logText(dir).find("199 x"), std::string::npos);
     EXPECT_NE(logText(dir, "tankarena.1.log").find("x"), std::string::npos);
+}
+
+// A link in the log's place was appended through, a pipe hung the start: both are refused, by
+// name, and left as they are; the current file and the rotated ones alike.
+TEST_F(LogFile, LinkOrPipeInPlaceOfALogFileIsRefusedByName) {
+    for (const char* name : {Log::kFileName, "tankarena.2.log"}) {
+        for (const bool link : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (link ? " is a link" : " is a pipe"));
+            TempFolder folder, elsewhere;
+            const std::filesystem::path file = folder.path() / name, target = elsewhere.path() / "theirs";
+            std::ofstream(target) << "theirs";
+            if (link) std::filesystem::create_symlink(target, file);
+            else ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+            const std::string problem = Log::openFile(folder.path());
+            EXPECT_NE(problem.find(file.string()), std::string::npos) << problem;
+            EXPECT_EQ(AtomicFile::read(target).value_or(""), "theirs");
+            EXPECT_TRUE(link ? std::filesystem::is_symlink(file) : std::filesystem::is_fifo(file));
+        }
+    }
 }
 
 TEST(LogLevels, TraceIsOffByDefaultAndNotEvenFormatted) {

@@ -233,6 +233,27 @@ TEST(Preferences, ValueOfAnUnusableKindIsCopiedAsideBeforeItIsReplaced) {
     }
 }
 
+// Several changes in one write: all stored, or with the write failing none, in memory either.
+TEST(Preferences, ChangesMadeTogetherAreStoredTogetherOrNotAtAll) {
+    TempFolder dir;
+    Preferences prefs(dir.path());
+    prefs.setFloat("money", 500);
+    const auto pay = [](Preferences& p) {
+        p.setFloat("money", p.getFloat("money") + 450);
+        p.setString("record", "level 1");
+    };
+    AtomicFile::failNextWriteBeforeRename();
+    EXPECT_FALSE(prefs.changeTogether(pay));
+    EXPECT_FLOAT_EQ(prefs.getFloat("money"), 500);
+    EXPECT_FALSE(prefs.hasKey("record"));
+    EXPECT_FALSE(Preferences(dir.path()).hasKey("record"));
+
+    EXPECT_TRUE(prefs.changeTogether(pay));
+    const Preferences again(dir.path());
+    EXPECT_FLOAT_EQ(again.getFloat("money"), 950);
+    EXPECT_EQ(again.getString("record"), "level 1");
+}
+
 // A balance past the float range was written as null, which wiped the file at the next start.
 TEST(Preferences, NonFiniteNumbersAreNeverWritten) {
     TempFolder dir;

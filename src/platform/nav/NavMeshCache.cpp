@@ -17,6 +17,8 @@ namespace {
 constexpr char kMagic[8] = {'T', 'A', 'N', 'A', 'V', 'M', 'S', 'H'};
 constexpr const char* kSubfolder = "navmesh";
 constexpr const char* kExtension = ".navmesh";
+// An arena's mesh is some tens of kilobytes: a file far larger is not one of ours.
+constexpr std::uintmax_t kMaxFileBytes = 64 * 1024 * 1024;
 
 using Tile = std::shared_ptr<const std::vector<unsigned char>>;
 
@@ -95,11 +97,11 @@ void count(int NavMeshCache::Counts::*field) {
 Tile readFile(const std::filesystem::path& folder, const std::string& key, int NavMeshCache::Counts::*hit) {
     if (folder.empty()) return nullptr;
     const std::filesystem::path path = NavMeshCache::fileFor(folder, key);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return nullptr;
-    const std::optional<std::string> bytes = AtomicFile::read(path);
-    std::string why = "unreadable";
-    std::vector<unsigned char> tile = bytes ? NavMeshCache::decodeFile(*bytes, key, &why) : std::vector<unsigned char>{};
+    const AtomicFile::Contents read = AtomicFile::readAtMost(path, kMaxFileBytes);
+    if (read.found == AtomicFile::Found::Missing) return nullptr;
+    std::string why = read.problem;
+    std::vector<unsigned char> tile = read.found == AtomicFile::Found::Text ? NavMeshCache::decodeFile(read.text, key, &why)
+                                                                           : std::vector<unsigned char>{};
     if (tile.empty()) {
         Log::info("nav", "stored navigation mesh {} is not used ({})", path.string(), why);
         count(&NavMeshCache::Counts::filesRejected);
@@ -130,6 +132,16 @@ void writeFile(const std::filesystem::path& path, const std::string& key, const 
 }
 
 } // namespace
+
+std::string NavMeshCache::unusableFileIn(const std::filesystem::path& cacheFolder) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(cacheFolder / kSubfolder, ec)) {
+        if (entry.path().extension() != kExtension) continue;
+        if (std::string why = AtomicFile::kindProblem(entry.path()); !why.empty())
+            return entry.path().string() + " (" + why + ")";
+    }
+    return {};
+}
 
 std::string NavMeshCache::keyOf(const NavMeshSource& source, const NavMeshBuildSettings& s) {
     std::string key;

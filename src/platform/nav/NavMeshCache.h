@@ -32,6 +32,10 @@ public:
                                                const std::filesystem::path& cacheFolder,
                                                const std::filesystem::path& bakedFolder = {});
 
+    // The first file among the cached meshes of `cacheFolder` that is not a regular file (a link,
+    // a pipe), with what it is; empty when there is none. The cache never follows or reads one.
+    static std::string unusableFileIn(const std::filesystem::path& cacheFolder);
+
     static std::string keyOf(const NavMeshSource& source, const NavMeshBuildSettings& settings);
     static std::filesystem::path fileFor(const std::filesystem::path& cacheFolder, const std::string& key);
 
