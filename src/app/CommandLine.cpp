@@ -16,6 +16,7 @@
 #include "content/DeathmatchScene.h"
 #include "content/StartScene.h"
 #include "content/TestRangeScene.h"
+#include "platform/CivilTime.h"
 
 namespace ta {
 
@@ -149,6 +150,15 @@ bool distinct(std::vector<int> ids) {
     return std::adjacent_find(ids.begin(), ids.end()) == ids.end();
 }
 
+// The chest shop's clock is set only on a folder of its own, never on a player's saves.
+std::string shopProblem(const LaunchOptions& o) {
+    CivilTime now;
+    if (o.shopNow.empty()) return {};
+    if (!o.dataDir) return "shop open --now goes with --data-dir DIR";
+    if (!CivilTime::parse(o.shopNow, now)) return "--now " + o.shopNow + " is not a time YYYY-MM-DDTHH:MM:SS";
+    return {};
+}
+
 CommandLine::Result usageError(const std::string& message) {
     CommandLine::Result r;
     r.exitCode = 2;
@@ -230,6 +240,17 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     bake->add_option("folder", o.bakeFolder, "The folder that receives them")->required();
     addCommonOptions(*bake, common);
 
+    // --- the chest shop ---
+    CLI::App* shop = app.add_subcommand("shop", "Use the start menu's chest shop headless, then exit");
+    shop->require_subcommand(1, 1);
+    addCommonOptions(*shop, common);
+    CLI::App* shopOpen = shop->add_subcommand("open", "Open one chest and print what it gave as a JSON line");
+    shopOpen->add_option("chest", o.shopChest, "bronze, silver, gold, or free (the silver chest's daily opening)")
+        ->required()
+        ->check(CLI::IsMember({"bronze", "silver", "gold", "free"}));
+    shopOpen->add_option("--now", o.shopNow, "The wall clock's local time, YYYY-MM-DDTHH:MM:SS (only with --data-dir)");
+    addCommonOptions(*shopOpen, common);
+
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
@@ -250,6 +271,9 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     if (!common.logLevel.empty()) o.logLevel = kLogLevels.at(common.logLevel);
     if (bake->parsed()) {
         o.command = LaunchOptions::Command::Bake;
+    } else if (shop->parsed()) {
+        o.command = LaunchOptions::Command::Shop;
+        if (std::string problem = shopProblem(o); !problem.empty()) return usageError(problem);
     } else if (sim->parsed()) {
         o.command = LaunchOptions::Command::Sim;
         if (!distinct(o.skills)) return usageError("--skills needs three different skill ids");

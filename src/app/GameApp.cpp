@@ -11,6 +11,7 @@
 #include "app/DeathmatchSim.h"
 #include "app/NavMeshBake.h"
 #include "app/PlayScript.h"
+#include "app/ShopCommand.h"
 #include "app/WindowPlay.h"
 #include "content/CampaignScene.h"
 #include "content/DeathmatchScene.h"
@@ -115,6 +116,7 @@ std::string prepareStorage(const LaunchOptions& o, bool simulation, Storage& s) 
 int GameApp::run(const LaunchOptions& options, std::ostream& out, std::ostream& err) {
     if (options.command == LaunchOptions::Command::Bake) return NavMeshBake::run(options.bakeFolder, out, err);
     if (options.command == LaunchOptions::Command::Sim) return runSim(options, out, err);
+    if (options.command == LaunchOptions::Command::Shop) return runShop(options, out, err);
     return runPlay(options, out, err);
 }
 
@@ -148,6 +150,25 @@ int GameApp::runSim(const LaunchOptions& o, std::ostream& out, std::ostream& err
     ensureProgressFile();
     if (o.mode == "campaign") return o.through ? CampaignRun::run(engine, o, out) : CampaignSim::run(engine, o, out);
     return DeathmatchSim::run(engine, o, out);
+}
+
+// The start menu's own shop, headless, on the data folder asked for (the player's by default).
+int GameApp::runShop(const LaunchOptions& o, std::ostream& out, std::ostream& err) {
+    Storage storage;
+    if (std::string problem = prepareStorage(o, false, storage); !problem.empty()) {
+        err << "tankarena: " << problem << "\n";
+        return 1;
+    }
+    EngineConfig cfg;
+    cfg.seed = o.seedGiven ? o.seed : static_cast<std::uint64_t>(std::random_device{}());
+    cfg.unseen = true;
+    cfg.dataFolder = storage.data;
+    cfg.cacheFolder = storage.cache;
+    Engine engine(cfg);
+    GameContent::registerAll(engine);
+    GeneralScript::restoreInitialValues();
+    ensureProgressFile();
+    return ShopCommand::run(engine, o, out);
 }
 
 int GameApp::runPlay(const LaunchOptions& o, std::ostream& out, std::ostream& err) {

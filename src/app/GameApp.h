@@ -13,6 +13,7 @@ public:
 
 private:
     static int runSim(const LaunchOptions& options, std::ostream& out, std::ostream& err);
+    static int runShop(const LaunchOptions& options, std::ostream& out, std::ostream& err);
     static int runPlay(const LaunchOptions& options, std::ostream& out, std::ostream& err);
 };
 

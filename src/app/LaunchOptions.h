@@ -16,7 +16,7 @@ struct LaunchOptions {
     static constexpr int kFramesPerSecond = 60;
     static constexpr int kMaxFrames = kFramesPerSecond * 60 * 60 * 24 * 365;
 
-    enum class Command { Play, Sim, Bake, Help };
+    enum class Command { Play, Sim, Bake, Help, Shop };
     Command command = Command::Play;
     std::uint64_t seed = 1;
     bool seedGiven = false;
@@ -53,6 +53,10 @@ struct LaunchOptions {
 
     // play: a script of taps, keys and screenshots run at the fixed frame time (PlayScript)
     std::string script;
+
+    // shop open: "bronze", "silver", "gold" or "free"; the wall clock's local time (YYYY-MM-DDTHH:MM:SS)
+    std::string shopChest;
+    std::string shopNow;
 };
 
 } // namespace ta

@@ -9,6 +9,7 @@
 #include "player/PlayerSkills.h"
 #include "player/TankShooting.h"
 #include "services/KIVBridge.h"
+#include "state/Balances.h"
 #include "state/GeneralScript.h"
 #include "state/Tags.h"
 
@@ -207,7 +208,7 @@ void GameManager::ShowResultGame() {
     const int total = totalCoins(kills, assists, winGamePlayer);
     setRowText(showTotalCoin, 1, std::to_string(total));
     Preferences& prefs = Preferences::current();
-    prefs.setFloat(GeneralScript::kMoneyKey, prefs.getFloat(GeneralScript::kMoneyKey, 0) + static_cast<float>(total));
+    Balances::add(prefs, GeneralScript::kMoneyKey, total);
     coinsPaid = total;
     resultShown = true;
 }

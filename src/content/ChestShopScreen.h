@@ -1,7 +1,7 @@
-// The chest shop, wherever it opens: the choice of chests, the opening panel of a free chest and
-// the shop's controller over them. The start menu shows it as a screen of its own, whose chests
-// are still to come; the campaign scene opens it over the result through the result's video
-// reward, with the three chests and a way back to the result.
+// The chest shop, wherever it opens, built once for both: the three chests with their buy, video
+// and free buttons, the opening panel with its four reward slots, the sounds, the shop's
+// controller and the free chest's timer. The start menu shows it as a screen of its own; the
+// campaign scene opens it over the result, with a way back to the result.
 #pragma once
 
 namespace ta {

@@ -24,6 +24,14 @@ std::optional<std::int64_t> parseUtc(const std::string& text) {
 
 bool allZeroTime(const CivilTime& t) { return t.hour == 0 && t.minute == 0 && t.second == 0; }
 
+// The wait is read every frame: a bad stored value is told once, not sixty times a second.
+bool firstTimeSeen(const std::string& what) {
+    static std::string lastTold;
+    if (what == lastTold) return false;
+    lastTold = what;
+    return true;
+}
+
 } // namespace
 
 FreeChestClock::Stored FreeChestClock::read(const Preferences& prefs) {
@@ -32,7 +40,8 @@ FreeChestClock::Stored FreeChestClock::read(const Preferences& prefs) {
                prefs.getInt(kHoursKey), prefs.getInt(kMinutesKey), prefs.getInt(kSecondsKey)};
     if (prefs.hasKey(kUtcKey)) {
         s.utc = parseUtc(prefs.getString(kUtcKey));
-        if (!s.utc) Log::warn("shop", "stored free chest instant \"{}\" is not a number; the local time is used", prefs.getString(kUtcKey));
+        if (!s.utc && firstTimeSeen("utc " + prefs.getString(kUtcKey)))
+            Log::warn("shop", "stored free chest instant \"{}\" is not a number; the local time is used", prefs.getString(kUtcKey));
     }
     return s;
 }
@@ -61,8 +70,11 @@ double FreeChestClock::remaining(Preferences& prefs, const WallClock& clock) {
     } else if (s.local.valid()) {
         elapsed = CivilTime::secondsBetween(s.local, clock.localNow());
     } else {
-        Log::warn("shop", "stored free chest time {}-{}-{} {}:{}:{} is not a real time; the chest is free",
-                  s.local.year, s.local.month, s.local.day, s.local.hour, s.local.minute, s.local.second);
+        const std::string shown = std::to_string(s.local.year) + "-" + std::to_string(s.local.month) + "-" +
+                                  std::to_string(s.local.day) + " " + std::to_string(s.local.hour) + ":" +
+                                  std::to_string(s.local.minute) + ":" + std::to_string(s.local.second);
+        if (firstTimeSeen("local " + shown))
+            Log::warn("shop", "stored free chest time {} is not a real time; the chest is free", shown);
         return 0.0;
     }
     if (elapsed < 0) {

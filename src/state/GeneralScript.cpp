@@ -1,6 +1,7 @@
 #include "state/GeneralScript.h"
 
 #include "platform/Preferences.h"
+#include "state/Balances.h"
 
 namespace ta {
 
@@ -8,11 +9,10 @@ void GeneralScript::SaveMoney(float money, bool checkCal) { changeBalance(kMoney
 
 void GeneralScript::SaveCard(float card, bool checkCal) { changeBalance(kCardKey, card, checkCal); }
 
-// Going below zero is not prevented: the shops decide whether a purchase is allowed.
+// Whole units, exactly (Balances); a purchase that must not go below 0 asks Balances::spend.
 void GeneralScript::changeBalance(const char* key, float amount, bool add) {
-    Preferences& prefs = Preferences::current();
-    const float balance = prefs.getFloat(key, 0.0f);
-    prefs.setFloat(key, add ? balance + amount : balance - amount);
+    const std::int64_t units = Balances::unitsOf(amount);
+    Balances::add(Preferences::current(), key, add ? units : -units);
 }
 
 // Keep in step with the initialisers in the header (a test compares every field with them).

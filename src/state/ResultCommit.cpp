@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "state/Balances.h"
 #include "state/DefaultProgress.h"
 #include "state/ProgressJson.h"
 
@@ -87,9 +88,10 @@ bool ResultCommit::commit(const ProgressFile& file, Preferences& prefs) const {
     for (const auto& [pointer, value] : changes_.items()) changes[pointer] = value;
     // Without a data folder there is no progress file to finish later.
     const bool recorded = !changes.empty() && !file.path().empty();
-    if (credits_.empty() && !recorded) return true;
+    if (credits_.empty() && alsoStored_.empty() && !recorded) return true;
     const bool written = prefs.changeTogether([&](Preferences& p) {
-        for (const auto& [key, amount] : credits_) p.setFloat(key, p.getFloat(key, 0.0f) + amount);
+        for (const auto& [key, amount] : credits_) Balances::add(p, key, Balances::unitsOf(amount));  // exact whole units
+        for (const auto& change : alsoStored_) change(p);
         if (recorded) p.setString(kPendingKey, JsonText::dump(Json{{kProgressPart, changes}}));
     });
     if (!written) {

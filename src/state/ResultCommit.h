@@ -39,6 +39,8 @@ public:
     void changeProgress(const ProgressFile& file, gameInfor& game, const std::function<void(gameInfor&)>& change);
     // Adds `amount` to the balance stored under `key` (a float preference); a debit is negative.
     void credit(const std::string& key, float amount);
+    // Other preferences that belong to this result (a chest's wait): set in step 1 with the credits.
+    void alsoStore(std::function<void(Preferences&)> change) { alsoStored_.push_back(std::move(change)); }
     // For tests: `stop` is asked after each step; true ends the commit there, as a kill would.
     void stopAfter(std::function<bool(Step)> stop) { stop_ = std::move(stop); }
 
@@ -60,6 +62,7 @@ private:
 
     Json changes_ = Json::object();
     std::vector<std::pair<std::string, float>> credits_;
+    std::vector<std::function<void(Preferences&)>> alsoStored_;
     std::function<bool(Step)> stop_;
 };
 

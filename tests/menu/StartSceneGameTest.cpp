@@ -101,7 +101,7 @@ TEST_F(Menu, TheShopsAndTheInventoryAreCalledWhenTheirScreensOpen) {
     EXPECT_TRUE(visible(game().general)) << "the counters stay in view over the shops";
     EXPECT_TRUE(Shop::Instance()->showChest->activeSelf()) << "the shop's interface was reset";
     EXPECT_FALSE(Shop::Instance()->yourReward->activeSelf());
-    EXPECT_EQ(CountDownTimeBuy::Instance()->timerCalls, 2);
+    EXPECT_EQ(CountDownTimeBuy::Instance()->timerCalls, 3) << "its own start-up and each ClickShop";
     game().ClickInventory();
     EXPECT_FALSE(visible(game().shop));
     EXPECT_EQ(Inventory::Instance()->shownPage, 0);

@@ -136,8 +136,8 @@ TEST_F(GeneralScriptTest, SaveMoneyAndSaveCardAddOrSubtractOnTheirOwnBalance) {
         {"money credited", GS::kMoneyKey, GS::SaveMoney, 2000, 500, true, 2500},
         {"card price paid", GS::kCardKey, GS::SaveCard, 5000, 3000, false, 2000},
         {"card credited", GS::kCardKey, GS::SaveCard, 2000, 500, true, 2500},
-        {"money below zero is the shop's call", GS::kMoneyKey, GS::SaveMoney, 20, 50, false, -30},
-        {"card fraction", GS::kCardKey, GS::SaveCard, 1.5f, 0.25f, true, 1.75f},
+        {"money stops at zero", GS::kMoneyKey, GS::SaveMoney, 20, 50, false, 0},
+        {"card in whole units", GS::kCardKey, GS::SaveCard, 1.5f, 2.25f, true, 3},
     };
     for (const BalanceCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,7 +154,7 @@ TEST_F(GeneralScriptTest, AnAbsentBalanceCountsAsZero) {
     GS::SaveMoney(500, true);
     GS::SaveCard(3, false);
     EXPECT_FLOAT_EQ(prefs->getFloat(GS::kMoneyKey), 500.0f);
-    EXPECT_FLOAT_EQ(prefs->getFloat(GS::kCardKey), -3.0f);
+    EXPECT_FLOAT_EQ(prefs->getFloat(GS::kCardKey), 0.0f) << "no balance goes below 0";
 }
 
 TEST(GeneralScriptStorage, BalancesAreOnDiskAsSoonAsTheCallReturns) {
@@ -171,7 +171,8 @@ TEST(GeneralScriptStorage, BalancesAreOnDiskAsSoonAsTheCallReturns) {
 }
 
 // A balance past the float range was stored as null, and the next start set the whole file aside:
-// every coin and the chest timer lost. It now stops at the largest float and the file stays whole.
+// every coin and the chest timer lost. It now stops at the largest balance counted and the file
+// stays whole; a debit past the balance leaves 0.
 TEST(GeneralScriptStorage, BalancePastTheFloatRangeStaysAtItsLargestAndKeepsTheFile) {
     TempFolder folder;
     {
@@ -183,8 +184,8 @@ TEST(GeneralScriptStorage, BalancePastTheFloatRangeStaysAtItsLargestAndKeepsTheF
         GS::SaveCard(std::numeric_limits<float>::max(), false);
     }
     Preferences reopened(folder.path());
-    EXPECT_EQ(reopened.getFloat(GS::kMoneyKey), std::numeric_limits<float>::max());
-    EXPECT_EQ(reopened.getFloat(GS::kCardKey), -std::numeric_limits<float>::max());
+    EXPECT_GE(reopened.getFloat(GS::kMoneyKey), 9.2e18f);
+    EXPECT_EQ(reopened.getFloat(GS::kCardKey), 0.0f);
     EXPECT_EQ(reopened.getInt("dayChest2"), 23);
     for (const std::string& name : folder.fileNames()) EXPECT_EQ(name.find(".bad-"), std::string::npos) << name;
 }
