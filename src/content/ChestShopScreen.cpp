@@ -70,7 +70,9 @@ Button* buyButton(Engine& engine, Transform& column, const char* name, const glm
 GameObject* priceButton(Engine& engine, Transform& column, int chest, Shop& shop) {
     Button* b = buyButton(engine, column, "btnBuy", {0, -90}, UiFactory::kButton);
     Transform& t = b->transform();
-    UiFactory::label(engine, "Unit", t, {0.5f, 0.5f}, {80, 0}, {180, 100}, kChests[static_cast<size_t>(chest)].unit, 30);
+    // The unit starts just right of where the price ends, whatever the price's length.
+    UiFactory::label(engine, "Unit", t, {0.5f, 0.5f}, {142, 0}, {180, 100}, kChests[static_cast<size_t>(chest)].unit, 30,
+                     UiFactory::kTextLight, TextAnchor::MiddleLeft);
     UiFactory::label(engine, "Price", t, {0.5f, 0.5f}, {-60, 0}, {200, 100}, "", 48, UiFactory::kTextLight,
                      TextAnchor::MiddleRight);
     attention(engine, t, kBuySize);
