@@ -151,6 +151,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
         ->check(CLI::IsMember({"deathmatch", "campaign"}));
     play->add_option("--script", o.script, "Play the steps of this file (taps, keys, screenshots) at the fixed frame time");
 
+    // --- a test option: one arena for every round ---
+    sim->add_option("--arena", o.arena, "Play every deathmatch round (or the HazardRange scene) on arena 1 to 7")
+        ->check(CLI::Range(1, 7));
+    play->add_option("--arena", o.arena, "Play every deathmatch round on arena 1 to 7")->check(CLI::Range(1, 7));
+
     CLI::App* bake = app.add_subcommand("bake", "Build the arenas' navigation meshes into FOLDER (the build does this)");
     bake->add_option("folder", o.bakeFolder, "The folder that receives them")->required();
 
@@ -176,9 +181,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
         if (!distinct(o.skills)) return usageError("--skills needs three different skill ids");
         if (o.scene.empty() && o.mode.empty()) return usageError("sim needs --scene NAME or --mode deathmatch|campaign");
         if (std::string problem = campaignProblem(o); !problem.empty()) return usageError(problem);
+        if (o.arena != 0 && o.mode == "campaign") return usageError("--arena goes with --mode deathmatch or --scene");
     } else {
         o.command = LaunchOptions::Command::Play;
         if (std::string problem = playProblem(o); !problem.empty()) return usageError(problem);
+        if (o.arena != 0 && o.mode != "deathmatch") return usageError("--arena goes with --mode deathmatch");
     }
     return r;
 }

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/HazardResultFields.h"
 #include "app/HeadlessBattle.h"
 #include "app/SimSkills.h"
 #include "battle/GameManager.h"
@@ -13,7 +14,7 @@ namespace ta {
 
 int DeathmatchSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out, HeadlessBattle::Outcome* measured) {
     size_t reported = 0;
-    const HeadlessBattle::Outcome outcome = HeadlessBattle::play(engine, o, DeathmatchScene::kName, {}, [&] {
+    const HeadlessBattle::Outcome outcome = HeadlessBattle::play(engine, o, DeathmatchScene::kName, [&o] { HazardResultFields::prepare(o); }, [&] {
         GameManager* gm = GameManager::Instance();
         if (!gm) return HeadlessBattle::After::Left;
         for (; reported < gm->roundResults.size(); ++reported) {
@@ -29,7 +30,7 @@ int DeathmatchSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out
     if (!outcome.finished) out << ",\"result\":\"timeout\"";
     out << ",\"rounds_won\":" << won << ",\"kills\":" << GeneralScript::pointKills
         << ",\"assists\":" << GeneralScript::pointAssits << ",\"coins\":" << (gm ? gm->coinsPaid : 0)
-        << SimSkills::resultFields();
+        << SimSkills::resultFields() << HazardResultFields::json();
     return HeadlessBattle::endResultLine(out, engine, outcome, measured);
 }
 

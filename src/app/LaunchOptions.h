@@ -40,6 +40,9 @@ struct LaunchOptions {
     int through = 0;
     std::vector<int> skills;        // three skill ids for the slots; empty: the automatic choice
 
+    // sim and play: every deathmatch round (or the hazard range) on arena 1 to 7; 0 = the battle's choice
+    int arena = 0;
+
     // bake: the folder that receives the arenas' navigation meshes
     std::filesystem::path bakeFolder;
 
