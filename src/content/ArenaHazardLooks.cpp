@@ -18,11 +18,9 @@ namespace ta {
 namespace {
 
 constexpr float kBeamHeight = 0.7f;  // level with the tanks' hulls
-constexpr float kStoneLaunchHeight = 2.4f;
-constexpr float kRampTop = 1.6f;
-constexpr float kRampDepth = 4.5f;
-constexpr float kPlatformHeight = 0.6f;
-constexpr float kPlatformDepth = 1.5f;
+constexpr float kRampTop = 3.0f;  // a metre above the walls
+constexpr float kRampDepth = 5.0f;
+constexpr float kStoneLaunchHeight = kRampTop + 0.8f;  // a stone resting on the ramp
 constexpr float kPlaneStartX = -33.0f;
 
 const glm::vec4 kTowerColor{0.30f, 0.28f, 0.42f, 1};
@@ -89,14 +87,18 @@ void laserStation(GameObject& root, Transform& map) {
 // ---------------------------------------------------------------------------------------------
 void canyon(GameObject& root, Transform& map) {
     constexpr float h = ArenaCatalog::kHalfSize;
+    constexpr float wt = ArenaCatalog::kWallThickness;
     GameObject& m = map.gameObject();
-    // The ramp along the north wall, the stones waiting on its top, and the platform at the
-    // south wall where they break.
-    solid(m, "Ramp", MeshKind::Box, kRampColor, {0, kRampTop * 0.5f, h - kRampDepth * 0.5f}, {2 * h, kRampTop, kRampDepth});
-    EffectParts::mesh(m, "RampLip", MeshKind::Box, kPlatformColor, {0, kRampTop + 0.05f, h - kRampDepth + 0.2f},
-                      {2 * h, 0.1f, 0.4f});
-    solid(m, Tags::kPlatform, MeshKind::Box, kPlatformColor, {0, kPlatformHeight * 0.5f, -h + kPlatformDepth * 0.5f},
-          {2 * h, kPlatformHeight, kPlatformDepth});
+    // The ramp rises behind the north wall, so the stones leap the wall into the arena; the
+    // south wall, banded in the ramp's colour, is where they break.
+    solid(m, "Ramp", MeshKind::Box, kRampColor, {0, kRampTop * 0.5f, h + wt + kRampDepth * 0.5f},
+          {2 * h + 2 * wt, kRampTop, kRampDepth});
+    EffectParts::mesh(m, "RampLip", MeshKind::Box, kPlatformColor, {0, kRampTop + 0.05f, h + wt + 0.3f},
+                      {2 * h, 0.1f, 0.6f});
+    if (Transform* south = map.find("WallSouth")) {
+        south->gameObject().setName(Tags::kPlatform);
+        if (auto* mesh = south->gameObject().getComponent<MeshRenderer>()) mesh->setMaterial(Material(Tags::kPlatform, kPlatformColor));
+    }
     GameObject* points = child(m, "StartPoints");
     auto* c = root.addComponent<MapTraps2>();
     int i = 0;
@@ -105,7 +107,6 @@ void canyon(GameObject& root, Transform& map) {
         point->transform().setLocalPosition(p);
         point->transform().setLocalEulerAngles({0, 180, 0});  // facing south, down the arena
         point->transform().setLocalScale(glm::vec3(1.6f));
-        EffectParts::mesh(*point, "Rest", MeshKind::Cylinder, kPlatformColor, {0, -0.45f, 0}, {0.7f, 0.1f, 0.7f});
         c->startPo.emplace_back(&point->transform());
     }
     c->checkMakeStones = true;
@@ -174,7 +175,7 @@ const std::vector<ArenaHazardLooks::Tower>& ArenaHazardLooks::towers() {
 }
 
 const std::vector<glm::vec3>& ArenaHazardLooks::stoneLaunchPoints() {
-    constexpr float z = ArenaCatalog::kHalfSize - 2.2f;
+    constexpr float z = ArenaCatalog::kHalfSize + ArenaCatalog::kWallThickness + 2.0f;
     static const std::vector<glm::vec3> p{{-20, kStoneLaunchHeight, z}, {-10, kStoneLaunchHeight, z},
                                           {0, kStoneLaunchHeight, z},   {10, kStoneLaunchHeight, z},
                                           {20, kStoneLaunchHeight, z}};

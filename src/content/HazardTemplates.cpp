@@ -36,7 +36,7 @@ const glm::vec4 kPlaneColor{0.22f, 0.26f, 0.22f, 1};
 const glm::vec4 kPlaneWingColor{0.30f, 0.34f, 0.28f, 1};
 const glm::vec4 kBombColor{0.08f, 0.08f, 0.08f, 1};
 
-constexpr float kStoneMass = 5.0f;
+constexpr float kStoneMass = 1.0f;  // light: a stone bumps a tank, the push does the rest
 constexpr float kMeteoriteSize = 1.2f;
 constexpr float kBombSize = 0.5f;
 constexpr float kPlaneSpan = 6.0f;

@@ -68,7 +68,7 @@ void HazardBlast::contact(Collider& struck) {
     blast.cause = &transform();
     for (const BlastHit& hit : BlastRules::strike(struck, blast))
         if (const HitTarget* target = hit.tank ? hit.tank->getComponent<HitTarget>() : nullptr)
-            HazardTally::recordHit(*target, hit.player, hit.calls);
+            HazardTally::recordHit(*target, hit.player, hit.calls, transform());
     const bool goesOff = traits_.end == HazardEnd::FirstContact ||
                          (traits_.end == HazardEnd::NamedObject && traits_.endObject &&
                           struck.gameObject().name() == traits_.endObject);

@@ -6,6 +6,7 @@
 namespace ta {
 
 class HitTarget;
+class Transform;
 struct HitCalls;
 
 class HazardTally {
@@ -15,9 +16,11 @@ public:
     static void reset();
     static void objectMade();
     static void objectGone();
-    // One hit a hazard dealt to `target`, with what its damage entry received.
-    static void recordHit(const HitTarget& target, bool player, const HitCalls& calls);
+    // One hit of hazard `cause` on `target`, with what its damage entry received; in a campaign
+    // level a competitor ignores what is not the player's, and so does the tally.
+    static void recordHit(const HitTarget& target, bool player, const HitCalls& calls, const Transform& cause);
 
+    static int objectsMade();
     static int liveObjects();
     static int maxObjects();
     static int damageToPlayer();

@@ -68,7 +68,7 @@ bool LaserBulletTrap::burn(GameObject& touched) {
     time += Time::deltaTime();
     for (int ticks = takeTicks(time); ticks > 0; --ticks) {
         const HitCalls calls = ShieldRules::hit(*target, player ? 1 : m_MaxDamage, &transform());
-        HazardTally::recordHit(*target, player, calls);
+        HazardTally::recordHit(*target, player, calls, transform());
     }
     return true;
 }

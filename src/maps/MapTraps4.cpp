@@ -28,6 +28,16 @@ void MapTraps4::update() {
     bbPlane2.reset();
 }
 
+// Left behind, a plane would hang where it was and bomb that spot for ever: the planes go with
+// their controller's switch.
+void MapTraps4::onDisable() {
+    for (Ref<GameObject>* plane : {&bbPlane, &bbPlane2}) {
+        if (*plane && !(*plane)->destroyPending()) engine().destroy(plane->get());
+        plane->reset();
+    }
+    timeMake = timeMake2 = 0;
+}
+
 void MapTraps4::fly(GameObject& plane, float dt) const {
     plane.transform().translate(plane.transform().forward() * dt * speed);
 }

@@ -27,6 +27,7 @@ public:
 
     void start() override;
     void update() override;
+    void onDisable() override;
     void MakeBombPlane();
 
 private:
