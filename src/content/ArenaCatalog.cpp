@@ -21,7 +21,10 @@ namespace {
 using Obstacle = ArenaCatalog::Obstacle;
 constexpr float kCorner = 16.0f;
 constexpr float kGroundThickness = 0.5f;
-constexpr float kNavAgentRadius = 1.0f;  // the tanks' half width: paths keep this far from walls
+constexpr float kNavAgentRadius = 1.0f;
+constexpr float kSurroundingsSize = 240.0f;
+constexpr float kSurroundingsDepth = 0.05f;  // just below the floor, so the two never flicker
+constexpr float kSurroundingsShade = 0.7f;  // the tanks' half width: paths keep this far from walls
 
 // Spawn points in the four corners, facing the centre.
 const std::array<glm::vec3, 4> kCornerSpawns{glm::vec3(-kCorner, 0, -kCorner), glm::vec3(kCorner, 0, -kCorner),
@@ -109,6 +112,11 @@ void buildGeometry(Engine& engine, Transform& map, const ArenaCatalog::Theme& th
     block(engine, "WallSouth", map, {0, 0, -h - wt / 2}, {len, wh, wt}, MeshKind::Box, 0, th.wall);
     block(engine, "WallEast", map, {h + wt / 2, 0, 0}, {wt, wh, len}, MeshKind::Box, 0, th.wall);
     block(engine, "WallWest", map, {-h - wt / 2, 0, 0}, {wt, wh, len}, MeshKind::Box, 0, th.wall);
+    // The land beyond the walls, a shade darker than the floor: the view never ends in a void.
+    GameObject* beyond = engine.createObject("Surroundings", &map);
+    beyond->transform().setLocalPosition({0, -kSurroundingsDepth, 0});
+    beyond->transform().setLocalScale({kSurroundingsSize, 1, kSurroundingsSize});
+    addMesh(*beyond, MeshKind::Plane, glm::vec4(glm::vec3(th.ground) * kSurroundingsShade, 1), "Surroundings");
     GameObject* obstacles = engine.createObject("Obstacles", &map);
     int i = 0;
     for (const Obstacle& o : th.obstacles)

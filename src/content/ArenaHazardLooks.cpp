@@ -97,7 +97,8 @@ void canyon(GameObject& root, Transform& map) {
                       {2 * h, 0.1f, 0.6f});
     if (Transform* south = map.find("WallSouth")) {
         south->gameObject().setName(Tags::kPlatform);
-        if (auto* mesh = south->gameObject().getComponent<MeshRenderer>()) mesh->setMaterial(Material(Tags::kPlatform, kPlatformColor));
+        if (auto* mesh = south->gameObject().getComponent<MeshRenderer>())
+            mesh->setMaterial(Material(Tags::kPlatform, kPlatformColor));
     }
     GameObject* points = child(m, "StartPoints");
     auto* c = root.addComponent<MapTraps2>();
@@ -158,6 +159,17 @@ void airfield(GameObject& root, Transform& map) {
     c->prefabBombPlane = HazardTemplates::bombPlane();
 }
 
+// The controllers left with nothing to make.
+void starve(GameObject& root) {
+    if (auto* c = root.getComponent<MapTraps1>()) {
+        c->traps.reset();
+        c->isMeteorite = false;
+    }
+    if (auto* c = root.getComponent<MapTraps2>()) c->startPo.clear();
+    if (auto* c = root.getComponent<MapTraps3>()) c->position.clear();
+    if (auto* c = root.getComponent<MapTraps4>()) c->fireBombs.clear();
+}
+
 void emptyController(GameObject& root, int kind) {
     switch (kind) {
     case 4: root.addComponent<MapTraps5>(); break;
@@ -194,6 +206,12 @@ const std::vector<glm::vec3>& ArenaHazardLooks::planeStarts() {
     return p;
 }
 
+namespace {
+bool fed = true;
+}
+
+void ArenaHazardLooks::setHazardsFed(bool on) { fed = on; }
+
 void ArenaHazardLooks::fit(GameObject& root, Transform& map, int kind) {
     switch (kind) {
     case 0: laserStation(root, map); break;
@@ -202,6 +220,7 @@ void ArenaHazardLooks::fit(GameObject& root, Transform& map, int kind) {
     case 3: airfield(root, map); break;
     default: emptyController(root, kind); break;
     }
+    if (!fed) starve(root);
 }
 
 } // namespace ta

@@ -34,6 +34,10 @@ public:
 
     // Adds arena `kind`'s hazard controller to `root` and builds what it uses under `map`.
     static void fit(GameObject& root, Transform& map, int kind);
+
+    // For measuring what the hazards cost: when off, the arenas keep their looks and their
+    // controllers, but the controllers get no templates or places and so make nothing.
+    static void setHazardsFed(bool fed);
 };
 
 } // namespace ta

@@ -1,4 +1,5 @@
-// A bomb dropped by a bomber plane: it bursts on its first contact, wears a destructible stone it strikes, and is gone two seconds after its release in any case.
+// A bomb dropped by a bomber plane: it bursts on its first contact, wears a destructible stone it
+// strikes, and is gone two seconds after its release in any case.
 #pragma once
 #include "maps/HazardBlast.h"
 

@@ -61,7 +61,8 @@ void MapTraps1::MeteoriteShower() {
         const int z = Random::range(-15, 15);
         const glm::vec3 at(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
         meteorites = makeHazard(prefabMeteorite, at, glm::quat(1, 0, 0, 0), parent, true);
-        signalingTg = makeHazard(prefabSignalingTarget, {at.x, kMarkerHeight, at.z}, glm::quat(1, 0, 0, 0), parent, false);
+        const glm::vec3 ground(at.x, kMarkerHeight, at.z);
+        signalingTg = makeHazard(prefabSignalingTarget, ground, glm::quat(1, 0, 0, 0), parent, false);
         timeDestroyEff = 0;
     }
 }

@@ -60,9 +60,12 @@ void MapTraps3::CreateBigFire() {
 }
 
 Transform* MapTraps3::fireAt(const Prefab& prefab, int index) {
-    if (index < 0 || index >= static_cast<int>(position.size()) || !position[static_cast<size_t>(index)]) return nullptr;
-    const Transform& spot = position[static_cast<size_t>(index)]->transform();
-    GameObject* fire = makeHazard(prefab, spot.position(), spot.rotation(), traps ? &traps->transform() : nullptr, false);
+    if (index < 0 || index >= static_cast<int>(position.size())) return nullptr;
+    const GameObject* at = position[static_cast<size_t>(index)].get();
+    if (!at) return nullptr;
+    const Transform& spot = at->transform();
+    Transform* parent = traps ? &traps->transform() : nullptr;
+    GameObject* fire = makeHazard(prefab, spot.position(), spot.rotation(), parent, false);
     return fire ? &fire->transform() : nullptr;
 }
 

@@ -1,4 +1,5 @@
-// A meteorite of the laser arena's showers: it falls from the sky and bursts on whatever it touches first, hurting the side it struck within 7 units.
+// A meteorite of the laser arena's showers: it falls from the sky and bursts on whatever it
+// touches first, hurting the side it struck within 7 units.
 #pragma once
 #include "maps/HazardBlast.h"
 

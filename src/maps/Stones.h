@@ -1,4 +1,6 @@
-// A rolling stone of the canyon arena: launched down the ramp, it hurts and pushes the tanks it rolls into and bursts only on the catch platform at the far wall.
+// A rolling stone of the canyon arena: launched off the ramp behind the north wall, it hurts and
+// pushes the tanks it rolls into on every contact and bursts only on the catch wall
+// ("Platform_001") at the far side.
 #pragma once
 #include "maps/HazardBlast.h"
 

@@ -124,7 +124,8 @@ TEST_F(ArenaHazards, NoPushOfTheStonesPutsATankOutOfTheArena) {
         for (const Ref<Transform>& t : tanks) {
             ASSERT_TRUE(t);
             const glm::vec3 p = t->position();
-            ASSERT_TRUE(std::abs(p.x) < kInside && std::abs(p.z) < kInside) << "frame " << f << " at " << p.x << ", " << p.z;
+            ASSERT_TRUE(std::abs(p.x) < kInside && std::abs(p.z) < kInside)
+                << "frame " << f << " at " << p.x << ", " << p.z;
         }
     }
     int moved = 0;

@@ -76,8 +76,8 @@ TEST_F(HazardBattle, ACampaignHazardKillIsThePlayersAndCountsForKillsInARow) {
         gm.tankPlayerNT->transform().child(0)->gameObject().getComponent<TankHealth>()->m_CurrentHealth = 1'000'000;
         GameObject& victim = gm.competitorNT->transform().child(0)->gameObject();
         const int killsBefore = GeneralScript::pointKills;
-        GameObject* meteorite = engine->instantiate(HazardTemplates::meteorite(), victim.transform().position() + glm::vec3(0, 3, 0),
-                                                    glm::quat(1, 0, 0, 0));
+        const glm::vec3 above = victim.transform().position() + glm::vec3(0, 3, 0);
+        GameObject* meteorite = engine->instantiate(HazardTemplates::meteorite(), above, glm::quat(1, 0, 0, 0));
         meteorite->setTag(c.tag);
         meteorite->getComponent<Rigidbody>()->setUseGravity(false);
         frames(1);
