@@ -4,9 +4,12 @@
 
 #include "content/ArenaCatalog.h"
 #include "content/EffectParts.h"
+#include "content/ExplosionLooks.h"
 #include "content/HazardTemplates.h"
 #include "maps/ArenaHazards.h"
+#include "maps/LaserTurret.h"
 #include "platform/Engine.h"
+#include "platform/effects/LineRenderer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"  // completes the Bullet types a collider holds
 #include "platform/render/Material.h"
@@ -22,6 +25,7 @@ constexpr float kRampTop = 3.0f;  // a metre above the walls
 constexpr float kRampDepth = 5.0f;
 constexpr float kStoneLaunchHeight = kRampTop + 0.8f;  // a stone resting on the ramp
 constexpr float kPlaneStartX = -33.0f;
+constexpr float kTurretDip = 8.0f;  // degrees: the wall turrets' beams reach the floor
 
 const glm::vec4 kTowerColor{0.30f, 0.28f, 0.42f, 1};
 const glm::vec4 kTowerHeadColor{0.85f, 0.25f, 0.80f, 1};
@@ -70,10 +74,39 @@ void laserTower(GameObject& traps, int index, const ArenaHazardLooks::Tower& t) 
     EffectParts::mesh(*tower, "Beacon", MeshKind::Sphere, kGlowColor, {0, 3.2f, 0}, glm::vec3(0.8f));
 }
 
+// Turrets on the east and west walls, their beams crossing the arena for show.
+void wallTurrets(GameObject& map) {
+    constexpr float x = ArenaCatalog::kHalfSize - 0.4f;
+    struct Place {
+        glm::vec3 at;
+        float yaw;
+    };
+    int i = 0;
+    for (const Place& p : {Place{{-x, ArenaCatalog::kWallHeight + 0.4f, 18}, 100.0f},
+                           Place{{x, ArenaCatalog::kWallHeight + 0.4f, -18}, -80.0f}}) {
+        GameObject* turret = child(map, "LaserTurret" + std::to_string(i++));
+        turret->transform().setLocalPosition(p.at);
+        turret->transform().setLocalEulerAngles({kTurretDip, p.yaw, 0});
+        EffectParts::mesh(*turret, "Body", MeshKind::Box, kTowerColor, {0, 0, 0}, {0.8f, 0.6f, 0.8f});
+        GameObject* muzzle = child(*turret, "Muzzle");
+        muzzle->transform().setLocalPosition({0, 0, 0.6f});
+        EffectParts::mesh(*muzzle, "Lens", MeshKind::Sphere, kGlowColor, {0, 0, 0}, glm::vec3(0.3f));
+        GameObject* end = child(*turret, "EndLaser");
+        auto* line = turret->addComponent<LineRenderer>();
+        ExplosionLooks::styleLaser(*line, false);
+        auto* t = turret->addComponent<LaserTurret>();
+        t->laserbeam = line;
+        t->startRaycastPoint = &muzzle->transform();
+        t->endLaser = &end->transform();
+        t->maxLaserDistance = 2 * ArenaCatalog::kHalfSize;
+    }
+}
+
 void laserStation(GameObject& root, Transform& map) {
     GameObject* traps = child(map.gameObject(), "Traps");
     int i = 0;
     for (const ArenaHazardLooks::Tower& t : ArenaHazardLooks::towers()) laserTower(*traps, i++, t);
+    wallTurrets(map.gameObject());
     auto* c = root.addComponent<MapTraps1>();
     c->isMeteorite = true;
     c->prefabLaser = HazardTemplates::laserBeam();
