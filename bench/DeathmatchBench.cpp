@@ -5,6 +5,7 @@
 
 #include "SimShares.h"
 #include "app/DeathmatchSim.h"
+#include "content/ArenaHazardLooks.h"
 
 namespace {
 
@@ -14,5 +15,21 @@ void BM_DeathmatchSim(benchmark::State& state) {
     ta::bench::benchWholeBattles(state, options, ta::DeathmatchSim::run);
 }
 BENCHMARK(BM_DeathmatchSim)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Every round on one arena (1 to 4, the arenas with hazards so far), its hazards on (1) or off
+// (0): what the hazards cost the same battle.
+void BM_DeathmatchSimOnArena(benchmark::State& state) {
+    ta::LaunchOptions options;
+    options.mode = "deathmatch";
+    options.arena = static_cast<int>(state.range(0));
+    ta::ArenaHazardLooks::setHazardsFed(state.range(1) != 0);
+    ta::bench::benchWholeBattles(state, options, ta::DeathmatchSim::run);
+    ta::ArenaHazardLooks::setHazardsFed(true);
+}
+BENCHMARK(BM_DeathmatchSimOnArena)
+    ->ArgNames({"arena", "hazards"})
+    ->ArgsProduct({{1, 2, 3, 4}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace

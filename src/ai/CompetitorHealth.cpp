@@ -114,6 +114,7 @@ void CompetitorHealth::setCurrentHealth(int health) {
 }
 
 void CompetitorHealth::TakeDamage(float amountIn, Transform* shell) {
+    if (amountIn < 0) return;  // a damage never heals; healing has its own path
     int amount = static_cast<int>(amountIn);
     const bool deathmatch = GeneralScript::isMode(BattleMode::Deathmatch);
     const bool campaign = GeneralScript::isMode(BattleMode::Campaign);

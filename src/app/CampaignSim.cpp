@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/CampaignResultFields.h"
+#include "app/HazardResultFields.h"
 #include "app/HeadlessBattle.h"
 #include "app/SimSkills.h"
 #include "battle/GameManagerLevels.h"
@@ -20,7 +21,8 @@ int CampaignSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out, 
 int CampaignSim::runPrepared(Engine& engine, const LaunchOptions& o, std::ostream& out,
                              const std::function<void()>& beforeLoad, HeadlessBattle::Outcome* measured) {
     const int index = o.level - 1;
-    auto selectLevel = [index, &beforeLoad] {
+    auto selectLevel = [index, &beforeLoad, &o] {
+        HazardResultFields::prepare(o);
         LevelTable::selectLevel(index);
         if (beforeLoad) beforeLoad();
     };
@@ -36,7 +38,7 @@ int CampaignSim::runPrepared(Engine& engine, const LaunchOptions& o, std::ostrea
         << ",\"bosses\":" << (gm ? gm->numBossMode2 : 0)
         << ",\"seconds\":" << HeadlessBattle::seconds(gm ? gm->timeGame : 0)
         << ",\"kills_in_a_row\":" << GeneralScript::killInARow << SimSkills::resultFields()
-        << CampaignResultFields::json(gm);
+        << CampaignResultFields::json(gm) << HazardResultFields::json();
     return HeadlessBattle::endResultLine(out, engine, outcome, measured);
 }
 

@@ -14,6 +14,7 @@
 #include "content/ArenaCatalog.h"
 #include "content/CampaignScene.h"
 #include "content/DeathmatchScene.h"
+#include "content/HazardRangeScene.h"
 #include "content/StartScene.h"
 #include "content/TestRangeScene.h"
 #include "platform/CivilTime.h"
@@ -30,7 +31,8 @@ constexpr const char* kExitCodes =
 
 // The scenes `sim --scene` runs on their own. The campaign's scene needs a level chosen first,
 // which only `sim --mode campaign --level K` does.
-const std::vector<std::string> kRunnableScenes = {TestRangeScene::kName, StartScene::kName, DeathmatchScene::kName};
+const std::vector<std::string> kRunnableScenes = {TestRangeScene::kName, StartScene::kName, DeathmatchScene::kName,
+                                                  HazardRangeScene::kName};
 
 std::string sceneList() {
     std::string list;
@@ -53,6 +55,14 @@ std::vector<std::string> arenaNames() {
     std::vector<std::string> names;
     for (int a = 0; a < ArenaCatalog::kArenas; ++a) names.push_back(ArenaCatalog::theme(a).name);
     return names;
+}
+
+// An arena's number, 1 to 7, from its number or its name (already checked).
+int arenaNumber(const std::string& given) {
+    const auto names = arenaNames();
+    const auto named = std::find(names.begin(), names.end(), given);
+    if (named != names.end()) return static_cast<int>(named - names.begin()) + 1;
+    return std::stoi(given);
 }
 
 // A whole number from lo to hi, digits only: no sign, no spaces, no fraction.
@@ -213,9 +223,6 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
         ->check(CLI::IsMember({"deathmatch", "campaign"}));
     sim->add_flag("--autopilot", o.autopilot, "Drive the player's tank by the autopilot");
     sim->add_option("--tank", o.tank, "The player's tank type, 0 to 9")->check(wholeNumberCheck(0, 9));
-    std::string arena;
-    sim->add_option("--arena", arena, "Deathmatch rounds 2 to 5 on this arena (round 1 is always the first)")
-        ->check(CLI::IsMember(arenaNames()));
     sim->add_option("--max-seconds", o.maxSeconds, "End a battle that lasts longer, in simulated seconds (default 900)")
         ->check(secondsCheck(false));
     addCommonOptions(*sim, common);
@@ -235,6 +242,13 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     play->add_option("--mode", o.mode, "Open a battle directly instead of the start menu: deathmatch or campaign")
         ->check(CLI::IsMember({"deathmatch", "campaign"}));
     play->add_option("--script", o.script, "Play the steps of this file (taps, keys, screenshots) at the fixed frame time");
+
+    // --- a test option: one arena for every round, by number (1 to 7) or name ---
+    std::string arena;
+    const CLI::Validator arenaCheck = wholeNumberCheck(1, ArenaCatalog::kArenas) | CLI::IsMember(arenaNames());
+    sim->add_option("--arena", arena, "Play every deathmatch round (or the HazardRange scene) on this arena: 1 to 7 or its name")
+        ->check(arenaCheck);
+    play->add_option("--arena", arena, "Play every deathmatch round on this arena: 1 to 7 or its name")->check(arenaCheck);
 
     CLI::App* bake = app.add_subcommand("bake", "Build the arenas' navigation meshes into FOLDER (the build does this)");
     bake->add_option("folder", o.bakeFolder, "The folder that receives them")->required();
@@ -264,6 +278,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     }
     if (const auto extras = app.remaining(true); !extras.empty())
         return usageError(unexpected(extras, play->parsed() || sim->parsed() || bake->parsed()));
+    if (!arena.empty()) o.arena = arenaNumber(arena);
     o.vsync = !noVsync;
     o.seedGiven = !common.seed.empty();
     if (o.seedGiven) o.seed = *seedValue(common.seed);
@@ -279,15 +294,12 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
         if (!distinct(o.skills)) return usageError("--skills needs three different skill ids");
         if (o.scene.empty() && o.mode.empty()) return usageError("sim needs --scene NAME or --mode deathmatch|campaign");
         if (std::string problem = campaignProblem(o); !problem.empty()) return usageError(problem);
-        if (!arena.empty()) {
-            if (o.mode != "deathmatch") return usageError("--arena goes with --mode deathmatch");
-            const auto names = arenaNames();
-            o.arena = static_cast<int>(std::find(names.begin(), names.end(), arena) - names.begin());
-        }
         if (!o.scene.empty() && !o.mode.empty()) return usageError("sim takes --scene NAME or --mode, not both");
+        if (o.arena != 0 && o.mode == "campaign") return usageError("--arena goes with --mode deathmatch or --scene");
     } else {
         o.command = LaunchOptions::Command::Play;
         if (std::string problem = playProblem(o); !problem.empty()) return usageError(problem);
+        if (o.arena != 0 && o.mode != "deathmatch") return usageError("--arena goes with --mode deathmatch");
     }
     return r;
 }

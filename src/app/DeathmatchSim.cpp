@@ -2,10 +2,10 @@
 
 #include <ostream>
 
+#include "app/HazardResultFields.h"
 #include "app/HeadlessBattle.h"
 #include "app/SimSkills.h"
 #include "battle/GameManager.h"
-#include "content/ArenaCatalog.h"
 #include "content/DeathmatchScene.h"
 #include "platform/Engine.h"
 #include "state/GeneralScript.h"
@@ -14,13 +14,9 @@ namespace ta {
 
 int DeathmatchSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out, HeadlessBattle::Outcome* measured) {
     size_t reported = 0;
-    bool arenaSet = false;
-    const HeadlessBattle::Outcome outcome = HeadlessBattle::play(engine, o, DeathmatchScene::kName, {}, [&] {
+    const HeadlessBattle::Outcome outcome = HeadlessBattle::play(engine, o, DeathmatchScene::kName, [&o] { HazardResultFields::prepare(o); }, [&] {
         GameManager* gm = GameManager::Instance();
         if (!gm) return HeadlessBattle::After::Left;
-        // After the first frame, as round 1 is already placed on the first arena.
-        if (o.arena >= 0 && !arenaSet) gm->prefabMaps = {ArenaCatalog::arena(o.arena)};
-        arenaSet = true;
         for (; reported < gm->roundResults.size(); ++reported) {
             const auto& r = gm->roundResults[reported];
             out << "{\"event\":\"round\",\"round\":" << reported + 1 << ",\"result\":\"" << (r.won ? "win" : "lose")
@@ -34,7 +30,7 @@ int DeathmatchSim::run(Engine& engine, const LaunchOptions& o, std::ostream& out
     if (!outcome.finished) out << ",\"result\":\"timeout\"";
     out << ",\"rounds_won\":" << won << ",\"kills\":" << GeneralScript::pointKills
         << ",\"assists\":" << GeneralScript::pointAssits << ",\"coins\":" << (gm ? gm->coinsPaid : 0)
-        << SimSkills::resultFields();
+        << SimSkills::resultFields() << HazardResultFields::json();
     return HeadlessBattle::endResultLine(out, engine, outcome, measured);
 }
 

@@ -9,13 +9,16 @@
 #include "app/CampaignRun.h"
 #include "app/CampaignSim.h"
 #include "app/DeathmatchSim.h"
+#include "app/HazardResultFields.h"
 #include "app/NavMeshBake.h"
 #include "app/PlayScript.h"
 #include "app/ShopCommand.h"
 #include "app/WindowPlay.h"
 #include "content/CampaignScene.h"
+#include "content/ArenaCatalog.h"
 #include "content/DeathmatchScene.h"
 #include "content/GameContent.h"
+#include "content/HazardRangeScene.h"
 #include "content/LevelTable.h"
 #include "content/StartScene.h"
 #include "menu/SoundChoice.h"
@@ -135,6 +138,7 @@ int GameApp::runSim(const LaunchOptions& o, std::ostream& out, std::ostream& err
     Engine engine(cfg);
     GameContent::registerAll(engine);
     if (!o.scene.empty()) {
+        HazardResultFields::prepare(o);
         if (!engine.scenes().loadNow(o.scene)) {
             err << "tankarena: no scene named \"" << o.scene << "\"\n";
             return 2;
@@ -144,6 +148,7 @@ int GameApp::runSim(const LaunchOptions& o, std::ostream& out, std::ostream& err
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         out << "{\"event\":\"sim\",\"scene\":\"" << o.scene << "\",\"frames\":" << engine.time().frameCount
             << ",\"sim_seconds\":" << engine.time().unscaledTime << ",\"objects\":" << engine.objectCount()
+            << (o.scene == HazardRangeScene::kName ? HazardResultFields::maxObjects() : "")
             << ",\"wall_seconds\":" << wall << "}\n";
         return 0;
     }
@@ -212,6 +217,7 @@ int GameApp::runPlay(const LaunchOptions& o, std::ostream& out, std::ostream& er
         LevelTable::selectLevel(o.level - 1);
         engine.scenes().loadNow(CampaignScene::kName);
     } else if (o.mode == "deathmatch") {
+        ArenaCatalog::pinArena(o.arena - 1);
         engine.scenes().loadNow(DeathmatchScene::kName);
     } else {
         engine.scenes().loadNow(StartScene::kName);

@@ -39,14 +39,15 @@ struct LaunchOptions {
     bool autopilot = false;
     int tank = -1;
     double maxSeconds = 900.0;
-    // deathmatch: rounds 2 to 5 on this arena (round 1 is always the first); -1: drawn as usual
-    int arena = -1;
 
     // campaign (sim and play): the level as shown, 1 to 70; 0 = none asked for
     int level = 0;
     // sim: play on level after level up to this one (shown number); 0 = the one level only
     int through = 0;
     std::vector<int> skills;        // three skill ids for the slots; empty: the automatic choice
+
+    // sim and play: every deathmatch round (or the hazard range) on arena 1 to 7; 0 = the battle's choice
+    int arena = 0;
 
     // bake: the folder that receives the arenas' navigation meshes
     std::filesystem::path bakeFolder;

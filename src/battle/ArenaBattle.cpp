@@ -4,7 +4,7 @@
 
 #include "ai/CompetitorHealth.h"
 #include "battle/CameraControl.h"
-#include "maps/MapTraps.h"
+#include "maps/ArenaHazards.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/nav/NavMeshAgent.h"

@@ -1,7 +1,8 @@
 #include "content/ArenaCatalog.h"
 
+#include "content/ArenaHazardLooks.h"
+
 #include "battle/CameraControl.h"
-#include "maps/MapTraps.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/nav/NavMeshModifier.h"
@@ -20,7 +21,10 @@ namespace {
 using Obstacle = ArenaCatalog::Obstacle;
 constexpr float kCorner = 16.0f;
 constexpr float kGroundThickness = 0.5f;
-constexpr float kNavAgentRadius = 1.0f;  // the tanks' half width: paths keep this far from walls
+constexpr float kNavAgentRadius = 1.0f;
+constexpr float kSurroundingsSize = 240.0f;
+constexpr float kSurroundingsDepth = 0.05f;  // just below the floor, so the two never flicker
+constexpr float kSurroundingsShade = 0.7f;  // the tanks' half width: paths keep this far from walls
 
 // Spawn points in the four corners, facing the centre.
 const std::array<glm::vec3, 4> kCornerSpawns{glm::vec3(-kCorner, 0, -kCorner), glm::vec3(kCorner, 0, -kCorner),
@@ -32,14 +36,16 @@ std::vector<ArenaCatalog::Theme> makeThemes() {
     // 1: laser towers and meteorites: a dark station floor with violet pylons.
     t[0] = {"MapLaserStation", {0.20f, 0.22f, 0.30f, 1}, {0.35f, 0.30f, 0.50f, 1}, {0.50f, 0.35f, 0.75f, 1},
             {0.95f, 0.30f, 0.85f, 1}, {0.05f, 0.05f, 0.12f, 1},
-            {{{0, 0, 0}, {4, 3, 4}, MeshKind::Cylinder}, {{-9, 0, 6}, {2, 2.5f, 6}}, {{9, 0, -6}, {2, 2.5f, 6}},
-             {{-8, 0, -10}, {3, 2, 3}}, {{8, 0, 10}, {3, 2, 3}}},
+            // The laser towers stand at the centre and east and west of it (ArenaHazardLooks).
+            {{{-9, 0, 6}, {2, 2.5f, 6}}, {{9, 0, -6}, {2, 2.5f, 6}}, {{-4, 0, -13}, {3, 2, 3}}, {{4, 0, 13}, {3, 2, 3}}},
             kCornerSpawns, kCornerYaw};
-    // 2: rolling stones: a sandy canyon with boulders.
+    // 2: rolling stones: a sandy canyon with boulders, a ramp along the north wall.
     t[1] = {"MapCanyon", {0.76f, 0.62f, 0.42f, 1}, {0.55f, 0.38f, 0.25f, 1}, {0.60f, 0.45f, 0.32f, 1},
             {0.85f, 0.55f, 0.30f, 1}, {0.55f, 0.75f, 0.95f, 1},
+            // Boulders between the stones' lanes, which run north to south from the ramp.
             {{{-6, 0, 0}, {3, 2.5f, 3}, MeshKind::Sphere}, {{6, 0, 2}, {3.5f, 3, 3.5f}, MeshKind::Sphere},
-             {{0, 0, 10}, {8, 2, 2}}, {{0, 0, -10}, {8, 2, 2}}, {{-12, 0, 12}, {3, 2, 3}}, {{12, 0, -12}, {3, 2, 3}}},
+             {{-13.5f, 0, -4}, {3, 2, 3}}, {{13.5f, 0, 4}, {3, 2, 3}}, {{-13.5f, 0, 12}, {3, 2, 3}},
+             {{13.5f, 0, -12}, {3, 2, 3}}},
             kCornerSpawns, kCornerYaw};
     // 3: fires: scorched grassland with burnt logs.
     t[2] = {"MapEmbers", {0.36f, 0.42f, 0.22f, 1}, {0.30f, 0.22f, 0.16f, 1}, {0.25f, 0.18f, 0.12f, 1},
@@ -106,6 +112,11 @@ void buildGeometry(Engine& engine, Transform& map, const ArenaCatalog::Theme& th
     block(engine, "WallSouth", map, {0, 0, -h - wt / 2}, {len, wh, wt}, MeshKind::Box, 0, th.wall);
     block(engine, "WallEast", map, {h + wt / 2, 0, 0}, {wt, wh, len}, MeshKind::Box, 0, th.wall);
     block(engine, "WallWest", map, {-h - wt / 2, 0, 0}, {wt, wh, len}, MeshKind::Box, 0, th.wall);
+    // The land beyond the walls, a shade darker than the floor: the view never ends in a void.
+    GameObject* beyond = engine.createObject("Surroundings", &map);
+    beyond->transform().setLocalPosition({0, -kSurroundingsDepth, 0});
+    beyond->transform().setLocalScale({kSurroundingsSize, 1, kSurroundingsSize});
+    addMesh(*beyond, MeshKind::Plane, glm::vec4(glm::vec3(th.ground) * kSurroundingsShade, 1), "Surroundings");
     GameObject* obstacles = engine.createObject("Obstacles", &map);
     int i = 0;
     for (const Obstacle& o : th.obstacles)
@@ -132,19 +143,6 @@ void buildCameraRig(Engine& engine, Transform& root, const ArenaCatalog::Theme& 
     cam->setBackgroundColor(th.sky);
 }
 
-void addHazardController(GameObject& root, int kind) {
-    switch (kind) {
-    case 0: root.addComponent<MapTraps1>(); break;
-    case 1: root.addComponent<MapTraps2>(); break;
-    case 2: root.addComponent<MapTraps3>(); break;
-    case 3: root.addComponent<MapTraps4>(); break;
-    case 4: root.addComponent<MapTraps5>(); break;
-    case 5: root.addComponent<MapTraps6>(); break;
-    case 6: root.addComponent<MapTraps7>(); break;
-    default: break;
-    }
-}
-
 } // namespace
 
 const ArenaCatalog::Theme& ArenaCatalog::theme(int kind) {
@@ -167,10 +165,23 @@ Prefab ArenaCatalog::arena(int kind) {
         GameObject* sun = engine.createObject("Sun", &root.transform());
         sun->transform().setLocalEulerAngles({50, -30, 0});
         sun->addComponent<Light>();
-        addHazardController(root, kind);
+        ArenaHazardLooks::fit(root, map->transform(), kind);
         // Built when the arena is created, from the colliders above.
         root.addComponent<NavMeshSurface>()->settings.agentRadius = kNavAgentRadius;
     });
+}
+
+namespace {
+int pinned = -1;
+}
+
+void ArenaCatalog::pinArena(int kind) { pinned = kind >= 0 && kind < kArenas ? kind : -1; }
+
+int ArenaCatalog::pinnedArena() { return pinned; }
+
+std::vector<Prefab> ArenaCatalog::deathmatchArenas() {
+    if (pinned < 0) return allArenas();
+    return {arena(pinned)};
 }
 
 std::vector<Prefab> ArenaCatalog::allArenas() {

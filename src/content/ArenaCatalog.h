@@ -37,6 +37,13 @@ public:
     static const Theme& theme(int kind);
     static Prefab arena(int kind);
     static std::vector<Prefab> allArenas();
+
+    // A test option: every deathmatch round (and the hazard range) on arena `kind` 0..6; -1
+    // lets the deathmatch pick among all arenas.
+    static void pinArena(int kind);
+    static int pinnedArena();
+    // The deathmatch's arena templates: all of them, or only the pinned one.
+    static std::vector<Prefab> deathmatchArenas();
 };
 
 } // namespace ta

@@ -59,7 +59,7 @@ void buildDeathmatch(Engine& engine) {
     PlayerSkills* skills = root->addComponent<PlayerSkills>();
     SkillTemplates::equip(*skills);
     BattleSceneKit::containers(engine, r, *gm);
-    gm->prefabMaps = ArenaCatalog::allArenas();
+    gm->prefabMaps = ArenaCatalog::deathmatchArenas();
     gm->m_TankPrefabPlayer = TankCatalog::allPlayerTanks();
     gm->m_TankPrefab = TankCatalog::allCompetitorTanks();
     gm->game = DefaultProgress::record();

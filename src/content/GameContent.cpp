@@ -6,6 +6,7 @@
 #include "content/SoundBank.h"
 #include "content/StartScene.h"
 #include "content/TestRangeScene.h"
+#include "content/HazardRangeScene.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioService.h"
 
@@ -13,6 +14,7 @@ namespace ta {
 
 void GameContent::registerAll(Engine& engine) {
     engine.scenes().registerScene(TestRangeScene::definition());
+    engine.scenes().registerScene(HazardRangeScene::definition());
     engine.scenes().registerScene(StartScene::definition());
     engine.scenes().registerScene(DeathmatchScene::definition());
     engine.scenes().registerScene(CampaignScene::definition());

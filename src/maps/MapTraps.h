@@ -1,14 +1,36 @@
-// The hazard controllers of the seven arenas, one class per arena kind.
+// The base of the seven arenas' hazard controllers, with what they share: making a hazard object
+// (tagged as the player's in a campaign level when its rules say so) and the distinct draws of
+// launch points and spots, bounded by what the arena has. MapTraps5..7 (volcanoes, gun towers,
+// snowballs) are still empty.
 #pragma once
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "platform/Component.h"
+#include "platform/Prefab.h"
 
 namespace ta {
 
-class MapTraps : public Component {};
-class MapTraps1 : public MapTraps {};
-class MapTraps2 : public MapTraps {};
-class MapTraps3 : public MapTraps {};
-class MapTraps4 : public MapTraps {};
+class MapTraps : public Component {
+public:
+    // `wanted` distinct indices from 0 to `available`, drawn one after another, each redrawn
+    // until it differs from those before it. An arena with fewer gets all it has (logged once).
+    std::vector<int> drawDistinct(int wanted, int available);
+
+protected:
+    // A copy of `prefab` at the pose under `parent`; in a campaign level tagged "ShellPlayer"
+    // when `playersInCampaign`, so what it kills counts as the player's.
+    GameObject* makeHazard(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation,
+                           Transform* parent, bool playersInCampaign);
+    // Logs `what` the first time only.
+    void warnOnce(const char* what);
+
+private:
+    bool warned_ = false;
+};
+
 class MapTraps5 : public MapTraps {};
 class MapTraps6 : public MapTraps {};
 class MapTraps7 : public MapTraps {};

@@ -48,6 +48,7 @@ void TankHealth::onEnable() {
 void TankHealth::update() { invisibleLook(); }
 
 void TankHealth::TakeDamage(int amount) {
+    if (amount < 0) return;  // a damage never heals; healing has its own path
     // The enlarge skill halves every hit, rounding down.
     if (GeneralScript::zoomTank) amount /= 2;
     if (amount >= 1 && BattleModeRules::current().playerFights)

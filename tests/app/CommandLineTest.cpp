@@ -132,7 +132,7 @@ TEST(CommandLine, UsageErrorsNameWhatIsWrongInTheOrderGiven) {
         {{"--bogus", "play", "a"}, "not expected: --bogus a"},
         {{"fly"}, "unknown command \"fly\" (play, sim or bake)"},
         {{"play", "--frames", "-1"}, "-1 is not a whole number from 0 to 1892160000 (a year at 60 frames a second)"},
-        {{"sim", "--scene", "NoSuchScene"}, "no scene named \"NoSuchScene\" (TestRange, StartScene or MainGame)"},
+        {{"sim", "--scene", "NoSuchScene"}, "no scene named \"NoSuchScene\" (TestRange, StartScene, MainGame or HazardRange)"},
         {{"sim", "--scene", "MainLevelGame"}, "MainLevelGame needs a level: run sim --mode campaign --level K"},
         {{"sim", "--scene", "TestRange", "--seconds", " 5"}, " 5 is not a number of seconds"},
     };
@@ -151,7 +151,7 @@ TEST(CommandLine, HelpOfACommandListsItsOptionsAndDefaults) {
     };
     const Help cases[] = {
         {{"--help"}, {"play", "sim", "bake", "--seed", "(default 1)", "Exit codes: 0", "3 a sim battle"}},
-        {{"sim", "--help"}, {"--scene", "TestRange, StartScene or MainGame", "(default 10)", "--arena", "(default 900)"}},
+        {{"sim", "--help"}, {"--scene", "TestRange, StartScene, MainGame or HazardRange", "(default 10)", "--arena", "(default 900)"}},
         {{"play", "--help"}, {"--script", "--frames", "(default 1280)"}},
         {{"bake", "--help"}, {"--log-level"}},
     };
@@ -165,9 +165,12 @@ TEST(CommandLine, HelpOfACommandListsItsOptionsAndDefaults) {
 TEST(CommandLine, PlayAndSimTakeSeedOneUnlessToldAndAnArenaByName) {
     EXPECT_EQ(CommandLine::parse({"play"}).options.seed, 1u);
     EXPECT_EQ(CommandLine::parse({"sim", "--mode", "deathmatch"}).options.seed, 1u);
-    EXPECT_EQ(CommandLine::parse({"sim", "--mode", "deathmatch"}).options.arena, -1);
-    EXPECT_EQ(CommandLine::parse({"sim", "--mode", "deathmatch", "--arena", "MapCanyon"}).options.arena, 1);
-    EXPECT_EQ(CommandLine::parse({"sim", "--mode", "deathmatch", "--arena", "MapGlacier"}).options.arena, 6);
+    EXPECT_EQ(CommandLine::parse({"sim", "--mode", "deathmatch"}).options.arena, 0);
+    EXPECT_EQ(CommandLine::parse({"sim", "--mode", "deathmatch", "--arena", "MapCanyon"}).options.arena, 2);
+    EXPECT_EQ(CommandLine::parse({"sim", "--mode", "deathmatch", "--arena", "MapGlacier"}).options.arena, 7);
+    EXPECT_EQ(CommandLine::parse({"sim", "--mode", "deathmatch", "--arena", "3"}).options.arena, 3);
+    EXPECT_EQ(CommandLine::parse({"sim", "--mode", "deathmatch", "--arena", "8"}).exitCode, 2);
+    EXPECT_EQ(CommandLine::parse({"play", "--mode", "deathmatch", "--arena", "MapEmbers"}).options.arena, 3);
     const auto bake = CommandLine::parse({"bake", "out", "--log-level", "warn"});
     EXPECT_EQ(bake.options.command, LaunchOptions::Command::Bake);
     EXPECT_EQ(bake.options.logLevel, Log::Level::Warn);

@@ -1,5 +1,5 @@
-// The headless deathmatch of `sim --mode deathmatch`: `--arena` puts the rounds after the first
-// on the arena asked for, as the idle-player sweeps rely on.
+// The headless deathmatch of `sim --mode deathmatch`: `--arena` puts every round on the arena
+// asked for, as the idle-player sweeps rely on.
 #include <sstream>
 #include <string>
 
@@ -13,9 +13,9 @@ namespace {
 
 struct DeathmatchSimArena : BattleSceneFixture {};
 
-TEST_F(DeathmatchSimArena, RoundsAfterTheFirstPlayOnTheArenaAskedFor) {
-    for (const int arena : {1, 6}) {
-        const std::string name = ArenaCatalog::theme(arena).name;
+TEST_F(DeathmatchSimArena, EveryRoundPlaysOnTheArenaAskedFor) {
+    for (const int arena : {2, 7}) {
+        const std::string name = ArenaCatalog::theme(arena - 1).name;
         SCOPED_TRACE(name);
         freshEngine(1);
         LaunchOptions options;
@@ -29,7 +29,9 @@ TEST_F(DeathmatchSimArena, RoundsAfterTheFirstPlayOnTheArenaAskedFor) {
         ASSERT_GE(gm->roundResults.size(), 1u) << out.str();
         ASSERT_TRUE(gm->mapGame);
         EXPECT_NE(gm->mapGame->name().find(name), std::string::npos) << gm->mapGame->name();
+        EXPECT_EQ(gm->prefabMaps.size(), 1u) << "every round on it, the first too";
     }
+    ArenaCatalog::pinArena(-1);  // the pin is the process's: the next tests draw as usual
 }
 
 } // namespace

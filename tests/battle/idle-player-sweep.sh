@@ -10,7 +10,6 @@ game=$1 arena=$2 seed=$3 last=$4
 # means the competitors lost the player.
 round_limit=90
 battle_limit=600    # five rounds of a minute, their pauses and the skill pick, with room to spare
-first_arena=MapLaserStation  # round 1 is always played there
 
 [ -x "$game" ] || { echo "no game at $game" >&2; exit 1; }
 lost=0 won=0 failed=0
@@ -23,13 +22,12 @@ while [ "$seed" -le "$last" ]; do
         failed=1
     fi
     # One line per round: {"event":"round","round":R,"result":"win"|"lose","seconds":S}
-    tally=$(printf '%s\n' "$out" | awk -v seed="$seed" -v limit="$round_limit" -v all="$([ "$arena" = "$first_arena" ] && echo 1 || echo 0)" '
+    tally=$(printf '%s\n' "$out" | awk -v seed="$seed" -v limit="$round_limit" '
         /"event":"round"/ {
             match($0, /"round":[0-9]+/); r = substr($0, RSTART + 8, RLENGTH - 8) + 0
             match($0, /"seconds":[0-9.]+/); s = substr($0, RSTART + 10, RLENGTH - 10) + 0
             if (s > limit) printf "seed %d round %d on the arena went on for %.3f s\n", seed, r, s > "/dev/stderr"
             if (s > limit) bad = 1
-            if (r == 1 && !all) next
             if ($0 ~ /"result":"win"/) w++; else l++
         }
         END { printf "%d %d %d\n", l + 0, w + 0, bad + 0 }')

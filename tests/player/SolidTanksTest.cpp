@@ -7,6 +7,7 @@
 
 #include "ai/CompetitorMovement.h"
 #include "content/ArenaCatalog.h"
+#include "maps/MapTraps.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
 
@@ -72,7 +73,9 @@ constexpr float kStartFromCentre = 20.0f;  // 5 units short of the wall, clear o
 
 struct SolidTanks : PlayerArena {
     void arena(int kind) {
-        engine->instantiate(ArenaCatalog::arena(kind), &gm->maps->transform());
+        GameObject* a = engine->instantiate(ArenaCatalog::arena(kind), &gm->maps->transform());
+        // Off, as a battle builds its first arena: only the tanks' own driving meets the walls.
+        if (auto* hazards = a->getComponent<MapTraps>()) hazards->setEnabled(false);
         engine->frame(kStep);
     }
     // A competitor from the real template, placed and tagged as the deathmatch spawns one, its

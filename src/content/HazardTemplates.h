@@ -1,0 +1,30 @@
+// The templates of the arena hazards: the towers' laser beams, meteorites and their ground
+// markers, rolling stones, small and big fires, bomber planes and their bombs. Each is built to
+// be read at a glance: hot violet beams, glowing orange rocks under a red landing ring, grey
+// boulders, flames, a dark plane with black bombs.
+#pragma once
+#include "platform/Prefab.h"
+
+namespace ta {
+
+class Engine;
+
+class HazardTemplates {
+public:
+    static constexpr const char* kLaserHum = "HazardLaserHum";
+    static constexpr const char* kStoneRumble = "HazardStoneRumble";
+
+    static Prefab laserBeam();
+    static Prefab meteorite();
+    static Prefab signaling();
+    static Prefab stone();
+    static Prefab smallFire();
+    static Prefab bigFire();
+    static Prefab bombPlane();
+    static Prefab bomb();
+
+    // The hazards' own sounds, added to the engine's clips unless there already.
+    static void ensureSounds(Engine& engine);
+};
+
+} // namespace ta
