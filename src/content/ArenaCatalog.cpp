@@ -47,8 +47,8 @@ std::vector<ArenaCatalog::Theme> makeThemes() {
              {{-13.5f, 0, -4}, {3, 2, 3}}, {{13.5f, 0, 4}, {3, 2, 3}}, {{-13.5f, 0, 12}, {3, 2, 3}},
              {{13.5f, 0, -12}, {3, 2, 3}}},
             kCornerSpawns, kCornerYaw};
-    // 3: fires: scorched grassland with burnt logs.
-    t[2] = {"MapEmbers", {0.36f, 0.42f, 0.22f, 1}, {0.30f, 0.22f, 0.16f, 1}, {0.25f, 0.18f, 0.12f, 1},
+    // 3: fires: scorched brown grassland with burnt logs.
+    t[2] = {"MapEmbers", {0.32f, 0.24f, 0.14f, 1}, {0.30f, 0.22f, 0.16f, 1}, {0.25f, 0.18f, 0.12f, 1},
             {1.0f, 0.45f, 0.10f, 1}, {0.85f, 0.60f, 0.45f, 1},
             {{{0, 0, 0}, {6, 1.5f, 1.5f}}, {{-10, 0, 5}, {1.5f, 1.5f, 6}}, {{10, 0, -5}, {1.5f, 1.5f, 6}},
              {{-5, 0, -12}, {2.5f, 2, 2.5f}, MeshKind::Cylinder}, {{5, 0, 12}, {2.5f, 2, 2.5f}, MeshKind::Cylinder}},
@@ -58,19 +58,19 @@ std::vector<ArenaCatalog::Theme> makeThemes() {
             {0.90f, 0.85f, 0.30f, 1}, {0.60f, 0.78f, 0.92f, 1},
             {{{-7, 0, -7}, {4, 2, 4}}, {{7, 0, 7}, {4, 2, 4}}, {{7, 0, -7}, {2, 2, 5}}, {{-7, 0, 7}, {2, 2, 5}}},
             kCornerSpawns, kCornerYaw};
-    // 5: volcano: black rock around a crater.
-    t[4] = {"MapVolcano", {0.18f, 0.15f, 0.14f, 1}, {0.30f, 0.20f, 0.17f, 1}, {0.28f, 0.22f, 0.20f, 1},
+    // 5: volcano: black rock around a crater, lava streams, four volcanoes beyond the walls.
+    t[4] = {"MapVolcano", {0.12f, 0.08f, 0.08f, 1}, {0.30f, 0.20f, 0.17f, 1}, {0.28f, 0.22f, 0.20f, 1},
             {1.0f, 0.30f, 0.05f, 1}, {0.35f, 0.20f, 0.18f, 1},
             {{{0, 0, 0}, {7, 3, 7}, MeshKind::Cone}, {{-12, 0, 0}, {2, 2, 6}}, {{12, 0, 0}, {2, 2, 6}},
              {{0, 0, 13}, {6, 2, 2}}},
             kCornerSpawns, kCornerYaw};
-    // 6: gun towers: a steel fortress yard.
-    t[5] = {"MapFortress", {0.42f, 0.44f, 0.48f, 1}, {0.30f, 0.32f, 0.36f, 1}, {0.50f, 0.52f, 0.56f, 1},
+    // 6: gun towers: a pale concrete fortress yard in an oasis, red-domed towers.
+    t[5] = {"MapFortress", {0.58f, 0.60f, 0.62f, 1}, {0.30f, 0.32f, 0.36f, 1}, {0.50f, 0.52f, 0.56f, 1},
             {0.85f, 0.20f, 0.20f, 1}, {0.70f, 0.74f, 0.80f, 1},
             {{{-6, 0, 0}, {2, 2.5f, 8}}, {{6, 0, 0}, {2, 2.5f, 8}}, {{0, 0, -12}, {3, 3, 3}, MeshKind::Cylinder},
              {{0, 0, 12}, {3, 3, 3}, MeshKind::Cylinder}},
             kCornerSpawns, kCornerYaw};
-    // 7: snowballs: a frozen lake with ice blocks.
+    // 7: snowballs: a snowfield with ice blocks, drifts where the snowballs start.
     t[6] = {"MapGlacier", {0.88f, 0.92f, 0.96f, 1}, {0.70f, 0.80f, 0.90f, 1}, {0.62f, 0.78f, 0.92f, 1},
             {0.40f, 0.70f, 1.0f, 1}, {0.75f, 0.85f, 0.95f, 1},
             {{{0, 0, 0}, {5, 2, 5}}, {{-11, 0, -4}, {3, 2.5f, 3}, MeshKind::Sphere},

@@ -10,6 +10,7 @@
 #include "maps/LaserTurret.h"
 #include "platform/Engine.h"
 #include "platform/effects/LineRenderer.h"
+#include "platform/effects/ParticleSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"  // completes the Bullet types a collider holds
 #include "platform/render/Material.h"
@@ -35,6 +36,23 @@ const glm::vec4 kPlatformColor{0.40f, 0.30f, 0.22f, 1};
 const glm::vec4 kScorchColor{0.12f, 0.10f, 0.08f, 1};
 const glm::vec4 kRunwayColor{0.25f, 0.26f, 0.25f, 1};
 const glm::vec4 kRunwayMarkColor{0.95f, 0.92f, 0.80f, 1};
+const glm::vec4 kVolcanoColor{0.22f, 0.16f, 0.14f, 1};
+const glm::vec4 kLavaColor{1.0f, 0.35f, 0.05f, 1};
+const glm::vec4 kLavaGlowColor{1.0f, 0.75f, 0.20f, 1};
+const glm::vec4 kGunTowerColor{0.36f, 0.38f, 0.42f, 1};
+const glm::vec4 kGunHeadColor{0.70f, 0.18f, 0.16f, 1};
+const glm::vec4 kBarrelColor{0.12f, 0.12f, 0.14f, 1};
+const glm::vec4 kSandColor{0.86f, 0.76f, 0.52f, 1};
+const glm::vec4 kPalmColor{0.20f, 0.55f, 0.25f, 1};
+const glm::vec4 kSnowDriftColor{1.0f, 1.0f, 1.0f, 1};
+const glm::vec4 kIceColor{0.55f, 0.78f, 0.95f, 1};
+
+constexpr float kVolcanoHeight = 8.0f;
+constexpr float kVolcanoBase = 10.0f;
+constexpr float kVolcanoStandOff = 6.5f;  // beyond the wall: the cone never blocks the arena
+constexpr float kVentHeight = 7.0f;
+constexpr float kGunHeight = 0.7f;  // level with the hulls
+constexpr float kSnowLaunchHeight = 1.2f;
 
 GameObject* child(GameObject& parent, const std::string& name) {
     return parent.engine().createObject(name, &parent.transform());
@@ -192,6 +210,152 @@ void airfield(GameObject& root, Transform& map) {
     c->prefabBombPlane = HazardTemplates::bombPlane();
 }
 
+// ---------------------------------------------------------------------------------------------
+// 5: volcanoes
+// ---------------------------------------------------------------------------------------------
+BurstLook eruptionLook() {
+    BurstLook look = ExplosionLooks::shellExplosion();
+    look.color = kLavaColor;
+    look.size = 1.2f;
+    look.speed = 6.0f;
+    look.count = 40;
+    look.lifetime = 0.9f;
+    return look;
+}
+
+// A cone beyond one wall with its two vents near the rim, facing into the arena: the first
+// (child 0) higher up, the second (child 1) lower; the eruption (child 2) at the crater.
+Transform* volcanoAt(GameObject& parent, int index, const ArenaHazardLooks::Volcano& v) {
+    GameObject* volcano = child(parent, "Volcano" + std::to_string(index));
+    volcano->transform().setLocalPosition(v.centre);
+    volcano->transform().setLocalEulerAngles({0, v.yaw, 0});
+    GameObject* first = child(*volcano, "Vent1");
+    first->transform().setLocalPosition({0, kVentHeight, 1.0f});
+    GameObject* second = child(*volcano, "Vent2");
+    second->transform().setLocalPosition({0, kVentHeight - 1.5f, 1.8f});
+    GameObject* eruption = volcano->engine().instantiate(ExplosionLooks::burst(eruptionLook()), &volcano->transform());
+    eruption->transform().setLocalPosition({0, kVolcanoHeight, 0});
+    if (auto* particles = eruption->getComponent<ParticleSystem>()) particles->main().playOnAwake = false;
+    EffectParts::mesh(*volcano, "Cone", MeshKind::Cone, kVolcanoColor, {0, kVolcanoHeight * 0.5f, 0},
+                      {kVolcanoBase, kVolcanoHeight, kVolcanoBase});
+    EffectParts::mesh(*volcano, "Crater", MeshKind::Cylinder, kLavaColor, {0, kVolcanoHeight - 0.6f, 0},
+                      {2.2f, 0.3f, 2.2f});
+    EffectParts::mesh(*volcano, "Flow", MeshKind::Box, kLavaColor, {0, kVolcanoHeight * 0.45f, 2.4f},
+                      {0.9f, 0.2f, 5.0f});
+    EffectParts::emitter(*volcano, "Smoke", {0.30f, 0.25f, 0.24f, 1}, 1.0f, 1.5f, 6.0f, 2.0f)
+        ->transform().setLocalPosition({0, kVolcanoHeight + 0.5f, 0});
+    return &volcano->transform();
+}
+
+// Lava streams across the black rock: flat and without colliders, a look only.
+void lavaStreams(GameObject& map) {
+    struct Stream {
+        glm::vec3 at, size;
+        float yaw;
+    };
+    int i = 0;
+    for (const Stream& s : {Stream{{-6, 0.02f, -7}, {1.2f, 0.02f, 12}, 35.0f}, Stream{{7, 0.02f, 6}, {1.2f, 0.02f, 11}, -30.0f},
+                            Stream{{-18, 0.02f, 9}, {1.0f, 0.02f, 8}, 80.0f}, Stream{{18, 0.02f, -9}, {1.0f, 0.02f, 8}, 100.0f}}) {
+        GameObject* stream = child(map, "LavaStream" + std::to_string(i++));
+        stream->transform().setLocalPosition(s.at);
+        stream->transform().setLocalEulerAngles({0, s.yaw, 0});
+        EffectParts::mesh(*stream, "Lava", MeshKind::Box, kLavaColor, {0, 0, 0}, s.size);
+        EffectParts::mesh(*stream, "Glow", MeshKind::Box, kLavaGlowColor, {0, 0.01f, 0},
+                          {s.size.x * 0.35f, 0.02f, s.size.z * 0.9f});
+    }
+    EffectParts::flatRing(map, "CraterGlow", kLavaColor, 9.0f, 0.02f);
+}
+
+void volcanoArena(GameObject& root, Transform& map) {
+    GameObject& m = map.gameObject();
+    lavaStreams(m);
+    GameObject* group = child(m, "Volcanoes");
+    auto* c = root.addComponent<MapTraps5>();
+    int i = 0;
+    for (const ArenaHazardLooks::Volcano& v : ArenaHazardLooks::volcanoes()) c->volcano.emplace_back(volcanoAt(*group, i++, v));
+    c->traps = child(m, "Traps");
+    c->prefabStone = HazardTemplates::fireBall();
+}
+
+// ---------------------------------------------------------------------------------------------
+// 6: gun towers
+// ---------------------------------------------------------------------------------------------
+void gunTower(GameObject& traps, int index, const ArenaHazardLooks::Tower& t) {
+    GameObject* tower = child(traps, "GunTower" + std::to_string(index));
+    tower->transform().setLocalPosition(t.centre);
+    solid(*tower, "Base", MeshKind::Box, kGunTowerColor, {0, 1.2f, 0}, {t.baseSize, 2.4f, t.baseSize});
+    // The turning part: a red dome whose barrel reaches out past the base; the barrel first under
+    // it and the muzzle first under the barrel, where the controller looks.
+    GameObject* head = child(*tower, "Head");
+    head->transform().setLocalPosition({0, kGunHeight, 0});
+    GameObject* barrel = child(*head, "Barrel");
+    GameObject* muzzle = child(*barrel, "Muzzle");
+    muzzle->transform().setLocalPosition({0, 0, t.mountRadius});
+    EffectParts::mesh(*barrel, "Tube", MeshKind::Box, kBarrelColor, {0, 0, t.mountRadius * 0.5f},
+                      {0.45f, 0.45f, t.mountRadius});
+    EffectParts::mesh(*head, "Dome", MeshKind::Sphere, kGunHeadColor, {0, 1.9f, 0}, glm::vec3(t.baseSize * 0.9f));
+    EffectParts::mesh(*head, "Sight", MeshKind::Box, kGunHeadColor, {0, 1.9f, t.baseSize * 0.45f}, {0.3f, 0.3f, 0.8f});
+}
+
+// Sand and palms: the oasis's look, flat and without colliders.
+void oasisGround(GameObject& map) {
+    int i = 0;
+    for (const glm::vec3& p : {glm::vec3{-19, 0.02f, 13}, glm::vec3{19, 0.02f, -13}, glm::vec3{-19, 0.02f, -13},
+                               glm::vec3{19, 0.02f, 13}}) {
+        GameObject* patch = child(map, "Sand" + std::to_string(i++));
+        patch->transform().setLocalPosition(p);
+        EffectParts::flatRing(*patch, "Dune", kSandColor, 7.0f, 0.0f);
+    }
+    EffectParts::flatRing(map, "Pool", {0.20f, 0.55f, 0.85f, 1}, 3.0f, 0.03f);
+    i = 0;
+    constexpr float edge = ArenaCatalog::kHalfSize + 3.0f;
+    for (const glm::vec3& p : {glm::vec3{-edge, 0, 10}, glm::vec3{edge, 0, -10}, glm::vec3{-10, 0, edge},
+                               glm::vec3{10, 0, -edge}}) {
+        GameObject* palm = child(map, "Palm" + std::to_string(i++));
+        palm->transform().setLocalPosition(p);
+        EffectParts::mesh(*palm, "Trunk", MeshKind::Cylinder, {0.45f, 0.32f, 0.18f, 1}, {0, 2.5f, 0}, {0.5f, 5, 0.5f});
+        EffectParts::mesh(*palm, "Leaves", MeshKind::Sphere, kPalmColor, {0, 5.2f, 0}, {4.0f, 1.0f, 4.0f});
+    }
+}
+
+void fortress(GameObject& root, Transform& map) {
+    GameObject& m = map.gameObject();
+    oasisGround(m);
+    GameObject* traps = child(m, "Traps");
+    int i = 0;
+    for (const ArenaHazardLooks::Tower& t : ArenaHazardLooks::gunTowers()) gunTower(*traps, i++, t);
+    auto* c = root.addComponent<MapTraps6>();
+    c->traps = &traps->transform();
+    c->prefabBullet = HazardTemplates::gunBullet();
+    c->numIndex = ArenaHazardLooks::kGunSpeedIndex;
+}
+
+// ---------------------------------------------------------------------------------------------
+// 7: snowballs
+// ---------------------------------------------------------------------------------------------
+void glacier(GameObject& root, Transform& map) {
+    GameObject& m = map.gameObject();
+    GameObject* points = child(m, "StartPoints");
+    auto* c = root.addComponent<MapTraps7>();
+    int i = 0;
+    for (const glm::vec3& p : ArenaHazardLooks::snowLaunchPoints()) {
+        GameObject* point = child(*points, "StartPo" + std::to_string(i++));
+        point->transform().setLocalPosition(p);
+        point->transform().setLocalEulerAngles({0, p.x < 0 ? 90.0f : -90.0f, 0});  // rolling across
+        c->startPo.emplace_back(&point->transform());
+        // A drift by each launch point, where the balls come from.
+        EffectParts::mesh(*point, "Drift", MeshKind::Sphere, kSnowDriftColor, {0, -1.1f, -1.5f}, {4.0f, 1.4f, 5.0f});
+    }
+    int k = 0;
+    for (const glm::vec3& p : {glm::vec3{-8, 0.02f, 16}, glm::vec3{8, 0.02f, -16}, glm::vec3{0, 0.02f, 0}}) {
+        GameObject* ice = child(m, "Ice" + std::to_string(k++));
+        ice->transform().setLocalPosition(p);
+        EffectParts::flatRing(*ice, "Sheet", kIceColor, 8.0f, 0.0f);
+    }
+    c->traps = child(m, "Traps");
+    c->prefabStones = HazardTemplates::snowBall();
+}
+
 // The controllers left with nothing to make.
 void starve(GameObject& root) {
     if (auto* c = root.getComponent<MapTraps1>()) {
@@ -201,15 +365,9 @@ void starve(GameObject& root) {
     if (auto* c = root.getComponent<MapTraps2>()) c->startPo.clear();
     if (auto* c = root.getComponent<MapTraps3>()) c->position.clear();
     if (auto* c = root.getComponent<MapTraps4>()) c->fireBombs.clear();
-}
-
-void emptyController(GameObject& root, int kind) {
-    switch (kind) {
-    case 4: root.addComponent<MapTraps5>(); break;
-    case 5: root.addComponent<MapTraps6>(); break;
-    case 6: root.addComponent<MapTraps7>(); break;
-    default: break;
-    }
+    if (auto* c = root.getComponent<MapTraps5>()) c->volcano.clear();
+    if (auto* c = root.getComponent<MapTraps6>()) c->traps.reset();
+    if (auto* c = root.getComponent<MapTraps7>()) c->startPo.clear();
 }
 
 } // namespace
@@ -239,6 +397,26 @@ const std::vector<glm::vec3>& ArenaHazardLooks::planeStarts() {
     return p;
 }
 
+const std::vector<ArenaHazardLooks::Volcano>& ArenaHazardLooks::volcanoes() {
+    constexpr float d = ArenaCatalog::kHalfSize + kVolcanoStandOff;
+    // Each faces the centre: south, west, north and east of it, in the order of their angle draws.
+    static const std::vector<Volcano> v{{{0, 0, -d}, 0.0f}, {{d, 0, 0}, -90.0f}, {{0, 0, d}, 180.0f}, {{-d, 0, 0}, 90.0f}};
+    return v;
+}
+
+const std::vector<ArenaHazardLooks::Tower>& ArenaHazardLooks::gunTowers() {
+    static const std::vector<Tower> t{{{0, 0, 0}, 2.4f, 2.0f}, {{-15, 0, -6}, 2.0f, 1.8f}, {{15, 0, 6}, 2.0f, 1.8f}};
+    return t;
+}
+
+const std::vector<glm::vec3>& ArenaHazardLooks::snowLaunchPoints() {
+    constexpr float x = ArenaCatalog::kHalfSize - 1.5f;
+    static const std::vector<glm::vec3> p{{-x, kSnowLaunchHeight, -10}, {-x, kSnowLaunchHeight, 2},
+                                          {-x, kSnowLaunchHeight, 12},  {x, kSnowLaunchHeight, -12},
+                                          {x, kSnowLaunchHeight, -2},   {x, kSnowLaunchHeight, 10}};
+    return p;
+}
+
 namespace {
 bool fed = true;
 }
@@ -251,7 +429,10 @@ void ArenaHazardLooks::fit(GameObject& root, Transform& map, int kind) {
     case 1: canyon(root, map); break;
     case 2: embers(root, map); break;
     case 3: airfield(root, map); break;
-    default: emptyController(root, kind); break;
+    case 4: volcanoArena(root, map); break;
+    case 5: fortress(root, map); break;
+    case 6: glacier(root, map); break;
+    default: break;
     }
     if (!fed) starve(root);
 }

@@ -1,6 +1,7 @@
-// What the first four arenas carry for their hazards, and how it looks: the laser station's
-// towers on their mounts, the canyon's stone ramp and catch platform, the burnt grassland's fire
-// spots, the airfield's plane lanes and runway marks. It fits each arena with its hazard
+// What the seven arenas carry for their hazards, and how it looks: the laser station's towers on
+// their mounts, the canyon's stone ramp and catch platform, the burnt grassland's fire spots, the
+// airfield's plane lanes and runway marks, the volcanoes beyond the black rock's walls and its
+// lava streams, the oasis's gun towers among sand and palms, the glacier's snowball drifts and ice. It fits each arena with its hazard
 // controller and the controller with its templates and places.
 #pragma once
 #include <vector>
@@ -19,6 +20,8 @@ public:
     static constexpr int kMinFireSpots = 3;
     static constexpr int kMinPlaneLanes = 2;
     static constexpr float kPlaneHeight = 9.0f;
+    static constexpr int kMinSnowPoints = 3;
+    static constexpr int kGunSpeedIndex = 1;  // the towers' usual bullet speed, 15
 
     struct Tower {
         glm::vec3 centre;
@@ -26,7 +29,15 @@ public:
         float mountRadius;  // the beam starts this far from the centre, outside the base
     };
 
+    struct Volcano {
+        glm::vec3 centre;
+        float yaw;  // the vents face the arena's centre
+    };
+
     static const std::vector<Tower>& towers();
+    static const std::vector<Volcano>& volcanoes();
+    static const std::vector<Tower>& gunTowers();
+    static const std::vector<glm::vec3>& snowLaunchPoints();
     static const std::vector<glm::vec3>& stoneLaunchPoints();
     static const std::vector<glm::vec3>& fireSpots();
     // Where each lane's planes start, west of the arena, flying east; neighbours in order.

@@ -6,17 +6,21 @@
 #include "maps/BigFireTrap3.h"
 #include "maps/BombPlaneTrap.h"
 #include "maps/BombTrap4.h"
+#include "maps/FireBall.h"
 #include "maps/HazardPiece.h"
 #include "maps/LaserBulletTrap.h"
 #include "maps/Meteorites.h"
 #include "maps/Signaling.h"
+#include "maps/SnowBallTrap7.h"
 #include "maps/Stones.h"
+#include "maps/TrapBullet6.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/effects/LineRenderer.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"  // completes the Bullet types a collider holds
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -35,11 +39,19 @@ const glm::vec4 kEmberColor{1.0f, 0.22f, 0.05f, 1};
 const glm::vec4 kPlaneColor{0.22f, 0.26f, 0.22f, 1};
 const glm::vec4 kPlaneWingColor{0.30f, 0.34f, 0.28f, 1};
 const glm::vec4 kBombColor{0.08f, 0.08f, 0.08f, 1};
+const glm::vec4 kLavaColor{1.0f, 0.32f, 0.04f, 1};
+const glm::vec4 kLavaCoreColor{1.0f, 0.85f, 0.25f, 1};
+const glm::vec4 kBulletColor{1.0f, 0.90f, 0.35f, 1};
+const glm::vec4 kSnowColor{0.97f, 0.98f, 1.0f, 1};
+const glm::vec4 kSnowShadeColor{0.75f, 0.85f, 0.98f, 1};
 
 constexpr float kStoneMass = 1.0f;  // light: a stone bumps a tank, the push does the rest
 constexpr float kMeteoriteSize = 1.2f;
 constexpr float kBombSize = 0.5f;
 constexpr float kPlaneSpan = 6.0f;
+constexpr float kLavaBallSize = 1.4f;  // before the controller's 0.7
+constexpr float kBulletSize = 0.35f;
+constexpr float kSnowBallSize = 1.3f;
 
 // The burst a blast hazard leaves: a child "Explosion" with its particles and its sound, linked.
 void addBurst(GameObject& root, HazardBlast& blast, const BurstLook& look) {
@@ -68,6 +80,22 @@ BurstLook stoneBurst() {
     BurstLook look = ExplosionLooks::shellExplosion();
     look.color = kStoneColor;
     look.size = 0.7f;
+    return look;
+}
+
+BurstLook lavaBurst() {
+    BurstLook look = ExplosionLooks::shellExplosion();
+    look.color = kLavaColor;
+    look.size = 0.8f;
+    look.count = 30;
+    return look;
+}
+
+BurstLook snowBurst() {
+    BurstLook look = ExplosionLooks::shellExplosion();
+    look.color = kSnowColor;
+    look.size = 0.7f;
+    look.count = 30;
     return look;
 }
 
@@ -173,6 +201,42 @@ Prefab HazardTemplates::bombPlane() {
         auto* plane = root.addComponent<BombPlaneTrap>();
         plane->prefabsBomb = bomb();
         plane->fileBomb = &release->transform();
+    });
+}
+
+Prefab HazardTemplates::fireBall() {
+    return Prefab("FireBall", [](GameObject& root) {
+        ExplosionLooks::ensureSounds(root.engine());
+        root.transform().setLocalScale(glm::vec3(kLavaBallSize));
+        EffectParts::mesh(root, "Lava", MeshKind::Sphere, kLavaColor, {0, 0, 0}, glm::vec3(1.0f));
+        EffectParts::mesh(root, "Core", MeshKind::Sphere, kLavaCoreColor, {0, 0, 0}, glm::vec3(0.7f));
+        EffectParts::emitter(root, "Smoke", kEmberColor, 0.4f, 0.6f, 25.0f, 0.5f);
+        root.addComponent<SphereCollider>();
+        addBody(root, 1.0f, true);
+        addBurst(root, *root.addComponent<FireBall>(), lavaBurst());
+    });
+}
+
+Prefab HazardTemplates::gunBullet() {
+    return Prefab("TrapBullet6", [](GameObject& root) {
+        ExplosionLooks::ensureSounds(root.engine());
+        root.transform().setLocalScale(glm::vec3(kBulletSize));
+        EffectParts::mesh(root, "Slug", MeshKind::Capsule, kBulletColor, {0, 0, 0}, {0.7f, 0.7f, 1.6f});
+        root.addComponent<SphereCollider>()->setIsTrigger(true);
+        addBody(root, 0.2f, false);  // flies straight, level with the hulls
+        addBurst(root, *root.addComponent<TrapBullet6>(), ExplosionLooks::bulletBurst(0));
+    });
+}
+
+Prefab HazardTemplates::snowBall() {
+    return Prefab("SnowBallTrap7", [](GameObject& root) {
+        ExplosionLooks::ensureSounds(root.engine());
+        root.transform().setLocalScale(glm::vec3(kSnowBallSize));
+        EffectParts::mesh(root, "Snow", MeshKind::Sphere, kSnowColor, {0, 0, 0}, glm::vec3(1.0f));
+        EffectParts::mesh(root, "Shade", MeshKind::Sphere, kSnowShadeColor, {0, -0.12f, 0}, glm::vec3(0.9f));
+        root.addComponent<CapsuleCollider>();
+        addBody(root, 1.0f, true);
+        addBurst(root, *root.addComponent<SnowBallTrap7>(), snowBurst());
     });
 }
 

@@ -1,7 +1,8 @@
 // The templates of the arena hazards: the towers' laser beams, meteorites and their ground
-// markers, rolling stones, small and big fires, bomber planes and their bombs. Each is built to
-// be read at a glance: hot violet beams, glowing orange rocks under a red landing ring, grey
-// boulders, flames, a dark plane with black bombs.
+// markers, rolling stones, small and big fires, bomber planes and their bombs, lava balls, gun
+// bullets and snowballs. Each is built to be read at a glance: hot violet beams, glowing orange
+// rocks under a red landing ring, grey boulders, flames, a dark plane with black bombs, glowing
+// lava, bright yellow slugs, white snowballs.
 #pragma once
 #include "platform/Prefab.h"
 
@@ -22,6 +23,9 @@ public:
     static Prefab bigFire();
     static Prefab bombPlane();
     static Prefab bomb();
+    static Prefab fireBall();
+    static Prefab gunBullet();
+    static Prefab snowBall();
 
     // The hazards' own sounds, added to the engine's clips unless there already.
     static void ensureSounds(Engine& engine);

@@ -48,16 +48,58 @@ void paintStar(IconCanvas& c, const glm::vec4& color) {
     }
 }
 
+// The arena's hazard in silhouette, low on its backdrop, so that each map reads at a glance.
+void paintHazardEmblem(IconCanvas& c, int arenaKind, const glm::vec4& accent) {
+    const glm::vec4 ink{accent.r, accent.g, accent.b, 0.85f};
+    const glm::vec4 dark{0.08f, 0.08f, 0.10f, 0.85f};
+    const glm::vec4 white{0.97f, 0.98f, 1.0f, 0.9f};
+    switch (arenaKind) {
+    case 0:  // a laser tower and its beam
+        c.box({0.44f, 0.05f}, {0.52f, 0.24f}, 0, dark);
+        c.line({0.52f, 0.20f}, {0.92f, 0.16f}, 0.015f, ink);
+        break;
+    case 1:  // boulders rolling
+        for (float x : {0.3f, 0.5f, 0.7f}) c.disc({x, 0.12f}, 0.06f, {0.5f, 0.46f, 0.42f, 0.9f});
+        break;
+    case 2:  // flames
+        for (float x : {0.35f, 0.5f, 0.65f}) c.triangle({x - 0.06f, 0.05f}, {x + 0.06f, 0.05f}, {x, 0.25f}, ink);
+        break;
+    case 3:  // a bomber plane
+        c.box({0.30f, 0.16f}, {0.70f, 0.20f}, 0.02f, dark);
+        c.box({0.46f, 0.08f}, {0.54f, 0.28f}, 0.01f, dark);
+        break;
+    case 4:  // a volcano throwing lava
+        c.triangle({0.32f, 0.04f}, {0.68f, 0.04f}, {0.5f, 0.24f}, dark);
+        c.disc({0.5f, 0.26f}, 0.03f, ink);
+        c.disc({0.62f, 0.28f}, 0.02f, ink);
+        break;
+    case 5:  // a gun tower
+        c.box({0.44f, 0.04f}, {0.56f, 0.18f}, 0, dark);
+        c.disc({0.5f, 0.19f}, 0.06f, ink);
+        c.line({0.5f, 0.19f}, {0.72f, 0.23f}, 0.02f, dark);
+        break;
+    case 6:  // snowballs
+        c.disc({0.38f, 0.11f}, 0.07f, white);
+        c.disc({0.58f, 0.10f}, 0.05f, white);
+        c.line({0.70f, 0.06f}, {0.80f, 0.22f}, 0.012f, ink);
+        c.line({0.80f, 0.06f}, {0.70f, 0.22f}, 0.012f, ink);
+        break;
+    default: break;
+    }
+}
+
 } // namespace
 
 std::vector<SpritePtr> MenuPictures::mapBackdrops(Engine& engine) {
     std::vector<SpritePtr> out;
     for (int map = 0; map < LevelTable::kMaps; ++map) {
         const ArenaCatalog::Theme& th = themeOfMap(map);
+        const int kind = LevelTable::maps()[static_cast<size_t>(map)].arenaKind;
         out.push_back(SkillIcons::picture(engine, "MenuMapBackdrop" + std::to_string(map), kBackdropSize,
-                                          [t = &th](IconCanvas& c) {
+                                          [t = &th, kind](IconCanvas& c) {
                                               gradient(c, shade(t->sky, 0.8f), shade(t->ground, 0.55f));
                                               c.box({0, 0.3f}, {1, 0.33f}, 0, {t->accent.r, t->accent.g, t->accent.b, 0.6f});
+                                              paintHazardEmblem(c, kind, t->accent);
                                           }));
     }
     return out;

@@ -1,5 +1,6 @@
 // The generated pictures of the start menu besides the tank pictures and the lock it shares with
-// the skill screens: a backdrop and a level tile per campaign map and the two star looks.
+// the skill screens: a backdrop (its arena's hazard in silhouette) and a level tile per campaign
+// map, and the two star looks.
 #pragma once
 #include <vector>
 

@@ -6,3 +6,6 @@
 #include "maps/MapTraps2.h"
 #include "maps/MapTraps3.h"
 #include "maps/MapTraps4.h"
+#include "maps/MapTraps5.h"
+#include "maps/MapTraps6.h"
+#include "maps/MapTraps7.h"

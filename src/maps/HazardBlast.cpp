@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "combat/HitTarget.h"
 #include "combat/SkillSoundLoop.h"
@@ -59,20 +60,26 @@ void HazardBlast::contact(Collider& struck) {
     if (exploded_) return;  // gone at the end of this frame: later contacts of the step do nothing
     if (traits_.hitsStones) BlastRules::damageStone(struck, m_MaxDamageStones);
     if (traits_.pushes) push();
+    blastOn(struck);
+    const bool goesOff = traits_.end == HazardEnd::FirstContact ||
+                         (traits_.end == HazardEnd::NamedObject && traits_.endObject &&
+                          struck.gameObject().name() == traits_.endObject);
+    if (goesOff) explode();
+}
+
+int HazardBlast::blastOn(Collider& struck) {
     Blast blast;
     blast.centre = transform().position();
     blast.radius = m_ExplosionRadius;
     blast.layerMask = m_TankMask;
     blast.playerDamage = m_MaxDamage;
-    blast.competitorDamage = m_MaxDamageAI;
+    blast.competitorDamage = traits_.competitorsTakePlayerDamage ? m_MaxDamage : m_MaxDamageAI;
     blast.cause = &transform();
-    for (const BlastHit& hit : BlastRules::strike(struck, blast))
+    const std::vector<BlastHit> hits = BlastRules::strike(struck, blast);
+    for (const BlastHit& hit : hits)
         if (const HitTarget* target = hit.tank ? hit.tank->getComponent<HitTarget>() : nullptr)
             HazardTally::recordHit(*target, hit.player, hit.calls, transform());
-    const bool goesOff = traits_.end == HazardEnd::FirstContact ||
-                         (traits_.end == HazardEnd::NamedObject && traits_.endObject &&
-                          struck.gameObject().name() == traits_.endObject);
-    if (goesOff) explode();
+    return static_cast<int>(hits.size());
 }
 
 void HazardBlast::push() {
@@ -85,10 +92,10 @@ void HazardBlast::push() {
     });
 }
 
-void HazardBlast::explode() {
+void HazardBlast::explode(bool withSound) {
     exploded_ = true;
     BurstEffects::releaseParticles(m_ExplosionParticles.get(), BattleSeam::currentEffectsContainer());
-    if (traits_.sound == HazardSound::ExplosionRule) SoundRule::play(m_ExplosionAudio.get());
+    if (withSound && traits_.sound == HazardSound::ExplosionRule) SoundRule::play(m_ExplosionAudio.get());
     removeSelf();
 }
 

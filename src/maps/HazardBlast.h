@@ -49,6 +49,7 @@ struct HazardBlastTraits {
     bool ownLifetime = false;    // removes itself m_MaxLifeTime after start
     HazardSound sound = HazardSound::ExplosionRule;
     float safetyLifetime = 0;    // for launched members; 0 for those a controller removes
+    bool competitorsTakePlayerDamage = false;  // competitors take m_MaxDamage, not m_MaxDamageAI
 };
 
 class HazardBlast : public HazardPiece {
@@ -79,10 +80,15 @@ public:
 protected:
     explicit HazardBlast(const HazardBlastTraits& traits);
 
-private:
     void contact(Collider& struck);
+    // The tag-matched blast on the struck side; the number of tanks it reached.
+    int blastOn(Collider& struck);
+    // Particles out and played, the object removed; the explosion sound by the sound rule when
+    // `withSound` and the traits say so.
+    void explode(bool withSound = true);
+
+private:
     void push();
-    void explode();
 
     HazardBlastTraits traits_;
     bool exploded_ = false;

@@ -1,7 +1,6 @@
 // The base of the seven arenas' hazard controllers, with what they share: making a hazard object
 // (tagged as the player's in a campaign level when its rules say so) and the distinct draws of
-// launch points and spots, bounded by what the arena has. MapTraps5..7 (volcanoes, gun towers,
-// snowballs) are still empty.
+// launch points and spots, bounded by what the arena has.
 #pragma once
 #include <vector>
 
@@ -30,9 +29,5 @@ protected:
 private:
     bool warned_ = false;
 };
-
-class MapTraps5 : public MapTraps {};
-class MapTraps6 : public MapTraps {};
-class MapTraps7 : public MapTraps {};
 
 } // namespace ta

@@ -1,6 +1,9 @@
-// The first four arenas' hazards as the content builds them: every controller has the places its
-// draws need, the fire spots and plane lanes lie on ground the tanks drive, the hazards left
-// running for ten minutes never pile up, and no push of theirs puts a tank out of the arena.
+// The arenas' hazards as the content builds them: every controller has the places its draws
+// need, the fire spots and plane lanes lie on ground the tanks drive, the hazards left running
+// for ten minutes never pile up, no push of theirs puts a tank out of the arena, the volcanoes'
+// lava lands inside the walls, and no two arenas share a ground colour.
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "content/ArenaCatalog.h"
@@ -19,7 +22,7 @@
 namespace ta {
 namespace {
 
-constexpr int kHazardArenas = 4;
+constexpr int kHazardArenas = ArenaCatalog::kArenas;
 constexpr float kOnTheMesh = 0.5f;  // how far a place may lie from the driven ground
 
 struct ArenaHazards : ::testing::Test {
@@ -61,10 +64,53 @@ TEST_F(ArenaHazards, EveryControllerHasThePlacesItsDrawsNeed) {
     auto* planes = engine.instantiate(ArenaCatalog::arena(3))->getComponent<MapTraps4>();
     ASSERT_TRUE(planes);
     EXPECT_GE(static_cast<int>(planes->fireBombs.size()), ArenaHazardLooks::kMinPlaneLanes);
+    auto* volcanoes = engine.instantiate(ArenaCatalog::arena(4))->getComponent<MapTraps5>();
+    ASSERT_TRUE(volcanoes && volcanoes->traps && volcanoes->prefabStone);
+    ASSERT_EQ(volcanoes->volcano.size(), 4u);
+    for (const Ref<Transform>& v : volcanoes->volcano) {
+        ASSERT_TRUE(v);
+        EXPECT_GE(v->childCount(), 3) << "two vents and the eruption";
+    }
+    auto* guns = engine.instantiate(ArenaCatalog::arena(5))->getComponent<MapTraps6>();
+    ASSERT_TRUE(guns && guns->traps && guns->prefabBullet);
+    EXPECT_EQ(guns->traps->childCount(), static_cast<int>(ArenaHazardLooks::gunTowers().size()));
+    for (int i = 0; i < guns->traps->childCount(); ++i) EXPECT_TRUE(guns->muzzle(i)) << i;
+    auto* snow = engine.instantiate(ArenaCatalog::arena(6))->getComponent<MapTraps7>();
+    ASSERT_TRUE(snow && snow->traps && snow->prefabStones);
+    EXPECT_GE(static_cast<int>(snow->startPo.size()), ArenaHazardLooks::kMinSnowPoints);
     for (int kind = 0; kind < ArenaCatalog::kArenas; ++kind) {
         SCOPED_TRACE(kind);
         EXPECT_TRUE(engine.instantiate(ArenaCatalog::arena(kind))->getComponent<MapTraps>()) << "every arena has one";
     }
+}
+
+TEST_F(ArenaHazards, NoTwoArenasShareAGroundColour) {
+    constexpr float kApart = 0.18f;  // in RGB: the floor fills most of the view
+    for (int a = 0; a < ArenaCatalog::kArenas; ++a)
+        for (int b = a + 1; b < ArenaCatalog::kArenas; ++b)
+            EXPECT_GE(glm::distance(glm::vec3(ArenaCatalog::theme(a).ground), glm::vec3(ArenaCatalog::theme(b).ground)),
+                      kApart)
+                << ArenaCatalog::theme(a).name << " and " << ArenaCatalog::theme(b).name;
+}
+
+TEST_F(ArenaHazards, TheVolcanoesLavaLandsInsideTheWalls) {
+    GameContent::registerAll(engine);
+    const MapTraps5* volcanoes = arena(4, true)->getComponent<MapTraps5>();
+    int inside = 0, landed = 0;
+    std::set<GameObject*> seen;
+    for (int f = 0; f < 60 * 30; ++f) {
+        engine.frame(1.0 / 60);
+        for (Transform* ball : volcanoes->traps->transform().children()) {
+            GameObject* o = &ball->gameObject();
+            const glm::vec3 p = ball->position();
+            if (p.y > 1.0f || seen.count(o)) continue;
+            seen.insert(o);
+            ++landed;
+            inside += std::abs(p.x) < ArenaCatalog::kHalfSize && std::abs(p.z) < ArenaCatalog::kHalfSize ? 1 : 0;
+        }
+    }
+    EXPECT_GT(landed, 40);
+    EXPECT_GE(inside * 10, landed * 7) << inside << " of " << landed;
 }
 
 TEST_F(ArenaHazards, FireSpotsAndPlaneLanesLieOnGroundTheTanksDrive) {

@@ -6,6 +6,7 @@
 #include "maps/BigFireTrap3.h"
 #include "maps/BombTrap4.h"
 #include "maps/Meteorites.h"
+#include "maps/TrapBullet6.h"
 #include "maps/Stones.h"
 #include "platform/physics/Collision.h"
 
@@ -21,7 +22,8 @@ protected:
         h->transform().setPosition(position);
         auto* sphere = h->addComponent<SphereCollider>();
         sphere->setRadius(0.2f);
-        sphere->setIsTrigger(std::is_same_v<Hazard, Meteorites> || std::is_same_v<Hazard, BombTrap4>);
+        sphere->setIsTrigger(std::is_same_v<Hazard, Meteorites> || std::is_same_v<Hazard, BombTrap4> ||
+                             std::is_same_v<Hazard, TrapBullet6>);
         auto* body = h->addComponent<Rigidbody>();
         body->setUseGravity(false);
         body->setIsKinematic(true);

@@ -1,6 +1,6 @@
-// The hazard controllers of the first four arenas: distinct draws bounded by what an arena has,
-// the towers' turn and the meteorite showers, the plane launches and their escorts, the fire
-// cycle's bounds.
+// The seven arenas' hazard controllers: distinct draws bounded by what an arena has, the towers'
+// turn and the meteorite showers, the plane launches and their escorts, the fire cycle's bounds,
+// the eruption waves, the gun towers' volleys and the snowball volleys.
 #include "maps/ArenaHazards.h"
 
 #include <set>
@@ -10,6 +10,8 @@
 #include "maps/HazardPiece.h"
 #include "maps/HazardTally.h"
 #include "platform/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 #include "state/GeneralScript.h"
 
 namespace ta {
@@ -20,6 +22,14 @@ constexpr double kFrame = 1.0 / 60.0;
 // A template of a bare hazard object, counted as the game's hazards are.
 Prefab bare(const char* name) {
     return Prefab(name, [](GameObject& root) { root.addComponent<HazardPiece>(); });
+}
+
+// A bare hazard that flies as it is thrown, without falling.
+Prefab flying(const char* name) {
+    return Prefab(name, [](GameObject& root) {
+        root.addComponent<HazardPiece>();
+        root.addComponent<Rigidbody>()->setUseGravity(false);
+    });
 }
 
 struct Controllers : ::testing::Test {
@@ -195,6 +205,156 @@ TEST_F(Controllers, FiresRemovedFromOutsideStartANewPair) {
     engine.frame(kFrame);
     EXPECT_TRUE(traps->smallFire) << "a new pair once the old one is gone";
     EXPECT_EQ(alive(traps->traps->transform()), 2);
+}
+
+struct Volcanoes : Controllers {
+    MapTraps5* traps = nullptr;
+    void SetUp() override {
+        Controllers::SetUp();
+        traps = engine.createObject("Arena")->addComponent<MapTraps5>();
+        traps->traps = engine.createObject("Traps");
+        traps->prefabStone = flying("Lava");
+        for (int i = 0; i < 4; ++i) {
+            GameObject* v = engine.createObject("Volcano" + std::to_string(i));
+            v->transform().setPosition({10.0f * static_cast<float>(i), 5, 0});
+            for (const char* part : {"Vent1", "Vent2", "Eruption"}) engine.createObject(part, &v->transform());
+            traps->volcano.emplace_back(&v->transform());
+        }
+    }
+    std::vector<GameObject*> balls() const {
+        std::vector<GameObject*> out;
+        for (Transform* c : traps->traps->transform().children())
+            if (!c->gameObject().destroyPending()) out.push_back(&c->gameObject());
+        return out;
+    }
+};
+
+TEST_F(Volcanoes, TheSecondWaveIsUntaggedAndSlowerInACampaignLevel) {
+    struct Case {
+        BattleMode mode;
+        const char* firstTag;
+    };
+    for (const Case c : {Case{BattleMode::Campaign, "ShellPlayer"}, Case{BattleMode::Deathmatch, "Untagged"}}) {
+        SCOPED_TRACE(c.firstTag);
+        GeneralScript::setMode(c.mode);
+        engine.destroyChildren(traps->traps->transform(), true);
+        traps->FirstWave();
+        traps->SecondWave();
+        const std::vector<GameObject*> all = balls();
+        ASSERT_EQ(all.size(), 8u) << "one ball a volcano in each wave";
+        for (size_t i = 0; i < all.size(); ++i) {
+            const bool first = i < 4;
+            EXPECT_EQ(all[i]->tag(), first ? c.firstTag : "Untagged") << i;
+            EXPECT_NEAR(glm::length(all[i]->getComponent<Rigidbody>()->velocity()),
+                        first ? MapTraps5::kFirstWaveSpeed : MapTraps5::kSecondWaveSpeed, 1e-3f);
+            EXPECT_FLOAT_EQ(all[i]->transform().localScale().x, MapTraps5::kBallScale);
+        }
+    }
+}
+
+TEST_F(Volcanoes, AnEruptionEveryThreeSecondsItsSecondWaveAtMostTwoAndAHalfLater) {
+    std::vector<double> waves;  // when each wave of four balls came
+    int made = HazardTally::objectsMade();
+    for (int f = 1; f <= 60 * 12; ++f) {
+        engine.frame(kFrame);
+        const int now = HazardTally::objectsMade();
+        for (int wave = 0; wave < (now - made) / 4; ++wave) waves.push_back(f * kFrame);
+        EXPECT_EQ((now - made) % 4, 0) << "a wave throws from all four volcanoes at once";
+        made = now;
+    }
+    ASSERT_GE(waves.size(), 6u);
+    EXPECT_NEAR(waves[0], MapTraps5::kEruptionSeconds, 2 * kFrame);
+    for (size_t i = 0; i + 1 < waves.size(); i += 2) {
+        // The timer restarts from zero on the frame it runs out: a frame's share is lost each time.
+        if (i >= 2) {
+            EXPECT_NEAR(waves[i] - waves[i - 2], MapTraps5::kEruptionSeconds, 2 * kFrame) << "eruption " << i / 2;
+        }
+        EXPECT_GE(waves[i + 1], waves[i]);
+        EXPECT_LE(waves[i + 1], waves[i] + MapTraps5::kMostSecondWaveDelay + 2 * kFrame);
+    }
+}
+
+TEST_F(Volcanoes, LaunchAnglesStayInTheirDrawnRanges) {
+    // The fields keep the last volcano's angles: its draws exclude their upper bounds.
+    std::set<int> firstPitch, secondYaw;
+    for (int i = 0; i < 400; ++i) {
+        traps->FirstWave();
+        traps->SecondWave();
+        EXPECT_EQ(traps->rdY1, 40);
+        EXPECT_EQ(traps->rdX2, 30);
+        firstPitch.insert(traps->rdX1);
+        secondYaw.insert(traps->rdY2);
+        engine.destroyChildren(traps->traps->transform(), true);
+    }
+    EXPECT_EQ(*firstPitch.begin(), 0);
+    EXPECT_EQ(*firstPitch.rbegin(), 29);
+    EXPECT_EQ(*secondYaw.begin(), -10);
+    EXPECT_EQ(*secondYaw.rbegin(), 19);
+}
+
+TEST_F(Controllers, GunTowersFireAtTheSpeedTheirIndexPicks) {
+    struct Case {
+        int numIndex;
+        float speed;
+    };
+    for (const Case c : {Case{2, 25}, Case{3, 10}, Case{5, 15}, Case{4, 25}, Case{0, 15}}) {
+        SCOPED_TRACE(c.numIndex);
+        GameObject* arena = engine.createObject("Arena");
+        auto* traps = arena->addComponent<MapTraps6>();
+        GameObject* towers = engine.createObject("Traps");
+        for (int t = 0; t < 2; ++t) {
+            GameObject* tower = engine.createObject("Tower", &towers->transform());
+            engine.createObject("Base", &tower->transform());
+            GameObject* head = engine.createObject("Head", &tower->transform());
+            GameObject* barrel = engine.createObject("Barrel", &head->transform());
+            engine.createObject("Muzzle", &barrel->transform())->transform().setLocalPosition({0, 0, 2});
+        }
+        traps->traps = &towers->transform();
+        traps->prefabBullet = flying("Bullet");
+        traps->numIndex = c.numIndex;
+        const int before = HazardTally::objectsMade();
+        engine.runFor(1.0 + kFrame);
+        EXPECT_FLOAT_EQ(traps->speed, MapTraps6::kTurnSpeed);
+        EXPECT_EQ(HazardTally::objectsMade() - before, 2 * 5) << "every tower every 0.2 s";
+        int bullets = 0;
+        for (GameObject* o : engine.rootObjects()) {
+            if (o->name() != "Bullet(Clone)" || o->destroyPending()) continue;
+            ++bullets;
+            EXPECT_NEAR(glm::length(o->getComponent<Rigidbody>()->velocity()), c.speed, 1e-3f);
+            engine.destroy(o);
+        }
+        EXPECT_EQ(bullets, 10);
+        engine.destroy(arena);
+        engine.destroy(towers);
+        engine.frame(kFrame);
+    }
+}
+
+TEST_F(Controllers, SnowballVolleysStartAtThreePointsWithThreeSpeeds) {
+    struct Case {
+        int points, balls;
+    };
+    for (const Case c : {Case{6, 3}, Case{3, 3}, Case{2, 2}}) {
+        SCOPED_TRACE(c.points);
+        auto* traps = engine.createObject("Arena")->addComponent<MapTraps7>();
+        traps->setEnabled(false);
+        traps->startPo = points(c.points);
+        traps->traps = engine.createObject("Traps");
+        traps->prefabStones = flying("Snow");
+        for (int volley = 0; volley < 30; ++volley) {
+            engine.destroyChildren(traps->traps->transform(), true);
+            traps->MakeSnowBalls();
+            std::set<float> xs, speeds;
+            for (Transform* b : traps->traps->transform().children()) {
+                if (b->gameObject().destroyPending()) continue;
+                xs.insert(b->position().x);
+                speeds.insert(glm::length(b->gameObject().getComponent<Rigidbody>()->velocity()));
+            }
+            EXPECT_EQ(static_cast<int>(xs.size()), c.balls);
+            EXPECT_EQ(static_cast<int>(speeds.size()), c.balls);
+            for (float v : speeds) EXPECT_TRUE(v == 13 || v == 15 || v == 18 || v == 20) << v;
+        }
+    }
 }
 
 } // namespace
