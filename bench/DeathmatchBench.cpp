@@ -16,7 +16,7 @@ void BM_DeathmatchSim(benchmark::State& state) {
 }
 BENCHMARK(BM_DeathmatchSim)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Every round on one arena (1 to 4, the arenas with hazards so far), its hazards on (1) or off
+// Every round on one arena (1 to 7), its hazards on (1) or off
 // (0): what the hazards cost the same battle.
 void BM_DeathmatchSimOnArena(benchmark::State& state) {
     ta::LaunchOptions options;
@@ -28,7 +28,7 @@ void BM_DeathmatchSimOnArena(benchmark::State& state) {
 }
 BENCHMARK(BM_DeathmatchSimOnArena)
     ->ArgNames({"arena", "hazards"})
-    ->ArgsProduct({{1, 2, 3, 4}, {0, 1}})
+    ->ArgsProduct({{1, 2, 3, 4, 5, 6, 7}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

@@ -69,7 +69,7 @@ void paintHazardEmblem(IconCanvas& c, int arenaKind, const glm::vec4& accent) {
         c.box({0.46f, 0.08f}, {0.54f, 0.28f}, 0.01f, dark);
         break;
     case 4:  // a volcano throwing lava
-        c.triangle({0.32f, 0.04f}, {0.68f, 0.04f}, {0.5f, 0.24f}, dark);
+        c.triangle({0.32f, 0.04f}, {0.68f, 0.04f}, {0.5f, 0.24f}, {0.38f, 0.24f, 0.20f, 0.9f});  // lit rock on dark ground
         c.disc({0.5f, 0.26f}, 0.03f, ink);
         c.disc({0.62f, 0.28f}, 0.02f, ink);
         break;
