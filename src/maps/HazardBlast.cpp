@@ -41,11 +41,12 @@ void HazardBlast::start() {
     if (traits_.startRadius > 0) m_ExplosionRadius = traits_.startRadius;
     damagesByMode(traits_.damage, m_MaxDamage, m_MaxDamageAI);
     if (traits_.ownLifetime) engine().destroy(&gameObject(), m_MaxLifeTime);
+    if (traits_.sound == HazardSound::Loop) loopSound_ = getComponent<AudioSource>();
 }
 
 void HazardBlast::update() {
     HazardPiece::update();
-    if (traits_.sound == HazardSound::Loop) SkillSoundLoop::step(getComponent<AudioSource>(), check);
+    if (traits_.sound == HazardSound::Loop) SkillSoundLoop::step(loopSound_.get(), check);
 }
 
 void HazardBlast::onTriggerEnter(Collider& other) {

@@ -92,6 +92,7 @@ private:
 
     HazardBlastTraits traits_;
     bool exploded_ = false;
+    Ref<AudioSource> loopSound_;  // found once: every live hazard steps it every frame
 };
 
 } // namespace ta
