@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "battle/GameManagerBackground.h"
+#include "maps/HazardPiece.h"
+#include "maps/MapTraps.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ui/Slider.h"
@@ -26,6 +28,7 @@ void LoadScenes::LoadScenesLevel(int sceneIndex) {
         return;
     }
     stopDemoTanks();
+    stopHazards();
     startSequence(LoadAsynchronously(sceneIndex));
 }
 
@@ -34,6 +37,13 @@ void LoadScenes::stopDemoTanks() {
     GameManagerBackground* demo = GameManagerBackground::Instance();
     if (!demo || !demo->competitorNT) return;
     for (Transform* tank : demo->competitorNT->transform().children()) tank->gameObject().setActive(false);
+}
+
+// The start scene's hazards stop with its tanks, in the same frame: none of them acts under the
+// new battle's mode or sounds on the loading screen.
+void LoadScenes::stopHazards() {
+    for (MapTraps* traps : engine().findObjectsOfType<MapTraps>()) traps->setEnabled(false);
+    for (HazardPiece* piece : engine().findObjectsOfType<HazardPiece>()) piece->gameObject().setActive(false);
 }
 
 Sequence LoadScenes::LoadAsynchronously(int sceneIndex) {

@@ -1,6 +1,6 @@
-// The start menu's loader of the battle scenes: it stops the demo battle's tanks, shows the
-// loading screen of the mode and loads the scene in the background, filling both screens' bars
-// and percentages from the load's progress.
+// The start menu's loader of the battle scenes: it stops the demo battle's tanks and the start
+// scene's hazards, shows the loading screen of the mode and loads the scene in the background,
+// filling both screens' bars and percentages from the load's progress.
 #pragma once
 #include <memory>
 #include <string>
@@ -41,6 +41,7 @@ public:
 
 private:
     void stopDemoTanks();
+    void stopHazards();
     void showLoadingScreen(int sceneIndex);
     void showProgress(float progress);
 

@@ -9,6 +9,8 @@
 #include "battle/DontDestroyOnLoadThis.h"
 #include "battle/GameManagerBackground.h"
 #include "battle/LoadScenes.h"
+#include "maps/HazardPiece.h"
+#include "maps/MapTraps1.h"
 #include "platform/Engine.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -135,6 +137,23 @@ TEST_F(Loading, TheDemoTanksStopBeforeTheLoadingScreenShows) {
     EXPECT_FALSE(screenShownWithTanksRunning);
     EXPECT_TRUE(loader->loadingScene1->activeSelf());
     EXPECT_TRUE(GeneralScript::isMode(BattleMode::Deathmatch));
+}
+
+// Hazards running in the start scene (a controller and what it launched) stop in the frame the
+// load starts, before any of them can act under the battle's mode.
+TEST_F(Loading, TheStartScenesHazardsStopWithTheDemoTanks) {
+    ASSERT_TRUE(engine.scenes().loadNow("Menu"));
+    GameObject* arena = engine.createObject("DemoArena");
+    MapTraps1* traps = arena->addComponent<MapTraps1>();
+    traps->setEnabled(false);  // it launches nothing in this test; only its switch is watched
+    traps->setEnabled(true);
+    GameObject* meteorite = engine.createObject("Meteorite");
+    meteorite->addComponent<HazardPiece>();
+    frames(1);
+    loader->LoadScenesLevel(2);
+    EXPECT_FALSE(traps->enabled());
+    EXPECT_FALSE(meteorite->activeSelf());
+    EXPECT_TRUE(loader->loadingScene2->activeSelf());
 }
 
 TEST_F(Loading, AMissingDemoBattleIsSkipped) {
