@@ -32,7 +32,7 @@ constexpr glm::vec2 kEntrySize{300, 330};
 constexpr glm::vec2 kEntrySpacing{40, 30};
 constexpr int kColumns = 5;
 constexpr glm::vec2 kGridSize{-Inventory::kPage2X, 700};
-constexpr glm::vec2 kPieceSize{170, 170};
+constexpr glm::vec2 kPieceSize{150, 150};
 constexpr glm::vec2 kUpgradeSize{240, 64};
 constexpr glm::vec2 kTabSize{300, 90};
 constexpr glm::vec2 kInfoSize{1100, 640};
@@ -58,7 +58,7 @@ Button* upgradeButton(Engine& engine, Transform& parent, const glm::vec2& anchor
 
 // "imgPiece": a button showing the piece picture; its child 0 the pulsing highlight.
 void pieceButton(Engine& engine, Transform& entry) {
-    Image* picture = Kit::picture(engine, "imgPiece", entry, {0.5f, 1}, {0, -105}, kPieceSize, nullptr);
+    Image* picture = Kit::picture(engine, "imgPiece", entry, {0.5f, 1}, {0, -95}, kPieceSize, nullptr);
     picture->setRaycastTarget(true);
     picture->gameObject().addComponent<Button>();
     GameObject* highlight = UiFactory::panel(engine, "Highlight", picture->transform(), {0.5f, 0.5f}, {0, 0},
@@ -82,12 +82,12 @@ Prefab entryTemplate(const char* name) {
         flash->addClip(ChestLooks::attention(kLevelPulseSeconds));
         glow->setActive(false);
         pieceButton(engine, r);
-        UiFactory::label(engine, "txtNumPiece", r, {0.5f, 1}, {0, -210}, {280, 40}, "0/5", 32, UiFactory::kTextGold);
-        Text* level = UiFactory::label(engine, "txtLevel", r, {0.5f, 1}, {0, -248}, {280, 40}, "Level 1", 30);
+        UiFactory::label(engine, "txtNumPiece", r, {0.5f, 1}, {0, -192}, {280, 40}, "0/5", 32, UiFactory::kTextGold);
+        Text* level = UiFactory::label(engine, "txtLevel", r, {0.5f, 1}, {0, -228}, {280, 40}, "Level 1", 30);
         auto* pulse = level->gameObject().addComponent<Animation>();
         pulse->setPlayAutomatically(false);
         pulse->addClip(ChestLooks::attention(kLevelPulseSeconds));
-        upgradeButton(engine, r, {0.5f, 0}, {0, 40});
+        upgradeButton(engine, r, {0.5f, 0}, {0, 38});
     });
 }
 
