@@ -255,7 +255,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     addCommonOptions(*bake, common);
 
     // --- the chest shop ---
-    CLI::App* shop = app.add_subcommand("shop", "Use the start menu's chest shop headless, then exit");
+    CLI::App* shop = app.add_subcommand("shop", "Use the start menu's shops headless, then exit");
     shop->require_subcommand(1, 1);
     addCommonOptions(*shop, common);
     CLI::App* shopOpen = shop->add_subcommand("open", "Open one chest and print what it gave as a JSON line");
@@ -264,6 +264,26 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
         ->check(CLI::IsMember({"bronze", "silver", "gold", "free"}));
     shopOpen->add_option("--now", o.shopNow, "The wall clock's local time, YYYY-MM-DDTHH:MM:SS (only with --data-dir)");
     addCommonOptions(*shopOpen, common);
+    CLI::App* shopCards = shop->add_subcommand("cards", "Buy card pack N (0 to 5) and print the balances as a JSON line");
+    CLI::App* shopCoins = shop->add_subcommand("coins", "Buy coin pack N (0 to 5) with cards and print the balances");
+    for (CLI::App* packs : {shopCards, shopCoins}) {
+        packs->add_option("pack", o.shopPack, "The pack, 0 to 5")->required();
+        addCommonOptions(*packs, common);
+    }
+
+    // --- the inventory ---
+    CLI::App* inventory = app.add_subcommand("inventory", "Use the start menu's inventory headless, then exit");
+    inventory->require_subcommand(1, 1);
+    addCommonOptions(*inventory, common);
+    addCommonOptions(*inventory->add_subcommand("list", "Print every tank and skill record as a JSON line"), common);
+    for (const char* action : {"upgrade", "open"}) {
+        CLI::App* a = inventory->add_subcommand(action, std::string(action) == "open"
+                                                            ? "Open a tank or skill not owned with 5 pieces"
+                                                            : "Upgrade an owned tank or skill with 5 pieces");
+        a->add_option("kind", o.inventoryKind, "tank or skill")->required()->check(CLI::IsMember({"tank", "skill"}));
+        a->add_option("id", o.inventoryId, "Its id")->required();
+        addCommonOptions(*a, common);
+    }
 
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -288,7 +308,12 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
         o.command = LaunchOptions::Command::Bake;
     } else if (shop->parsed()) {
         o.command = LaunchOptions::Command::Shop;
+        if (shopCards->parsed() || shopCoins->parsed()) o.shopPacks = shopCards->parsed() ? "cards" : "coins";
         if (std::string problem = shopProblem(o); !problem.empty()) return usageError(problem);
+    } else if (inventory->parsed()) {
+        o.command = LaunchOptions::Command::Inventory;
+        for (const char* action : {"list", "upgrade", "open"})
+            if (inventory->get_subcommand(action)->parsed()) o.inventoryAction = action;
     } else if (sim->parsed()) {
         o.command = LaunchOptions::Command::Sim;
         if (!distinct(o.skills)) return usageError("--skills needs three different skill ids");

@@ -12,6 +12,7 @@
 #include "app/HazardResultFields.h"
 #include "app/NavMeshBake.h"
 #include "app/PlayScript.h"
+#include "app/InventoryCommand.h"
 #include "app/ShopCommand.h"
 #include "app/WindowPlay.h"
 #include "content/CampaignScene.h"
@@ -120,6 +121,7 @@ int GameApp::run(const LaunchOptions& options, std::ostream& out, std::ostream& 
     if (options.command == LaunchOptions::Command::Bake) return NavMeshBake::run(options.bakeFolder, out, err);
     if (options.command == LaunchOptions::Command::Sim) return runSim(options, out, err);
     if (options.command == LaunchOptions::Command::Shop) return runShop(options, out, err);
+    if (options.command == LaunchOptions::Command::Inventory) return runShop(options, out, err);
     return runPlay(options, out, err);
 }
 
@@ -157,7 +159,7 @@ int GameApp::runSim(const LaunchOptions& o, std::ostream& out, std::ostream& err
     return DeathmatchSim::run(engine, o, out);
 }
 
-// The start menu's own shop, headless, on the data folder asked for (the player's by default).
+// The start menu's own shops and inventory, headless, on the data folder asked for (the player's by default).
 int GameApp::runShop(const LaunchOptions& o, std::ostream& out, std::ostream& err) {
     Storage storage;
     if (std::string problem = prepareStorage(o, false, storage); !problem.empty()) {
@@ -173,6 +175,8 @@ int GameApp::runShop(const LaunchOptions& o, std::ostream& out, std::ostream& er
     GameContent::registerAll(engine);
     GeneralScript::restoreInitialValues();
     ensureProgressFile();
+    if (o.command == LaunchOptions::Command::Inventory) return InventoryCommand::run(engine, o, out);
+    if (!o.shopPacks.empty()) return InventoryCommand::buyPack(engine, o, out);
     return ShopCommand::run(engine, o, out);
 }
 

@@ -16,7 +16,7 @@ struct LaunchOptions {
     static constexpr int kFramesPerSecond = 60;
     static constexpr int kMaxFrames = kFramesPerSecond * 60 * 60 * 24 * 365;
 
-    enum class Command { Play, Sim, Bake, Help, Shop };
+    enum class Command { Play, Sim, Bake, Help, Shop, Inventory };
     Command command = Command::Play;
     std::uint64_t seed = 1;
     bool seedGiven = false;
@@ -58,6 +58,12 @@ struct LaunchOptions {
     // shop open: "bronze", "silver", "gold" or "free"; the wall clock's local time (YYYY-MM-DDTHH:MM:SS)
     std::string shopChest;
     std::string shopNow;
+    // shop cards|coins: which shop ("cards" or "coins") and the pack bought
+    std::string shopPacks;
+    int shopPack = -1;
+    // inventory: "list", "upgrade" or "open"; of a "tank" or a "skill"; its id
+    std::string inventoryAction, inventoryKind;
+    int inventoryId = -1;
 };
 
 } // namespace ta

@@ -1,5 +1,5 @@
-// The start menu's card shop screen: still to come, it says so and leads back home; its
-// controller is there already for the menu to call.
+// The start menu's card shop screen: its title, way back home and the row of six card packs the
+// controller fills, each button saying the pack is free.
 #pragma once
 
 namespace ta {

@@ -1,5 +1,5 @@
-// The start menu's coin shop screen, where cards will turn into coins: still to come, it says so
-// and leads back home; its controller is there already for the menu to call.
+// The start menu's coin shop screen, where cards turn into coins: its title, way back home and
+// the row of six packs the controller fills.
 #pragma once
 
 namespace ta {

@@ -1,5 +1,5 @@
-// The start menu's inventory screen, where pieces will turn into upgrades: still to come, it
-// says so and leads back home; its controller is there already for the menu to call.
+// The start menu's inventory screen, where pieces turn into upgrades: two tabs, the tank page's
+// grid, the skill page's strip of two grids, the entry templates and the two info panels.
 #pragma once
 
 namespace ta {

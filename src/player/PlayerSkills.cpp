@@ -16,6 +16,7 @@
 #include "state/BattleModeRules.h"
 #include "state/BattleSeam.h"
 #include "state/GeneralScript.h"
+#include "state/ProgressFile.h"
 #include "state/SoundRule.h"
 #include "state/Tags.h"
 
@@ -67,15 +68,24 @@ void PlayerSkills::Open() {
     ++timesOpened;
     const int chosen[kSlots] = {GeneralScript::chooseSkill1, GeneralScript::chooseSkill2, GeneralScript::chooseSkill3};
     Log::debug("skills", "open slots {} {} {}", chosen[0], chosen[1], chosen[2]);
-    for (int i = 0; i < kSlots; ++i) openSlot(skills[static_cast<size_t>(i)], chosen[i]);
+    gameInfor progress;
+    (void)ProgressFile::current().read(progress);
+    for (int i = 0; i < kSlots; ++i) openSlot(skills[static_cast<size_t>(i)], chosen[i], progress);
     PickAutoSkillCpt();
 }
 
-void PlayerSkills::openSlot(Skill& slot, int id) {
+// An upgraded skill reloads sooner: its record's reload counts when it holds one.
+float PlayerSkills::reloadOf(int id, const gameInfor& progress) const {
+    for (const skillInfor& s : progress.skillInfor)
+        if (s.id == id && s.coolDown >= 1) return static_cast<float>(s.coolDown);
+    return static_cast<float>(arrTimeSkills[static_cast<size_t>(id)]);
+}
+
+void PlayerSkills::openSlot(Skill& slot, int id, const gameInfor& progress) {
     const bool valid = id >= 0 && id < kSkillCount;
     if (!valid && id != -1) Log::warn("skills", "slot holds no skill id {}; the slot stays disabled", id);
     slot.idSkill = valid ? id : -1;
-    slot.coolDown = valid ? static_cast<float>(arrTimeSkills[static_cast<size_t>(id)]) : 0.0f;
+    slot.coolDown = valid ? reloadOf(id, progress) : 0.0f;
     slot.currentCoolDown = slot.coolDown;  // ready at once
     const SpritePtr icon = valid && id < static_cast<int>(imgSkill.size()) ? imgSkill[static_cast<size_t>(id)] : nullptr;
     for (Image* image : {slot.imgSkill.get(), slot.skillIcon.get()}) {

@@ -11,6 +11,7 @@
 #include "platform/Ref.h"
 #include "platform/ui/Sprite.h"
 #include "player/Skill.h"
+#include "state/gameInfor.h"
 
 namespace ta {
 
@@ -116,7 +117,8 @@ public:
 
 private:
     void clickSlot(int slot);
-    void openSlot(Skill& slot, int id);
+    void openSlot(Skill& slot, int id, const gameInfor& progress);
+    float reloadOf(int id, const gameInfor& progress) const;
     void readControllerButtons();
     void refillSlots();
     void keepOneHitShield();

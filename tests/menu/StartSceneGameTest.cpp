@@ -104,7 +104,8 @@ TEST_F(Menu, TheShopsAndTheInventoryAreCalledWhenTheirScreensOpen) {
     EXPECT_EQ(CountDownTimeBuy::Instance()->timerCalls, 3) << "its own start-up and each ClickShop";
     game().ClickInventory();
     EXPECT_FALSE(visible(game().shop));
-    EXPECT_EQ(Inventory::Instance()->shownPage, 0);
+    EXPECT_FALSE(Inventory::Instance()->tankOrSkill) << "the tank page first";
+    EXPECT_TRUE(Inventory::Instance()->upgradeTank->activeSelf());
     game().ClickShopCard();
     EXPECT_EQ(ShopCard::Instance()->listsBuilt, 1);
     game().ClickShopMoney();

@@ -15,6 +15,8 @@
 #include "platform/window/InputDevices.h"
 #include "player/Skill12.h"
 #include "projectiles/ShellExplosion.h"
+#include "state/DefaultProgress.h"
+#include "state/ProgressFile.h"
 
 namespace ta::skilltest {
 namespace {
@@ -68,6 +70,37 @@ TEST_F(PlayerSkillsTest, EachSlotIsReadyAtOnceAndRefillsOverItsReload) {
         EXPECT_NEAR(static_cast<float>(static_cast<int>(c.seconds * 30) + rest), c.seconds * 60, 1.0f);
         EXPECT_FLOAT_EQ(slot.skillIcon->fillAmount(), 1.0f);
         GeneralScript::clearSkillEffects();
+        frames(1);
+    }
+}
+
+// An upgrade counts in battle: the skill record's reload, when it holds one, replaces the table's.
+TEST_F(PlayerSkillsTest, ASlotReloadsFromTheSkillRecord) {
+    struct Case {
+        const char* what;
+        int id, recordCoolDown;
+        float seconds;
+    };
+    const Case cases[] = {
+        {"no progress file: the table", 3, -1, 7},
+        {"the default record", 3, 7, 7},
+        {"upgraded twice", 3, 5, 5},
+        {"a record without a reload: the table", 11, 0, 12},
+    };
+    spawnTank();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.recordCoolDown >= 0) {
+            gameInfor g = DefaultProgress::record();
+            g.skillInfor[static_cast<size_t>(c.id)].coolDown = c.recordCoolDown;
+            ASSERT_TRUE(ProgressFile(folder.path()).write(g));
+        }
+        open(c.id, -1, -1);
+        EXPECT_FLOAT_EQ(skills->skills[0].coolDown, c.seconds);
+        skills->Skill1Click();
+        GeneralScript::clearSkillEffects();
+        const int waited = framesUntil([&] { return skills->skills[0].ready(); });
+        EXPECT_NEAR(static_cast<float>(waited), c.seconds * 60, 1.0f);
         frames(1);
     }
 }
