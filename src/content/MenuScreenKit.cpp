@@ -107,13 +107,4 @@ Button* MenuScreenKit::playButton(Engine& engine, Transform& screen, const glm::
                    });
 }
 
-GameObject* MenuScreenKit::comingSoon(Engine& engine, Transform& canvas, const std::string& name,
-                                      const std::string& heading, MenuScreen screen, StartSceneGame& game) {
-    GameObject* o = titledScreen(engine, canvas, name, kScreenBack, awayOf(screen), "Title", heading,
-                                 run(game, &StartSceneGame::BackToHome));
-    UiFactory::label(engine, "Soon", o->transform(), {0.5f, 0.5f}, {0, 0}, {1200, 160}, "Coming soon", 90);
-    o->setActive(false);
-    return o;
-}
-
 } // namespace ta

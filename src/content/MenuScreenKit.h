@@ -64,11 +64,6 @@ public:
     static TankPanel tankPanel(Engine& engine, Transform& screen, const glm::vec2& anchor, StartSceneGame& game);
     static Button* playButton(Engine& engine, Transform& screen, const glm::vec2& anchor, LoadScenes& loader,
                               int sceneIndex);
-
-    // A screen still to come, hidden at its away place: its title, its way back home and the words
-    // "Coming soon" (a text named "Soon").
-    static GameObject* comingSoon(Engine& engine, Transform& canvas, const std::string& name, const std::string& heading,
-                                  MenuScreen screen, StartSceneGame& game);
 };
 
 } // namespace ta
