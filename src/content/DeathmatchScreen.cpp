@@ -20,25 +20,9 @@ namespace {
 
 using Kit = MenuScreenKit;
 
-constexpr glm::vec4 kBarBack{0.05f, 0.05f, 0.07f, 0.9f};
 
 Slider* statBar(Engine& engine, Transform& parent, const std::string& name, const std::string& caption, float y) {
-    UiFactory::label(engine, name + "Caption", parent, {0.5f, 0.5f}, {-220, y}, {260, 60}, caption, 36,
-                     UiFactory::kTextLight, TextAnchor::MiddleLeft);
-    GameObject* bar = UiFactory::panel(engine, name, parent, {0.5f, 0.5f}, {150, y}, {400, 34}, kBarBack);
-    bar->getComponent<Image>()->setRaycastTarget(false);
-    GameObject* fill = engine.createObject("Fill", &bar->transform());
-    RectTransform& fillRect = rectTransformOf(*fill);
-    fillRect.setAnchors({0, 0}, {1, 1});
-    fillRect.setSizeDelta({0, 0});
-    Image* fillImage = fill->addComponent<Image>();
-    fillImage->setColor(UiFactory::kButton);
-    fillImage->setRaycastTarget(false);
-    Slider* slider = bar->addComponent<Slider>();
-    slider->setInteractable(false);
-    slider->setFillRect(&fillRect);
-    slider->setWholeNumbers(true);
-    return slider;
+    return MenuScreenKit::statBar(engine, parent, name, caption, y, {-220, {260, 60}, 36, 150, {400, 34}});
 }
 
 } // namespace

@@ -39,7 +39,6 @@ constexpr glm::vec2 kInfoSize{1100, 640};
 constexpr glm::vec4 kEnabledLook{0.95f, 0.62f, 0.12f, 1};
 constexpr glm::vec4 kDisabledLook{0.30f, 0.32f, 0.38f, 1};
 constexpr glm::vec4 kGlow{1.0f, 0.85f, 0.3f, 0.45f};
-constexpr glm::vec4 kBarBack{0.05f, 0.05f, 0.07f, 0.9f};
 constexpr float kPulseSeconds = Inventory::kAttentionCycle - Inventory::kAttentionStart;
 constexpr float kLevelPulseSeconds = 0.6f;
 
@@ -104,22 +103,7 @@ Prefab gridTemplate() {
 }
 
 Slider* statBar(Engine& engine, Transform& parent, const std::string& name, const std::string& caption, float y) {
-    UiFactory::label(engine, name + "Caption", parent, {0.5f, 0.5f}, {-20, y}, {240, 56}, caption, 34,
-                     UiFactory::kTextLight, TextAnchor::MiddleLeft);
-    GameObject* bar = UiFactory::panel(engine, name, parent, {0.5f, 0.5f}, {330, y}, {380, 32}, kBarBack);
-    noRaycast(bar);
-    GameObject* fill = engine.createObject("Fill", &bar->transform());
-    RectTransform& fillRect = rectTransformOf(*fill);
-    fillRect.setAnchors({0, 0}, {1, 1});
-    fillRect.setSizeDelta({0, 0});
-    Image* fillImage = fill->addComponent<Image>();
-    fillImage->setColor(UiFactory::kButton);
-    fillImage->setRaycastTarget(false);
-    Slider* slider = bar->addComponent<Slider>();
-    slider->setInteractable(false);
-    slider->setFillRect(&fillRect);
-    slider->setWholeNumbers(true);
-    return slider;
+    return MenuScreenKit::statBar(engine, parent, name, caption, y, {-20, {240, 56}, 34, 330, {380, 32}});
 }
 
 // "showInfo": the item's picture, pieces and level, its bars and its upgrade button, over a dim

@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 
 namespace ta {
 
@@ -105,6 +106,26 @@ Button* MenuScreenKit::playButton(Engine& engine, Transform& screen, const glm::
                    [ref = Ref<LoadScenes>(&loader), sceneIndex] {
                        if (ref) ref->LoadScenesLevel(sceneIndex);
                    });
+}
+
+Slider* MenuScreenKit::statBar(Engine& engine, Transform& parent, const std::string& name, const std::string& caption,
+                               float y, const StatBarLayout& layout) {
+    UiFactory::label(engine, name + "Caption", parent, {0.5f, 0.5f}, {layout.captionX, y}, layout.captionSize, caption,
+                     layout.fontSize, UiFactory::kTextLight, TextAnchor::MiddleLeft);
+    GameObject* bar = UiFactory::panel(engine, name, parent, {0.5f, 0.5f}, {layout.barX, y}, layout.barSize, kBarBack);
+    bar->getComponent<Image>()->setRaycastTarget(false);
+    GameObject* fill = engine.createObject("Fill", &bar->transform());
+    RectTransform& fillRect = rectTransformOf(*fill);
+    fillRect.setAnchors({0, 0}, {1, 1});
+    fillRect.setSizeDelta({0, 0});
+    Image* fillImage = fill->addComponent<Image>();
+    fillImage->setColor(UiFactory::kButton);
+    fillImage->setRaycastTarget(false);
+    Slider* slider = bar->addComponent<Slider>();
+    slider->setInteractable(false);
+    slider->setFillRect(&fillRect);
+    slider->setWholeNumbers(true);
+    return slider;
 }
 
 } // namespace ta

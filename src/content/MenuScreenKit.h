@@ -1,6 +1,6 @@
 // What the start menu's screen builders share: the menu's colours, a screen over the whole
 // canvas with its title and back control, pictures, controls that run an operation of the menu's
-// controller, the tank panel of the deathmatch and mission screens, and the screens still to come.
+// controller, the tank panel of the deathmatch and mission screens, and the statistic bars.
 #pragma once
 #include <functional>
 #include <string>
@@ -17,6 +17,7 @@ class Engine;
 class GameObject;
 class Image;
 class LoadScenes;
+class Slider;
 class StartSceneGame;
 class Text;
 class Transform;
@@ -64,6 +65,19 @@ public:
     static TankPanel tankPanel(Engine& engine, Transform& screen, const glm::vec2& anchor, StartSceneGame& game);
     static Button* playButton(Engine& engine, Transform& screen, const glm::vec2& anchor, LoadScenes& loader,
                               int sceneIndex);
+
+    // Where a statistic bar's caption and bar stand on their row (x of their centres, sizes).
+    struct StatBarLayout {
+        float captionX;
+        glm::vec2 captionSize;
+        int fontSize;
+        float barX;
+        glm::vec2 barSize;
+    };
+    static constexpr glm::vec4 kBarBack{0.05f, 0.05f, 0.07f, 0.9f};
+    // A read-only slider of whole numbers with its caption on the left, on the row at `y`.
+    static Slider* statBar(Engine& engine, Transform& parent, const std::string& name, const std::string& caption,
+                           float y, const StatBarLayout& layout);
 };
 
 } // namespace ta
