@@ -68,36 +68,19 @@ Rigidbody* addBody(GameObject& root, float mass, bool gravity) {
     return body;
 }
 
-BurstLook meteoriteBurst() {
+// A hazard's burst: the shell's, in the hazard's colour and size.
+BurstLook hazardBurst(const glm::vec4& color, float size, int count) {
     BurstLook look = ExplosionLooks::shellExplosion();
-    look.color = kMeteorColor;
-    look.size = 0.9f;
-    look.count = 36;
+    look.color = color;
+    look.size = size;
+    look.count = count;
     return look;
 }
 
-BurstLook stoneBurst() {
-    BurstLook look = ExplosionLooks::shellExplosion();
-    look.color = kStoneColor;
-    look.size = 0.7f;
-    return look;
-}
-
-BurstLook lavaBurst() {
-    BurstLook look = ExplosionLooks::shellExplosion();
-    look.color = kLavaColor;
-    look.size = 0.8f;
-    look.count = 30;
-    return look;
-}
-
-BurstLook snowBurst() {
-    BurstLook look = ExplosionLooks::shellExplosion();
-    look.color = kSnowColor;
-    look.size = 0.7f;
-    look.count = 30;
-    return look;
-}
+BurstLook meteoriteBurst() { return hazardBurst(kMeteorColor, 0.9f, 36); }
+BurstLook stoneBurst() { return hazardBurst(kStoneColor, 0.7f, ExplosionLooks::shellExplosion().count); }
+BurstLook lavaBurst() { return hazardBurst(kLavaColor, 0.8f, 30); }
+BurstLook snowBurst() { return hazardBurst(kSnowColor, 0.7f, 30); }
 
 } // namespace
 
