@@ -1,5 +1,5 @@
-// The campaign's first screen: a tile per map with its name and its levels; a tile opens the map's
-// level grid.
+// The campaign's first screen: the map carousel, a pane per map with its picture, name and levels,
+// swiped or moved by the keys; a tap on a pane opens that map's level grid.
 #pragma once
 
 namespace ta {

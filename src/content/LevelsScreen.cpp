@@ -7,6 +7,7 @@
 #include "content/MenuScreenKit.h"
 #include "content/SkillIcons.h"
 #include "content/UiFactory.h"
+#include "menu/InfiniteScrollSnap.h"
 #include "menu/MenuScreenTable.h"
 #include "menu/StartSceneGame.h"
 #include "platform/Engine.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace ta {
 
@@ -81,9 +83,31 @@ Prefab levelButton(SpritePtr emptyStar, SpritePtr earnedStar, SpritePtr lock) {
     });
 }
 
+// Swipes turn the pages through the grid's own page steps, so the pages stop at 1 and 7 and rest
+// where the arrows put them; the view only follows the finger and glides toward the page.
+void swipePages(GameObject& viewport, RectTransform& content, StartSceneGame& game) {
+    auto* scroll = viewport.addComponent<ScrollRect>();
+    scroll->setContent(&content);
+    scroll->setVertical(false);
+    // The grid's page places reach a little past the strip's end.
+    scroll->setMovementType(ScrollRect::MovementType::Unrestricted);
+    scroll->setInertia(false);
+    auto* pager = viewport.addComponent<InfiniteScrollSnap>();
+    const Ref<StartSceneGame> menu(&game);
+    pager->shownPage = [menu] { return menu ? menu->numPage - 1 : 0; };
+    pager->OnCompleteEvent.addListener([menu](int page) {
+        for (int turns = 0; menu && menu->numPage - 1 < page && turns < LevelTable::kMaps; ++turns) menu->clickNextLevel();
+        for (int turns = 0; menu && menu->numPage - 1 > page && turns < LevelTable::kMaps; ++turns) menu->clickPreLevel();
+        // The glide ends near the page; the grid's own place for it is exact.
+        if (menu) menu->updatePositionLevel();
+    });
+}
+
 // The strip of pages behind a page-sized mask; the grid moves it to show a page.
-GameObject* pageStrip(Engine& engine, Transform& screen) {
+GameObject* pageStrip(Engine& engine, Transform& screen, StartSceneGame& game) {
     GameObject* viewport = engine.createObject("Viewport", &screen);
+    // Catches drags that begin between the buttons.
+    viewport->addComponent<Image>()->setColor(Kit::kClear);
     RectTransform& view = rectTransformOf(*viewport);
     view.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     view.setPivot({0, 0.5f});
@@ -99,6 +123,7 @@ GameObject* pageStrip(Engine& engine, Transform& screen) {
     auto* pages = content->addComponent<GridLayoutGroup>();
     pages->setCellSize(kPageSize);
     pages->setConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    swipePages(*viewport, c, game);
     return content;
 }
 
@@ -112,7 +137,7 @@ GameObject* LevelsScreen::build(Engine& engine, Transform& campaign, StartSceneG
     backdrop->getComponent<Image>()->setRaycastTarget(false);
     Kit::title(engine, s, "tittle", "");
     Kit::backButton(engine, s, Kit::run(game, &StartSceneGame::BackToSelectMaps));
-    game.contentLevels = pageStrip(engine, s);
+    game.contentLevels = pageStrip(engine, s, game);
     Kit::onClick(UiFactory::button(engine, "BtnPrePage", s, {0, 0.5f}, {110, -40}, {110, 200}, "<", UiFactory::kButtonDark, 72),
                  Kit::run(game, &StartSceneGame::clickPreLevel));
     Kit::onClick(UiFactory::button(engine, "BtnNextPage", s, {1, 0.5f}, {-110, -40}, {110, 200}, ">", UiFactory::kButtonDark,

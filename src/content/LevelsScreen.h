@@ -1,6 +1,6 @@
 // The campaign's level screen: the map's backdrop and name, the masked strip of level pages the
-// menu fills (one page of ten buttons a map) and the page arrows; and the templates of a page and
-// of a level button with the pictures the grid puts on them.
+// menu fills (one page of ten buttons a map), which a swipe or the page arrows turn; and the
+// templates of a page and of a level button with the pictures the grid puts on them.
 #pragma once
 
 namespace ta {

@@ -1,6 +1,7 @@
 #include "content/MissionsScreen.h"
 
 #include "battle/LoadScenes.h"
+#include "content/DeathmatchScreen.h"
 #include "content/MenuPictures.h"
 #include "content/MenuScreenKit.h"
 #include "content/UiFactory.h"
@@ -65,6 +66,7 @@ GameObject* MissionsScreen::build(Engine& engine, Transform& campaign, StartScen
     game.preMode2 = panel.pre;
     UiFactory::label(engine, "txtLevelTank", s, {0.74f, 0.56f}, {0, -250}, {400, 60}, "Level 1", 40);
     game.playMode2 = Kit::playButton(engine, s, {0.74f, 0.16f}, loader, LoadScenes::kCampaignScene);
+    DeathmatchScreen::tankSwipe(engine, s, {0.74f, 0.56f}, game);
     screen->setActive(false);
     return screen;
 }

@@ -18,6 +18,7 @@
 #include "content/SkillIcons.h"
 #include "content/SoundBank.h"
 #include "content/TankCatalog.h"
+#include "menu/AnimManagerStartScene.h"
 #include "menu/MenuFocus.h"
 #include "menu/StartSceneGame.h"
 #include "platform/Engine.h"
@@ -106,6 +107,8 @@ void buildMenu(Engine& engine) {
     auto* game = root->addComponent<StartSceneGame>();
     auto* loader = root->addComponent<LoadScenes>();
     auto* focus = root->addComponent<MenuFocus>();
+    // After the menu, whose start builds the level buttons it binds.
+    auto* pressLooks = root->addComponent<AnimManagerStartScene>();
     game->game = DefaultProgress::record();
     game->loader = loader;
     game->applyLevel = LevelTable::applyMissions;
@@ -116,6 +119,7 @@ void buildMenu(Engine& engine) {
     camObject->addComponent<Camera>()->setBackgroundColor({0.10f, 0.14f, 0.22f, 1});
     GameObject* music = engine.createObject("Music", &r);
     game->musicBackGround = music->addComponent<AudioSource>(SoundBank::kMenuMusic, true);
+    pressLooks->audioBtn = engine.createObject("ButtonClick", &r)->addComponent<AudioSource>(SoundBank::kClick);
     buildMenuScreens(engine, r, *game, *loader);
     LoadingScreen::build(engine, r, *loader);
     buildFocusFrame(engine, r, *focus);

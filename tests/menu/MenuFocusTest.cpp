@@ -99,9 +99,10 @@ TEST_F(Focus, AHeldStickRepeatsAfterADelay) {
         last = focusedName();
     }
     engine->input().setAxisOverride(InputDevices::kHorizontalAxis, 0.0f);
-    // At once, then at 0.4 s, then 0.15 s later; the fourth map ends the row.
-    EXPECT_EQ(movedAt, (std::vector<int>{1, 25, 34}));
-    EXPECT_EQ(focusedName(), "BtnMap4");
+    // At once, then at 0.4 s, then every 0.15 s (a frame of slack) while the carousel brings the
+    // next map into reach; the sixth is not near enough yet at 0.85 s.
+    EXPECT_EQ(movedAt, (std::vector<int>{1, 25, 34, 44}));
+    EXPECT_EQ(focusedName(), "BtnMap5");
 }
 
 TEST_F(Focus, ButtonsUnderAQuestionCannotBeReached) {

@@ -44,18 +44,24 @@ void Selectable::onPointerDown(PointerEventData&) {
     if (!acceptsInput()) return;
     pressed_ = true;
     applyTint();
+    onPressed_.invoke();
 }
 
 void Selectable::onPointerUp(PointerEventData&) {
+    const bool wasPressed = pressed_;
     pressed_ = false;
     applyTint();
+    if (wasPressed) onReleased_.invoke();
 }
 
 void Selectable::onEnable() { applyTint(); }
 
+// A control hidden while held ends its press there: no release will reach it.
 void Selectable::onDisable() {
+    const bool wasPressed = pressed_;
     pressed_ = false;
     applyTint();
+    if (wasPressed) onReleased_.invoke();
 }
 
 } // namespace ta

@@ -6,6 +6,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/ui/PointerHandlers.h"
+#include "platform/ui/UiEvent.h"
 
 namespace ta {
 
@@ -30,6 +31,11 @@ public:
     Graphic* targetGraphic() const;
     void setTargetGraphic(Graphic* graphic);
 
+    // A press the control took, and the end of that press (a release, or a drag that a scroll
+    // view behind the control took over): for feedback that must leave the drag to the view.
+    UiEvent<>& onPressed() { return onPressed_; }
+    UiEvent<>& onReleased() { return onReleased_; }
+
     void onPointerDown(PointerEventData& event) override;
     void onPointerUp(PointerEventData& event) override;
     void onEnable() override;
@@ -46,6 +52,8 @@ private:
     Tints tints_;
     Ref<Graphic> target_;
     bool targetSet_ = false;
+    UiEvent<> onPressed_;
+    UiEvent<> onReleased_;
 };
 
 } // namespace ta

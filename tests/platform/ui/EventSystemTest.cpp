@@ -250,6 +250,38 @@ TEST_F(EventSystemTest, DragStartedOnAButtonInAScrollViewScrollsInstead) {
     EXPECT_LT(contentRect->anchoredPosition().x - before.x, -100.0f);
 }
 
+// Press feedback listens on the button itself, so a drag begun on it still goes to the view.
+TEST_F(EventSystemTest, AButtonTellsItsPressAndItsEndWhetherReleasedOrTakenByADrag) {
+    GameObject* view = image("View", {960, 540}, {600, 200});
+    view->addComponent<ScrollRect>();
+    GameObject* content = engine.createObject("Content", &view->transform());
+    RectTransform* contentRect = content->addComponent<RectTransform>();
+    contentRect->setSizeDelta({1800, 200});
+    view->getComponent<ScrollRect>()->setContent(contentRect);
+    GameObject* item = image("Item", {900, 100}, {100, 100}, &content->transform());
+    Button* button = item->addComponent<Button>();
+    Log heard;
+    button->onPressed().addListener([&] { heard.push_back("pressed"); });
+    button->onReleased().addListener([&] { heard.push_back("released"); });
+    const glm::vec2 onItem = item->getComponent<RectTransform>()->screenRect().center();
+    tap(onItem);
+    EXPECT_EQ(heard, (Log{"pressed", "released"}));
+    heard.clear();
+    pointer(PointerPhase::Down, onItem);
+    frame();
+    pointer(PointerPhase::Move, onItem - glm::vec2(100, 0));
+    frame();
+    EXPECT_EQ(heard, (Log{"pressed", "released"})) << "the drag ended the press";
+    EXPECT_TRUE(view->getComponent<ScrollRect>()->dragging());
+    pointer(PointerPhase::Up, onItem - glm::vec2(100, 0));
+    frame();
+    EXPECT_EQ(heard.size(), 2u) << "no second release";
+    button->setInteractable(false);
+    heard.clear();
+    tap(onItem);
+    EXPECT_EQ(heard, Log{}) << "a control that takes no press tells none";
+}
+
 TEST_F(EventSystemTest, EventTriggerCallsTheListenersOfEachEvent) {
     GameObject* o = image("Buy", {200, 200}, {100, 100});
     EventTrigger* trigger = o->addComponent<EventTrigger>();
