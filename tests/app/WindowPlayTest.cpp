@@ -124,7 +124,7 @@ struct ScriptedWindow : testing::MenuFixture {
 TEST_F(ScriptedWindow, TapsThroughTheMenuStartLevelOne) {
     const auto shot = folder.path() / "mission.png";
     const int code = play("40 click 0.672 0.53\n"   // CAMPAIGN
-                          "80 click 0.172 0.38\n"   // the first map
+                          "80 click 0.5 0.5\n"      // the first map, centred in the carousel
                           "120 click 0.224 0.398\n" // level 1
                           "160 shot " + shot.string() + "\n"
                           "170 click 0.74 0.84\n"   // PLAY
