@@ -64,6 +64,19 @@ TEST_F(MenuSwipe, TheCarouselSettlesOnTheMapDraggedToAndATapOpensIt) {
     EXPECT_EQ(game().numPage, 2);
 }
 
+TEST_F(MenuSwipe, ATapDuringTheSettleOpensTheMapComingToTheCentre) {
+    openMenu();
+    game().ClickMode2();
+    frames(40);
+    GameObject& carousel = game().screenMap->transform().find("MapCarousel")->gameObject();
+    swipe(centreOf(carousel), -0.3f, 18);
+    frames(2);
+    tapAt({screenWidth() / 2, centreOf(carousel).y});
+    EXPECT_TRUE(visible(game().screenLevel));
+    EXPECT_EQ(game().numPage, 2);
+    EXPECT_EQ(textAt(*game().screenLevel, "tittle"), "Arctic");
+}
+
 TEST_F(MenuSwipe, ATapOnASidePaneOpensThatMap) {
     openMenu();
     game().ClickMode2();

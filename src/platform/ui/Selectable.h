@@ -31,8 +31,9 @@ public:
     Graphic* targetGraphic() const;
     void setTargetGraphic(Graphic* graphic);
 
-    // A press the control took, and the end of that press (a release, or a drag that a scroll
-    // view behind the control took over): for feedback that must leave the drag to the view.
+    // A press the control took, and the end of that press (a release, a drag that a scroll view
+    // behind the control took over, or the control hidden while held): for feedback that must
+    // leave the drag to the view.
     UiEvent<>& onPressed() { return onPressed_; }
     UiEvent<>& onReleased() { return onReleased_; }
 
