@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "state/GeneralScript.h"
 
@@ -61,8 +62,12 @@ void AnimManagerStartScene::forgetDestroyed() {
     std::erase_if(watched_, [](const Ref<Button>& b) { return !b; });
 }
 
+bool AnimManagerStartScene::watching(const Button& button) const {
+    return std::any_of(watched_.begin(), watched_.end(), [&](const Ref<Button>& b) { return b.get() == &button; });
+}
+
 void AnimManagerStartScene::watch(Button& button) {
-    if (std::find(watched_.begin(), watched_.end(), Ref<Button>(&button)) != watched_.end()) return;
+    if (watching(button)) return;
     watched_.emplace_back(&button);
     auto* rect = button.gameObject().getComponent<RectTransform>();
     if (!rect) return;
@@ -86,6 +91,22 @@ void AnimManagerStartScene::watchAll(Transform& root) {
 
 // After the menu's own start, which builds the level buttons.
 void AnimManagerStartScene::start() { watchAll(transform()); }
+
+// The event system took this frame's presses before the updates: a button held now that was not
+// bound missed its own, which is made up here.
+void AnimManagerStartScene::update() {
+    const EventSystem* events = engine().findService<EventSystem>();
+    if (!events) return;
+    for (const PointerEvent& e : engine().input().pointerEvents()) {
+        if (e.phase != PointerPhase::Down) continue;
+        GameObject* pressed = events->pressedObject(e.pointerId);
+        Button* button = pressed ? pressed->getComponent<Button>() : nullptr;
+        if (!button || watching(*button) || insideCarousel(button->transform())) continue;
+        watch(*button);
+        if (button->state() == Selectable::State::Pressed)
+            if (auto* rect = pressed->getComponent<RectTransform>()) ClickAnimDown(*rect);
+    }
+}
 
 void AnimManagerStartScene::onDestroy() {
     if (instance.get() == this) instance.reset();

@@ -43,6 +43,8 @@ public:
     size_t watchedCount() const { return watched_.size(); }
 
     void start() override;
+    // Buttons made after the start (a shop's rows, a rebuilt grid) are bound at their first press.
+    void update() override;
     void onDestroy() override;
 
 private:
@@ -56,6 +58,7 @@ private:
     Pressed& pressedEntry(Transform& button);
     void tweenTo(Pressed& entry, const glm::vec3& to);
     void forgetDestroyed();
+    bool watching(const Button& button) const;
 
     std::vector<Pressed> pressed_;
     std::vector<Ref<Button>> watched_;

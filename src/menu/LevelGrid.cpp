@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "menu/AnimManagerStartScene.h"
 #include "menu/MenuParts.h"
 #include "menu/StartSceneGame.h"
 #include "platform/Engine.h"
@@ -44,8 +43,6 @@ void LevelGrid::build() {
         }
     }
     m.numPage = 1;
-    // New buttons get their press look too.
-    if (AnimManagerStartScene* looks = AnimManagerStartScene::Instance()) looks->watchAll(m.contentLevels->transform());
 }
 
 void LevelGrid::fillButton(GameObject& button, int level, int page) {

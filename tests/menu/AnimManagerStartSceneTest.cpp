@@ -104,6 +104,18 @@ TEST_F(PressLooks, AButtonHiddenWhileHeldComesBackAtItsRestingScale) {
     EXPECT_NEAR(scaleOf(b), 1.0f, 1e-4f);
 }
 
+TEST_F(PressLooks, AButtonMadeLaterShrinksFromItsFirstPress) {
+    GameObject* o = image("btnBuyCard", {500, 500}, {200, 100});
+    o->addComponent<Button>();
+    pointer(PointerPhase::Down, {500, 500});
+    frames(13);
+    EXPECT_NEAR(o->transform().localScale().x, 0.9f, 1e-4f);
+    pointer(PointerPhase::Up, {500, 500});
+    frames(13);
+    EXPECT_NEAR(o->transform().localScale().x, 1.0f, 1e-4f);
+    EXPECT_EQ(looks->watchedCount(), 1u);
+}
+
 TEST_F(PressLooks, EveryButtonIsWatchedOnce) {
     GameObject* panel = image("Panel", {900, 500}, {800, 400});
     for (const char* name : {"A", "B"}) image(name, {900, 500}, {50, 50}, &panel->transform())->addComponent<Button>();
