@@ -20,6 +20,7 @@
 #include "content/DeathmatchScene.h"
 #include "content/GameContent.h"
 #include "content/HazardRangeScene.h"
+#include "content/TestRangeScene.h"
 #include "content/LevelTable.h"
 #include "content/StartScene.h"
 #include "menu/SoundChoice.h"
@@ -151,6 +152,7 @@ int GameApp::runSim(const LaunchOptions& o, std::ostream& out, std::ostream& err
         out << "{\"event\":\"sim\",\"scene\":\"" << o.scene << "\",\"frames\":" << engine.time().frameCount
             << ",\"sim_seconds\":" << engine.time().unscaledTime << ",\"objects\":" << engine.objectCount()
             << (o.scene == HazardRangeScene::kName ? HazardResultFields::maxObjects() : "")
+            << (o.scene == TestRangeScene::kName ? TestRangeScene::resultFields(engine) : "")
             << ",\"wall_seconds\":" << wall << "}\n";
         return 0;
     }

@@ -53,8 +53,18 @@ constexpr float kLavaBallSize = 1.4f;  // before the controller's 0.7
 constexpr float kBulletSize = 0.35f;
 constexpr float kSnowBallSize = 1.3f;
 
-// The burst a blast hazard leaves: a child "Explosion" with its particles and its sound, linked.
+// Headless nothing is drawn: the hazards are built without their meshes, trails and particles,
+// which no rule reads, and so cost nothing to make, step and remove.
+bool seen(const GameObject& root) { return !root.engine().config().unseen; }
+
+// The burst a blast hazard leaves: a child "Explosion" with its particles and its sound, linked;
+// headless the sound alone.
 void addBurst(GameObject& root, HazardBlast& blast, const BurstLook& look) {
+    if (!seen(root)) {
+        GameObject* sound = root.engine().createObject(ExplosionLooks::kBurstChildName, &root.transform());
+        blast.m_ExplosionAudio = sound->addComponent<AudioSource>(look.sound);
+        return;
+    }
     GameObject* burst = root.engine().instantiate(ExplosionLooks::burst(look), &root.transform());
     burst->transform().setLocalPosition({0, 0, 0});
     blast.m_ExplosionParticles = burst->getComponent<ParticleSystem>();
@@ -100,7 +110,7 @@ Prefab HazardTemplates::laserBeam() {
         ensureSounds(root.engine());
         ExplosionLooks::styleLaser(*root.addComponent<LineRenderer>(), false);
         root.addComponent<LaserBulletTrap>();
-        ExplosionLooks::handOver(*root.addComponent<LightningBolt>());
+        if (seen(root)) ExplosionLooks::handOver(*root.addComponent<LightningBolt>());
         EffectParts::loopSound(root, kLaserHum);
     });
 }
@@ -109,8 +119,10 @@ Prefab HazardTemplates::meteorite() {
     return Prefab("Meteorites", [](GameObject& root) {
         ExplosionLooks::ensureSounds(root.engine());
         root.transform().setLocalScale(glm::vec3(kMeteoriteSize));
-        EffectParts::mesh(root, "Rock", MeshKind::Sphere, kMeteorColor, {0, 0, 0}, glm::vec3(1.0f));
-        EffectParts::emitter(root, "Trail", kEmberColor, 0.4f, 0.5f, 30.0f, 0.4f);
+        if (seen(root)) {
+            EffectParts::mesh(root, "Rock", MeshKind::Sphere, kMeteorColor, {0, 0, 0}, glm::vec3(1.0f));
+            EffectParts::emitter(root, "Trail", kEmberColor, 0.4f, 0.5f, 30.0f, 0.4f);
+        }
         root.addComponent<SphereCollider>()->setIsTrigger(true);
         addBody(root, 1.0f, true);
         addBurst(root, *root.addComponent<Meteorites>(), meteoriteBurst());
@@ -119,8 +131,10 @@ Prefab HazardTemplates::meteorite() {
 
 Prefab HazardTemplates::signaling() {
     return Prefab("SignalingTarget", [](GameObject& root) {
-        EffectParts::flatRing(root, "Ring", kMarkerColor, 3.0f, 0.0f);
-        EffectParts::flatRing(root, "Core", {1.0f, 0.85f, 0.2f, 1}, 1.0f, 0.01f);
+        if (seen(root)) {
+            EffectParts::flatRing(root, "Ring", kMarkerColor, 3.0f, 0.0f);
+            EffectParts::flatRing(root, "Core", {1.0f, 0.85f, 0.2f, 1}, 1.0f, 0.01f);
+        }
         root.addComponent<Signaling>();
     });
 }
@@ -129,7 +143,7 @@ Prefab HazardTemplates::stone() {
     return Prefab("Stones", [](GameObject& root) {
         ensureSounds(root.engine());
         ExplosionLooks::ensureSounds(root.engine());
-        EffectParts::mesh(root, "Boulder", MeshKind::Sphere, kStoneColor, {0, 0, 0}, glm::vec3(1.0f));
+        if (seen(root)) EffectParts::mesh(root, "Boulder", MeshKind::Sphere, kStoneColor, {0, 0, 0}, glm::vec3(1.0f));
         root.addComponent<SphereCollider>();
         addBody(root, kStoneMass, true);
         EffectParts::loopSound(root, kStoneRumble);
@@ -139,18 +153,22 @@ Prefab HazardTemplates::stone() {
 
 Prefab HazardTemplates::smallFire() {
     return Prefab("SmallFire", [](GameObject& root) {
-        EffectParts::mesh(root, "Flame", MeshKind::Cone, kFlameColor, {0, 0.3f, 0}, {0.6f, 0.6f, 0.6f});
-        EffectParts::emitter(root, "Sparks", kFlameColor, 0.25f, 1.5f, 12.0f, 0.6f);
+        if (seen(root)) {
+            EffectParts::mesh(root, "Flame", MeshKind::Cone, kFlameColor, {0, 0.3f, 0}, {0.6f, 0.6f, 0.6f});
+            EffectParts::emitter(root, "Sparks", kFlameColor, 0.25f, 1.5f, 12.0f, 0.6f);
+        }
         root.addComponent<HazardPiece>();
     });
 }
 
 Prefab HazardTemplates::bigFire() {
     return Prefab("BigFireTrap3", [](GameObject& root) {
-        EffectParts::mesh(root, "Embers", MeshKind::Cylinder, kEmberColor, {0, 0.1f, 0}, {1.2f, 0.2f, 1.2f});
-        EffectParts::mesh(root, "Flame", MeshKind::Cone, kFlameColor, {0, 0.6f, 0}, {1.0f, 1.2f, 1.0f});
-        EffectParts::mesh(root, "Core", MeshKind::Cone, {1.0f, 0.9f, 0.3f, 1}, {0, 0.45f, 0}, {0.5f, 0.8f, 0.5f});
-        EffectParts::emitter(root, "Flames", kFlameColor, 0.5f, 2.5f, 30.0f, 0.8f);
+        if (seen(root)) {
+            EffectParts::mesh(root, "Embers", MeshKind::Cylinder, kEmberColor, {0, 0.1f, 0}, {1.2f, 0.2f, 1.2f});
+            EffectParts::mesh(root, "Flame", MeshKind::Cone, kFlameColor, {0, 0.6f, 0}, {1.0f, 1.2f, 1.0f});
+            EffectParts::mesh(root, "Core", MeshKind::Cone, {1.0f, 0.9f, 0.3f, 1}, {0, 0.45f, 0}, {0.5f, 0.8f, 0.5f});
+            EffectParts::emitter(root, "Flames", kFlameColor, 0.5f, 2.5f, 30.0f, 0.8f);
+        }
         // Solid, so that a tank running into it is burnt; kinematic, so that it stays put as it
         // grows and shrinks and the navigation mesh does not route round it.
         BoxCollider* box = root.addComponent<BoxCollider>();
@@ -165,7 +183,7 @@ Prefab HazardTemplates::bomb() {
     return Prefab("BombTrap4", [](GameObject& root) {
         ExplosionLooks::ensureSounds(root.engine());
         root.transform().setLocalScale(glm::vec3(kBombSize));
-        EffectParts::mesh(root, "Shell", MeshKind::Capsule, kBombColor, {0, 0, 0}, {0.8f, 1.0f, 0.8f});
+        if (seen(root)) EffectParts::mesh(root, "Shell", MeshKind::Capsule, kBombColor, {0, 0, 0}, {0.8f, 1.0f, 0.8f});
         root.addComponent<SphereCollider>()->setIsTrigger(true);
         addBody(root, 1.0f, true);
         addBurst(root, *root.addComponent<BombTrap4>(), ExplosionLooks::bombExplosion());
@@ -174,9 +192,11 @@ Prefab HazardTemplates::bomb() {
 
 Prefab HazardTemplates::bombPlane() {
     return Prefab("BombPlaneTrap", [](GameObject& root) {
-        EffectParts::mesh(root, "Fuselage", MeshKind::Capsule, kPlaneColor, {0, 0, 0}, {1.0f, 1.0f, 5.0f});
-        EffectParts::mesh(root, "Wings", MeshKind::Box, kPlaneWingColor, {0, 0, 0.3f}, {kPlaneSpan, 0.15f, 1.4f});
-        EffectParts::mesh(root, "Tail", MeshKind::Box, kPlaneWingColor, {0, 0.5f, -2.2f}, {2.2f, 0.8f, 0.6f});
+        if (seen(root)) {
+            EffectParts::mesh(root, "Fuselage", MeshKind::Capsule, kPlaneColor, {0, 0, 0}, {1.0f, 1.0f, 5.0f});
+            EffectParts::mesh(root, "Wings", MeshKind::Box, kPlaneWingColor, {0, 0, 0.3f}, {kPlaneSpan, 0.15f, 1.4f});
+            EffectParts::mesh(root, "Tail", MeshKind::Box, kPlaneWingColor, {0, 0.5f, -2.2f}, {2.2f, 0.8f, 0.6f});
+        }
         GameObject* release = root.engine().createObject("BombRelease", &root.transform());
         release->transform().setLocalPosition({0, -0.8f, 0});
         release->transform().setLocalEulerAngles({90, 0, 0});  // straight down
@@ -191,9 +211,11 @@ Prefab HazardTemplates::fireBall() {
     return Prefab("FireBall", [](GameObject& root) {
         ExplosionLooks::ensureSounds(root.engine());
         root.transform().setLocalScale(glm::vec3(kLavaBallSize));
-        EffectParts::mesh(root, "Lava", MeshKind::Sphere, kLavaColor, {0, 0, 0}, glm::vec3(1.0f));
-        EffectParts::mesh(root, "Core", MeshKind::Sphere, kLavaCoreColor, {0, 0, 0}, glm::vec3(0.7f));
-        EffectParts::emitter(root, "Smoke", kEmberColor, 0.4f, 0.6f, 25.0f, 0.5f);
+        if (seen(root)) {
+            EffectParts::mesh(root, "Lava", MeshKind::Sphere, kLavaColor, {0, 0, 0}, glm::vec3(1.0f));
+            EffectParts::mesh(root, "Core", MeshKind::Sphere, kLavaCoreColor, {0, 0, 0}, glm::vec3(0.7f));
+            EffectParts::emitter(root, "Smoke", kEmberColor, 0.4f, 0.6f, 25.0f, 0.5f);
+        }
         root.addComponent<SphereCollider>();
         addBody(root, 1.0f, true);
         addBurst(root, *root.addComponent<FireBall>(), lavaBurst());
@@ -204,7 +226,7 @@ Prefab HazardTemplates::gunBullet() {
     return Prefab("TrapBullet6", [](GameObject& root) {
         ExplosionLooks::ensureSounds(root.engine());
         root.transform().setLocalScale(glm::vec3(kBulletSize));
-        EffectParts::mesh(root, "Slug", MeshKind::Capsule, kBulletColor, {0, 0, 0}, {0.7f, 0.7f, 1.6f});
+        if (seen(root)) EffectParts::mesh(root, "Slug", MeshKind::Capsule, kBulletColor, {0, 0, 0}, {0.7f, 0.7f, 1.6f});
         root.addComponent<SphereCollider>()->setIsTrigger(true);
         addBody(root, 0.2f, false);  // flies straight, level with the hulls
         addBurst(root, *root.addComponent<TrapBullet6>(), ExplosionLooks::bulletBurst(0));
@@ -215,8 +237,10 @@ Prefab HazardTemplates::snowBall() {
     return Prefab("SnowBallTrap7", [](GameObject& root) {
         ExplosionLooks::ensureSounds(root.engine());
         root.transform().setLocalScale(glm::vec3(kSnowBallSize));
-        EffectParts::mesh(root, "Snow", MeshKind::Sphere, kSnowColor, {0, 0, 0}, glm::vec3(1.0f));
-        EffectParts::mesh(root, "Shade", MeshKind::Sphere, kSnowShadeColor, {0, -0.12f, 0}, glm::vec3(0.9f));
+        if (seen(root)) {
+            EffectParts::mesh(root, "Snow", MeshKind::Sphere, kSnowColor, {0, 0, 0}, glm::vec3(1.0f));
+            EffectParts::mesh(root, "Shade", MeshKind::Sphere, kSnowShadeColor, {0, -0.12f, 0}, glm::vec3(0.9f));
+        }
         root.addComponent<CapsuleCollider>();
         addBody(root, 1.0f, true);
         addBurst(root, *root.addComponent<SnowBallTrap7>(), snowBurst());

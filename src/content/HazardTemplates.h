@@ -2,7 +2,7 @@
 // markers, rolling stones, small and big fires, bomber planes and their bombs, lava balls, gun
 // bullets and snowballs. Each is built to be read at a glance: hot violet beams, glowing orange
 // rocks under a red landing ring, grey boulders, flames, a dark plane with black bombs, glowing
-// lava, bright yellow slugs, white snowballs.
+// lava, bright yellow slugs, white snowballs. Headless they are built without what only shows.
 #pragma once
 #include "platform/Prefab.h"
 

@@ -11,8 +11,10 @@
 
 namespace ta {
 
+void BombPlaneTrap::start() { loopSound_ = getComponent<AudioSource>(); }
+
 void BombPlaneTrap::update() {
-    SkillSoundLoop::step(getComponent<AudioSource>(), check);
+    SkillSoundLoop::step(loopSound_.get(), check);
     timeBombDrop += Time::deltaTime();
     if (timeBombDrop < kDropSeconds) return;
     timeBombDrop = 0;

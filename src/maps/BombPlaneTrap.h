@@ -7,6 +7,8 @@
 
 namespace ta {
 
+class AudioSource;
+
 class BombPlaneTrap : public HazardPiece {
 public:
     static constexpr float kDropSeconds = 0.2f;
@@ -17,10 +19,13 @@ public:
     float timeBombDrop = 0;
     bool check = false;  // the looping sound plays
 
+    void start() override;
     void update() override;
 
 private:
     void dropBomb();
+
+    Ref<AudioSource> loopSound_;  // found once: the plane steps it every frame
 };
 
 } // namespace ta

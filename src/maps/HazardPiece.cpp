@@ -8,11 +8,11 @@ namespace ta {
 
 void HazardPiece::awake() {
     counted_ = true;
-    HazardTally::objectMade();
+    HazardTally::objectMade(engine().time().unscaledTime);
 }
 
 void HazardPiece::onDestroy() {
-    if (counted_) HazardTally::objectGone();
+    if (counted_) HazardTally::objectGone(engine().time().unscaledTime);
     counted_ = false;
 }
 

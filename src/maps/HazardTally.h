@@ -14,8 +14,9 @@ public:
     HazardTally() = delete;
 
     static void reset();
-    static void objectMade();
-    static void objectGone();
+    // `now`: the battle clock in seconds, for the time the objects lived.
+    static void objectMade(double now);
+    static void objectGone(double now);
     // One hit of hazard `cause` on `target`, with what its damage entry received; in a campaign
     // level a competitor ignores what is not the player's, and so does the tally.
     static void recordHit(const HitTarget& target, bool player, const HitCalls& calls, const Transform& cause);
@@ -23,6 +24,9 @@ public:
     static int objectsMade();
     static int liveObjects();
     static int maxObjects();
+    // Live objects summed over the time they lived, up to `now`: over a run's length, how many
+    // lived on average.
+    static double liveObjectSeconds(double now);
     static int damageToPlayer();
     static int damageToCompetitors();
     static int kills();

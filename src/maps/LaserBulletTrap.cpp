@@ -15,6 +15,7 @@
 #include "projectiles/BeamLine.h"
 #include "projectiles/LightningBolt.h"
 #include "projectiles/ShieldRules.h"
+#include "state/BattleSeam.h"
 #include "state/Tags.h"
 
 namespace ta {
@@ -36,10 +37,14 @@ int LaserBulletTrap::takeTicks(float& contactSeconds) {
 
 void LaserBulletTrap::onEnable() { m_MaxDamage = m_MaxDamageAI = 1; }
 
-void LaserBulletTrap::start() { BeamLine::link(gameObject(), gunLine, true); }
+void LaserBulletTrap::start() {
+    BeamLine::link(gameObject(), gunLine, true);
+    loopSound_ = getComponent<AudioSource>();
+    bolt_ = getComponent<LightningBolt>();
+}
 
 void LaserBulletTrap::update() {
-    SkillSoundLoop::step(getComponent<AudioSource>(), check);
+    SkillSoundLoop::step(loopSound_.get(), check);
     const glm::vec3 from = transform().position();
     if (gunLine) gunLine->setPosition(kStartPoint, from);
     if (maxDistance <= 0) {  // a beam of no length reaches nothing
@@ -47,6 +52,10 @@ void LaserBulletTrap::update() {
         return;
     }
     const glm::vec3 ahead = transform().forward();
+    if (!mayReachTank(from, ahead)) {
+        time = 0;
+        return;
+    }
     const std::optional<RaycastHit> found = Physics::raycast(from, ahead, maxDistance);
     Collider* collider = found ? found->collider.get() : nullptr;
     if (!collider) {
@@ -58,6 +67,21 @@ void LaserBulletTrap::update() {
     if (!burn(body ? body->gameObject() : collider->gameObject())) time = 0;
     vtHitPoint1 = found->point;
     drawTo(found->point);
+}
+
+bool LaserBulletTrap::mayReachTank(const glm::vec3& from, const glm::vec3& ahead) const {
+    if (!engine().config().unseen) return true;
+    const BattleSeam* battle = BattleSeam::current();
+    if (!battle) return true;
+    for (const Transform* container : {battle->playerTankContainer(), battle->competitorContainer()}) {
+        if (!container) continue;
+        for (int i = 0; i < container->childCount(); ++i) {
+            const glm::vec3 tank = container->child(i)->position();
+            const float along = glm::clamp(glm::dot(tank - from, ahead), 0.0f, maxDistance);
+            if (glm::distance(tank, from + ahead * along) <= kTankReach) return true;
+        }
+    }
+    return false;
 }
 
 bool LaserBulletTrap::burn(GameObject& touched) {
@@ -75,7 +99,7 @@ bool LaserBulletTrap::burn(GameObject& touched) {
 
 void LaserBulletTrap::drawTo(const glm::vec3& end) {
     if (gunLine) gunLine->setPosition(kEndPoint, end);
-    if (auto* bolt = getComponent<LightningBolt>()) bolt->setEndPoint(end);
+    if (bolt_) bolt_->setEndPoint(end);
 }
 
 } // namespace ta

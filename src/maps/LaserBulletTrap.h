@@ -10,13 +10,18 @@
 
 namespace ta {
 
+class AudioSource;
 class GameObject;
+class LightningBolt;
 class LineRenderer;
 
 class LaserBulletTrap : public HazardPiece {
 public:
     static constexpr float kTickSeconds = 1.0f / 60.0f;
     static constexpr int kMaxTicksPerFrame = 4;  // a long frame does not turn into a burst
+    // How far a tank's colliders (its shields' too) reach from its root, enlarged or not, with
+    // room to spare.
+    static constexpr float kTankReach = 5.0f;
 
     int m_MaxDamage = 1;
     int m_MaxDamageAI = 1;
@@ -37,9 +42,16 @@ public:
     void update() override;
 
 private:
+    // False only when the ray could do nothing but draw: headless, with no tank of the battle
+    // near the beam's length ahead. Anywhere else the ray is cast.
+    bool mayReachTank(const glm::vec3& from, const glm::vec3& ahead) const;
     // The tank it touches: true when it was a tank of a side.
     bool burn(GameObject& touched);
     void drawTo(const glm::vec3& end);
+
+    // Found once: every beam steps them every frame.
+    Ref<AudioSource> loopSound_;
+    Ref<LightningBolt> bolt_;
 };
 
 } // namespace ta

@@ -8,6 +8,14 @@
 
 namespace ta {
 
+void MapTraps5::start() {
+    for (const Ref<Transform>& v : volcano) {
+        Transform* effect = v ? v->child(2) : nullptr;
+        if (auto* particles = effect ? effect->gameObject().getComponent<ParticleSystem>() : nullptr)
+            eruptionEffects_.emplace_back(particles);
+    }
+}
+
 void MapTraps5::update() {
     timeMake += Time::deltaTime();
     if (timeMake >= kEruptionSeconds) {
@@ -25,9 +33,7 @@ Sequence MapTraps5::eruption() {
 }
 
 void MapTraps5::showEruptionEffects(bool on) {
-    for (const Ref<Transform>& v : volcano) {
-        Transform* effect = v ? v->child(2) : nullptr;
-        auto* particles = effect ? effect->gameObject().getComponent<ParticleSystem>() : nullptr;
+    for (const Ref<ParticleSystem>& particles : eruptionEffects_) {
         if (!particles) continue;
         if (on) particles->play();
         else if (particles->isPlaying()) particles->stop();

@@ -9,6 +9,8 @@
 
 namespace ta {
 
+class ParticleSystem;
+
 class MapTraps5 : public MapTraps {
 public:
     static constexpr float kEruptionSeconds = 3.0f;
@@ -28,6 +30,7 @@ public:
     int rdX1 = 0, rdY1 = 0, rdX2 = 0, rdY2 = 0;
     SequenceHandle stVolcanic;
 
+    void start() override;
     void update() override;
     void FirstWave();
     void SecondWave();
@@ -39,6 +42,8 @@ private:
     void anglesOfSecondWave(int i);
     // A lava ball from child `vent` of volcano `i`, turned by the angles, thrown at `speed`.
     void throwBall(int i, int vent, int pitch, int yaw, float speed, bool playersInCampaign);
+
+    std::vector<Ref<ParticleSystem>> eruptionEffects_;  // found once: they are stepped every frame
 };
 
 } // namespace ta

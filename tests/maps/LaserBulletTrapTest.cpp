@@ -1,10 +1,13 @@
 // The laser towers' beam: one damage per sixtieth of a second of contact whatever the frame
-// rate, zero-damage calls under a timed shield, nothing from a beam of no length.
+// rate, zero-damage calls under a timed shield, nothing from a beam of no length, and the same
+// burns headless, where it casts its ray only with a tank of the battle near it.
 #include "maps/LaserBulletTrap.h"
 
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "../state/TestBattle.h"
 
 #include "combat/HitTarget.h"
 #include "platform/Engine.h"
@@ -114,6 +117,59 @@ TEST(LaserBulletTrapTest, WhatItBurnsAndWhatItDoesNot) {
         LaserRange range(c.tag, c.length);
         range.engine.runFor(0.2);
         EXPECT_EQ(!range.target->calls.empty(), c.burnt);
+    }
+}
+
+// The beam's tank sits in a running battle's competitor container, where the battles keep them.
+struct BattleLaserRange {
+    Engine engine;
+    RecordingTarget* target = nullptr;
+
+    BattleLaserRange(bool unseen, const glm::vec3& tankAt) : engine([&] {
+        EngineConfig c;
+        c.unseen = unseen;
+        return c;
+    }()) {
+        GeneralScript::restoreInitialValues();
+        GeneralScript::setMode(BattleMode::Deathmatch);
+        GameObject* battle = engine.createObject("Battle");
+        GameObject* competitors = engine.createObject("CompetitorNT", &battle->transform());
+        battle->addComponent<ta::testing::TestBattle>()->competitorNT = competitors;
+        GameObject* tank = engine.createObject("Tank", &competitors->transform());
+        tank->setTag("CompetitorMode1");
+        tank->transform().setPosition(tankAt);
+        tank->addComponent<BoxCollider>()->setSize({2, 1, 2});
+        tank->addComponent<Rigidbody>()->setIsKinematic(true);
+        target = tank->addComponent<RecordingTarget>();
+        GameObject* b = engine.createObject("Beam");
+        b->transform().setPosition({0, 0.5f, 0});
+        b->addComponent<LaserBulletTrap>();
+    }
+    ~BattleLaserRange() { GeneralScript::restoreInitialValues(); }
+};
+
+TEST(LaserBulletTrapTest, HeadlessItBurnsExactlyAsDrawn) {
+    struct Case {
+        const char* name;
+        glm::vec3 tankAt;
+        bool burnt;
+    };
+    const Case cases[] = {{"on the beam", {0, 0.5f, 5}, true},
+                          {"its side across the beam", {0.9f, 0.5f, 8}, true},
+                          {"beside the beam", {3, 0.5f, 5}, false},
+                          {"behind the tower", {0, 0.5f, -4}, false},
+                          {"beyond the beam's end", {0, 0.5f, 14}, false},
+                          {"far off", {30, 0.5f, 30}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> calls[2];
+        for (bool unseen : {false, true}) {
+            BattleLaserRange range(unseen, c.tankAt);
+            range.engine.runFor(0.5);
+            calls[unseen] = range.target->calls;
+        }
+        EXPECT_EQ(!calls[0].empty(), c.burnt);
+        EXPECT_EQ(calls[1], calls[0]);
     }
 }
 
