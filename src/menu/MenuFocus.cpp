@@ -162,10 +162,12 @@ void MenuFocus::move(const glm::vec2& dir) {
 
 void MenuFocus::watchWhileAsleep(float stickStrength, bool submit, bool cancel) {
     stickHeld_ = stickHeld_ ? stickStrength >= kReleaseThreshold : stickStrength >= kPushThreshold;
+    nextRepeatAt_ = std::numeric_limits<float>::max();  // nor does it repeat before it is let go
     submitWas_ = submit;
     cancelWas_ = cancel;
     focused_.reset();
     leftFrom_.clear();
+    refocusIn_ = 0;  // a panel that opens shows the frame at once
 }
 
 void MenuFocus::update() {

@@ -104,18 +104,19 @@ struct PanelKeys : testing::BattleSceneFixture {
     }
     // Down the pause panel to its leave question and back out of it by NO.
     void askLeaveAndSayNo() {
-        EXPECT_EQ(settledFocus(), "BtnResume") << "the panel focuses the way back to the battle";
+        EXPECT_EQ(focusedName(), "BtnResume") << "the panel focuses the way back to the battle, at once";
         press("down");
         EXPECT_EQ(focusedName(), "BtnSound");
         press("down");
         EXPECT_EQ(focusedName(), "BtnLeave");
         press("return");
         ASSERT_TRUE(pause().confirmLeave->activeSelf());
-        EXPECT_EQ(settledFocus(), "BtnNo") << "the question focuses the answer that stays";
+        // At once: no moment without a frame while the question opens or closes.
+        EXPECT_EQ(focusedName(), "BtnNo") << "the question focuses the answer that stays";
         press("return");
         EXPECT_FALSE(pause().confirmLeave->activeSelf());
         EXPECT_TRUE(inBattle());
-        EXPECT_EQ(settledFocus(), "BtnLeave") << "back on the control the question came from";
+        EXPECT_EQ(focusedName(), "BtnLeave") << "back on the control the question came from";
     }
 };
 
@@ -230,6 +231,52 @@ TEST_F(PanelKeys, EscapeOnAResultPressesItsHomeOrContinue) {
         EXPECT_FALSE(inBattle()) << c.result;
         EXPECT_EQ(GeneralScript::chooseSkill1, -1) << c.result;
     }
+}
+
+// The video's free chest opens over the level's result: escape belongs to the chest shop then
+// (whose back control hides while the free chest opens), never to the page under it.
+TEST_F(PanelKeys, EscapeOverTheChestShopOnAResultNeverLeavesThroughThePageBelow) {
+    openCampaign();
+    GameManagerLevels& gm = *GameManagerLevels::Instance();
+    GeneralScript::chooseSkill1 = 0;
+    GeneralScript::chooseSkill2 = 1;
+    GeneralScript::chooseSkill3 = 2;
+    frames(90);
+    gm.ShowResultGame();
+    frames(1);
+    gm.ViewVideo();
+    frames(1);
+    ASSERT_TRUE(gm.shop->activeSelf());
+    escape();
+    EXPECT_TRUE(inBattle());
+    EXPECT_TRUE(gm.shop->activeSelf());
+    EXPECT_FALSE(pause().paused());
+    ASSERT_GE(framesUntil([&] { return !gm.shop->activeSelf(); }), 0) << "the shop goes back to the result by itself";
+    escape();
+    EXPECT_FALSE(inBattle()) << "on the result again, escape is its HOME";
+}
+
+// The stick that drives the tank in the round's last moment is still held when the result shows:
+// it must be let go before it moves the focus on the result.
+TEST_F(PanelKeys, AStickHeldFromDrivingMovesNoFocusUntilLetGo) {
+    openCampaign();
+    GameManagerLevels& gm = *GameManagerLevels::Instance();
+    pickThreeSkillsByKeys();
+    ASSERT_GE(framesUntil([&] { return gm.roundPlaying; }), 0);
+    playerOutlastsAnyFire();
+    engine->input().setAxisOverride(InputDevices::kHorizontalAxis, -1.0f);  // driving left
+    frames(60);
+    GeneralScript::pointKills = 1;
+    killCompetitors();
+    ASSERT_GE(framesUntil([&] { return gm.resultShown; }), 0);
+    GameObject& next = gm.winner->transform().find("btnNext")->gameObject();
+    ASSERT_GE(framesUntil([&] { return next.activeSelf(); }), 0);
+    frames(60);
+    EXPECT_EQ(focusedName(), "btnNext") << "the held stick neither pushed nor repeated";
+    engine->input().setAxisOverride(InputDevices::kHorizontalAxis, 0.0f);
+    frames(1);
+    press("left");
+    EXPECT_EQ(focusedName(), "viewVideo");
 }
 
 TEST_F(PanelKeys, ThePauseNeverOpensOverAResult) {
