@@ -1,7 +1,9 @@
 #include "battle/BattlePause.h"
 
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "state/GeneralScript.h"
 
@@ -11,10 +13,8 @@ void BattlePause::awake() {
     if (panel) panel->setActive(false);
     Ref<BattlePause> self(this);
     engine().onPauseRequested = [self] {
-        if (!self) return;
         // Escape again, or start again, goes back to the battle.
-        if (self->paused()) self->Resume();
-        else self->Open();
+        if (self) self->Back();
     };
     engine().onFocusLost = [self] {
         if (self) self->Open();
@@ -28,11 +28,22 @@ void BattlePause::onDestroy() {
     engine().onFocusLost = nullptr;
 }
 
+bool BattlePause::resultShown() const {
+    for (const ResultExit& exit : resultExits)
+        if (exit.page && exit.page->activeInHierarchy()) return true;
+    return false;
+}
+
+// The battle is over: nothing is left to hold still.
 void BattlePause::Open() {
-    if (paused_) return;
+    if (paused_ || resultShown()) return;
     paused_ = true;
     scaleBefore_ = engine().time().timeScale;
     engine().time().timeScale = 0;
+    if (message) {
+        messageWasShown_ = message->activeSelf();
+        message->setActive(false);
+    }
     if (panel) panel->setActive(true);
     if (confirmLeave) confirmLeave->setActive(false);
     showSoundState();
@@ -44,6 +55,7 @@ void BattlePause::Resume() {
     paused_ = false;
     engine().time().timeScale = scaleBefore_;
     if (panel) panel->setActive(false);
+    if (message && messageWasShown_) message->setActive(true);
     Log::debug("battle", "resumed");
 }
 
@@ -62,6 +74,23 @@ void BattlePause::AskLeave() {
 
 void BattlePause::CancelLeave() {
     if (confirmLeave) confirmLeave->setActive(false);
+}
+
+void BattlePause::Back() {
+    if (paused_ && confirmLeave && confirmLeave->activeSelf()) CancelLeave();
+    else if (paused_) Resume();
+    else if (resultShown()) pressResultExit();
+    else Open();
+}
+
+// The topmost page shown (the last given) answers, as a tap on its button would: a button that
+// is hidden or switched off does nothing.
+void BattlePause::pressResultExit() {
+    for (auto exit = resultExits.rbegin(); exit != resultExits.rend(); ++exit)
+        if (exit->page && exit->page->activeInHierarchy()) {
+            if (exit->button) exit->button->click();
+            return;
+        }
 }
 
 void BattlePause::ConfirmLeave() {

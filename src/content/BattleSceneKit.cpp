@@ -4,9 +4,12 @@
 #include "battle/BattlePause.h"
 #include "content/ArenaCatalog.h"
 #include "content/ControlsOverlay.h"
+#include "content/FocusFrame.h"
 #include "content/SkillChoicePanel.h"
 #include "content/SkillHud.h"
 #include "content/UiFactory.h"
+#include "menu/FocusFirst.h"
+#include "menu/MenuFocus.h"
 #include "platform/Engine.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
@@ -31,10 +34,12 @@ constexpr float kMessageHeight = 0.76f;  // of the screen, above the tank
 // The fire button is dim while it reloads and fills with bright colour as it gets ready.
 constexpr glm::vec4 kFireBase{0.30f, 0.08f, 0.06f, 0.85f};
 constexpr glm::vec4 kFireReady{1.0f, 0.42f, 0.15f, 1.0f};
-// The back control over every panel, so that leaving works in every state; the pause panel
-// over the battle and its result, under the back control.
-constexpr int kBackSortOrder = 30;
+// One modal at a time: the back control over the HUD and under every panel (the skill choice,
+// the result, the pause), which dim it and take its taps; the pause over them all and the focus
+// frame on top.
+constexpr int kBackSortOrder = 5;
 constexpr int kPauseSortOrder = 25;
+constexpr int kFocusSortOrder = 40;
 constexpr glm::vec4 kPauseBackdrop{0.02f, 0.03f, 0.06f, 0.78f};
 constexpr glm::vec4 kQuestionBackdrop{0.02f, 0.03f, 0.06f, 0.97f};  // the pause's buttons hidden behind
 
@@ -59,6 +64,29 @@ Button* pauseStep(Engine& engine, Transform& parent, const char* name, const cha
         if (pause) (pause.get()->*step)();
     });
     return button;
+}
+
+// Every page of the result leads home through its back button: escape presses it.
+void resultExits(BattlePause& pause, BattleController& controller) {
+    GameObject* result = controller.showResultGame.get();
+    if (!result) return;
+    std::vector<Button*> buttons;
+    result->getComponentsInChildren<Button>(buttons, true);
+    for (Button* b : buttons)
+        if (b->gameObject().name() == BattleSceneKit::kBackName)
+            if (Transform* page = b->transform().parent()) pause.resultExits.push_back({&page->gameObject(), b});
+}
+
+// The keys move a focus frame over the battle's panels only; between them they drive the tank.
+void panelFocus(Engine& engine, GameObject& holder, BattleController& controller, BattlePause& pause) {
+    MenuFocus* focus = holder.addComponent<MenuFocus>();
+    for (const Ref<GameObject>* p : {&controller.chooseSkills, &pause.panel, &controller.showResultGame})
+        if (*p) focus->panels.push_back(*p);
+    Ref<BattlePause> ref(&pause);
+    focus->back = [ref] {
+        if (ref) ref->Back();
+    };
+    FocusFrame::build(engine, holder.transform(), *focus, kFocusSortOrder);
 }
 
 } // namespace
@@ -94,7 +122,7 @@ void BattleSceneKit::spawnGroups(Engine& engine, Transform& root, ArenaBattle& c
 Button* BattleSceneKit::backButton(Engine& engine, Transform& parent, const glm::vec2& anchor, const glm::vec2& offset,
                                      const glm::vec2& size, const std::string& caption, const glm::vec4& color,
                                      BattleController& controller) {
-    Button* back = UiFactory::button(engine, "BtnBack", parent, anchor, offset, size, caption, color);
+    Button* back = UiFactory::button(engine, kBackName, parent, anchor, offset, size, caption, color);
     Ref<BattleController> ref(&controller);
     back->onClick().addListener([ref] {
         if (ref) ref->ClickBackStartGame();
@@ -118,7 +146,7 @@ GameObject* BattleSceneKit::hud(Engine& engine, Transform& root, BattleControlle
     return hud;
 }
 
-void BattleSceneKit::pause(Engine& engine, Transform& root, BattleController& controller) {
+BattlePause* BattleSceneKit::pause(Engine& engine, Transform& root, BattleController& controller) {
     GameObject* holder = engine.createObject("Pause", &root);
     BattlePause* pause = holder->addComponent<BattlePause>();
     Ref<BattlePause> ref(pause);
@@ -133,7 +161,9 @@ void BattleSceneKit::pause(Engine& engine, Transform& root, BattleController& co
     Transform& b = UiFactory::fullPanel(engine, "Backdrop", canvas->transform(), kPauseBackdrop)->transform();
     UiFactory::label(engine, "Title", b, {0.5f, 0.5f}, {0, 300}, {900, 140}, "PAUSED", 96, UiFactory::kTextGold);
     const glm::vec2 wide{560, 120};
-    pauseStep(engine, b, "BtnResume", "RESUME", {0, 120}, wide, ref, &BattlePause::Resume);
+    pauseStep(engine, b, "BtnResume", "RESUME", {0, 120}, wide, ref, &BattlePause::Resume)
+        ->gameObject()
+        .addComponent<FocusFirst>();
     Button* sound = pauseStep(engine, b, "BtnSound", BattlePause::kSoundOn, {0, -30}, wide, ref, &BattlePause::ToggleSound);
     pause->soundLabel = sound->gameObject().getComponentInChildren<Text>();
     pauseStep(engine, b, "BtnLeave", "LEAVE BATTLE", {0, -180}, wide, ref, &BattlePause::AskLeave);
@@ -142,7 +172,9 @@ void BattleSceneKit::pause(Engine& engine, Transform& root, BattleController& co
     Transform& c = confirm->transform();
     UiFactory::label(engine, "Question", c, {0.5f, 0.5f}, {0, 160}, {1000, 140}, "LEAVE THE BATTLE?", 72);
     pauseStep(engine, c, "BtnYes", "YES", {-190, -40}, {300, 120}, ref, &BattlePause::ConfirmLeave);
-    pauseStep(engine, c, "BtnNo", "NO", {190, -40}, {300, 120}, ref, &BattlePause::CancelLeave);
+    pauseStep(engine, c, "BtnNo", "NO", {190, -40}, {300, 120}, ref, &BattlePause::CancelLeave)
+        ->gameObject()
+        .addComponent<FocusFirst>();
 
     pause->panel = canvas;
     pause->confirmLeave = confirm;
@@ -150,7 +182,16 @@ void BattleSceneKit::pause(Engine& engine, Transform& root, BattleController& co
     pause->leave = [leaving] {
         if (leaving) leaving->ClickBackStartGame();
     };
+    if (Text* message = controller.m_MessageText.get()) pause->message = &message->gameObject();
+    resultExits(*pause, controller);
+    panelFocus(engine, *holder, controller, *pause);
     canvas->setActive(false);
+    return pause;
+}
+
+void BattleSceneKit::overResult(BattlePause& pause, GameObject& page, Button& exit) {
+    pause.resultExits.push_back({&page, &exit});
+    if (MenuFocus* focus = pause.getComponent<MenuFocus>()) focus->panels.emplace_back(&page);
 }
 
 GameObject* BattleSceneKit::skillChoice(Engine& engine, Transform& root) {

@@ -8,6 +8,7 @@
 #include "content/BattleSceneKit.h"
 #include "content/ResultLooks.h"
 #include "content/UiFactory.h"
+#include "menu/FocusFirst.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -35,6 +36,8 @@ constexpr glm::vec4 kLostRow{0.20f, 0.21f, 0.26f, 0.95f};
 constexpr glm::vec4 kVideoButton{0.20f, 0.55f, 0.30f, 1.0f};
 // Nearly opaque: the battle's end message must not show through the rows.
 constexpr glm::vec4 kResultPanel{0.08f, 0.10f, 0.16f, 0.97f};
+// Around the panel the battle stays in view, dimmed, and its HUD takes no taps.
+constexpr glm::vec4 kResultDim{0.02f, 0.03f, 0.06f, 0.9f};
 // Over the coins line, for the moment it shows.
 constexpr glm::vec2 kNoVideoCentre{0, -310};
 
@@ -111,11 +114,13 @@ Page resultPage(Engine& engine, Transform& panel, const char* name, const char* 
     return p;
 }
 
-// The won page's "btnNext" or the lost page's "btnPlayAgain".
+// The won page's "btnNext" or the lost page's "btnPlayAgain": the page's main action, where the
+// keys' focus starts.
 void pageButton(Engine& engine, const Page& p, const char* name, const char* caption,
                 std::function<void(GameManagerLevels&)> action, GameManagerLevels& gm) {
     Button* b = UiFactory::button(engine, name, p.page->transform(), {0.5f, 0.5f}, {440, kButtonsY}, kButtonSize,
                                   caption, UiFactory::kButton, 40);
+    b->gameObject().addComponent<FocusFirst>();
     Ref<GameManagerLevels> ref(&gm);
     b->onClick().addListener([ref, action] {
         if (ref) action(*ref);
@@ -129,6 +134,7 @@ Prefab CampaignResultPages::resultRow() { return rowTemplate(); }
 void CampaignResultPages::build(Engine& engine, Transform& root, GameManagerLevels& gm) {
     ResultLooks::registerSprites();
     GameObject* canvas = UiFactory::canvas(engine, "ShowResultGame", &root, 20);
+    UiFactory::fullPanel(engine, "Backdrop", canvas->transform(), kResultDim);
     GameObject* panel =
         UiFactory::panel(engine, "Panel", canvas->transform(), {0.5f, 0.5f}, {0, 0}, kPanelSize, kResultPanel);
     const Page won = resultPage(engine, panel->transform(), "Winner", "LEVEL COMPLETE", gm);

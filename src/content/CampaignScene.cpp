@@ -14,7 +14,9 @@
 #include "content/SkillTemplates.h"
 #include "content/TankCatalog.h"
 #include "content/UiFactory.h"
+#include "menu/Shop.h"
 #include "platform/Engine.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -87,7 +89,10 @@ void buildCampaign(Engine& engine) {
     gm->chooseSkills = BattleSceneKit::skillChoice(engine, r);
     CampaignResultPages::build(engine, r, *gm);
     ChestShopScreen::build(engine, r, *gm);
-    BattleSceneKit::pause(engine, r, *gm);
+    BattlePause* pause = BattleSceneKit::pause(engine, r, *gm);
+    if (Shop* shop = gm->shop ? gm->shop->getComponent<Shop>() : nullptr)
+        if (Button* exit = shop->btnBackInOpenChest ? shop->btnBackInOpenChest->getComponent<Button>() : nullptr)
+            BattleSceneKit::overResult(*pause, *gm->shop, *exit);
     BattleSceneKit::popupCanvas(engine);
     ServiceObjects::build(engine);
 }

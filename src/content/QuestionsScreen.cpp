@@ -4,6 +4,7 @@
 
 #include "content/MenuScreenKit.h"
 #include "content/UiFactory.h"
+#include "menu/FocusFirst.h"
 #include "menu/StartSceneGame.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
@@ -24,8 +25,10 @@ GameObject* question(Engine& engine, Transform& parent, const std::string& name,
     UiFactory::label(engine, "Body", b, {0.5f, 0.5f}, {0, 20}, {960, 240}, body, 36);
     Kit::onClick(UiFactory::button(engine, "BtnYes", b, {0.5f, 0}, {-230, 100}, {380, 120}, yes, yesColor, 44),
                  std::move(onYes));
-    Kit::onClick(UiFactory::button(engine, "BtnNo", b, {0.5f, 0}, {230, 100}, {380, 120}, no, UiFactory::kButtonDark, 44),
-                 std::move(onNo));
+    Button* safe = Kit::onClick(
+        UiFactory::button(engine, "BtnNo", b, {0.5f, 0}, {230, 100}, {380, 120}, no, UiFactory::kButtonDark, 44),
+        std::move(onNo));
+    safe->gameObject().addComponent<FocusFirst>();  // the keys start on the answer that changes nothing
     dim->setActive(false);
     return dim;
 }

@@ -1,5 +1,5 @@
 // The start menu's two questions over a dimmed menu, each with its answers: whether to reset all
-// progress (saying what is lost) and whether to quit.
+// progress (saying what is lost) and whether to quit. The keys' focus starts on the safe answer.
 #pragma once
 
 namespace ta {

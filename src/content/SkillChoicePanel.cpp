@@ -32,6 +32,8 @@ constexpr glm::vec4 kLockShade{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr glm::vec4 kTextDim{0.80f, 0.84f, 0.92f, 1.0f};
 constexpr glm::vec4 kSlotFrame{0.22f, 0.27f, 0.40f, 1.0f};
 constexpr std::array<const char*, 3> kBulletOptions{"STANDARD", "RAPID", "HEAVY"};
+// Nearly opaque: the HUD's texts under the panel must not show through its own.
+constexpr glm::vec4 kChoiceBackdrop{0.08f, 0.10f, 0.16f, 0.97f};
 
 Image* picture(Engine& engine, const char* name, Transform& parent, const glm::vec2& anchor, const glm::vec2& at,
                const glm::vec2& size) {
@@ -137,7 +139,7 @@ void sidePanel(Engine& engine, Transform& panel, ChooseSkills& choose) {
 
 GameObject* SkillChoicePanel::build(Engine& engine, Transform& parent, float autoChoiceSeconds) {
     GameObject* canvas = UiFactory::canvas(engine, "ChooseSkills", &parent, 10);
-    GameObject* panel = UiFactory::fullPanel(engine, "Panel", canvas->transform(), UiFactory::kPanel);
+    GameObject* panel = UiFactory::fullPanel(engine, "Panel", canvas->transform(), kChoiceBackdrop);
     Transform& p = panel->transform();
     ChooseSkills* choose = canvas->addComponent<ChooseSkills>();
     choose->game = DefaultProgress::record();

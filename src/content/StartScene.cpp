@@ -7,6 +7,7 @@
 #include "content/ChestShopScreen.h"
 #include "content/CoinShopScreen.h"
 #include "content/DeathmatchScreen.h"
+#include "content/FocusFrame.h"
 #include "content/HomeScreen.h"
 #include "content/InventoryScreen.h"
 #include "content/LevelTable.h"
@@ -25,8 +26,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "state/DefaultProgress.h"
 #include "state/GeneralScript.h"
 #include "state/WriteLevelInfo.h"
@@ -35,8 +34,6 @@ namespace ta {
 
 namespace {
 
-constexpr glm::vec4 kFocusColor{1.0f, 0.92f, 0.35f, 1};
-constexpr float kFocusBar = 8.0f;
 constexpr int kFocusSortOrder = 25;
 
 // The screens in the canvas's order, which is the order they draw in.
@@ -54,32 +51,6 @@ void buildMenuScreens(Engine& engine, Transform& root, StartSceneGame& game, Loa
     game.general = HomeScreen::counterBar(engine, c);
     game.areaSetting = SettingsScreen::build(engine, c, game);
     QuestionsScreen::build(engine, c, game);
-}
-
-void buildFocusFrame(Engine& engine, Transform& root, MenuFocus& focus) {
-    GameObject* canvas = MenuScreenKit::canvasOf(engine, "Focus", root, kFocusSortOrder);
-    GameObject* frame = engine.createObject("FocusFrame", &canvas->transform());
-    rectTransformOf(*frame).setSize({100, 100});
-    struct Edge {
-        const char* name;
-        glm::vec2 min, max, size;
-    };
-    const Edge edges[] = {{"Top", {0, 1}, {1, 1}, {0, kFocusBar}},
-                          {"Bottom", {0, 0}, {1, 0}, {0, kFocusBar}},
-                          {"Left", {0, 0}, {0, 1}, {kFocusBar, 0}},
-                          {"Right", {1, 0}, {1, 1}, {kFocusBar, 0}}};
-    for (const Edge& e : edges) {
-        GameObject* bar = engine.createObject(e.name, &frame->transform());
-        RectTransform& rt = rectTransformOf(*bar);
-        rt.setAnchors(e.min, e.max);
-        rt.setSizeDelta(e.size);
-        rt.setAnchoredPosition({0, 0});
-        Image* image = bar->addComponent<Image>();
-        image->setColor(kFocusColor);
-        image->setRaycastTarget(false);
-    }
-    frame->setActive(false);
-    focus.frame = frame;
 }
 
 // The demo battle's containers; the demo itself is not in the game yet.
@@ -122,7 +93,7 @@ void buildMenu(Engine& engine) {
     pressLooks->audioBtn = engine.createObject("ButtonClick", &r)->addComponent<AudioSource>(SoundBank::kClick);
     buildMenuScreens(engine, r, *game, *loader);
     LoadingScreen::build(engine, r, *loader);
-    buildFocusFrame(engine, r, *focus);
+    FocusFrame::build(engine, r, *focus, kFocusSortOrder);
 }
 
 } // namespace

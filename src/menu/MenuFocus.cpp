@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "menu/FocusFirst.h"
 #include "platform/Engine.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/TweenService.h"
@@ -50,8 +51,20 @@ std::vector<Button*> MenuFocus::reachableButtons() {
     return out;
 }
 
+bool MenuFocus::awake() const {
+    if (panels.empty()) return true;
+    return std::any_of(panels.begin(), panels.end(), [](const Ref<GameObject>& p) { return p && p->activeInHierarchy(); });
+}
+
+bool MenuFocus::insideShownPanel(const Button& button) const {
+    if (panels.empty()) return true;
+    for (const Ref<GameObject>& p : panels)
+        if (p && p->activeInHierarchy() && isWithin(&button.gameObject(), *p)) return true;
+    return false;
+}
+
 bool MenuFocus::stillReachable(Button& button) {
-    if (!button.interactable() || !button.isActiveAndEnabled()) return false;
+    if (!button.interactable() || !button.isActiveAndEnabled() || !insideShownPanel(button)) return false;
     const Screen& screen = engine().service<Screen>();
     const glm::vec2 c = centreOf(button);
     if (c.x < 0 || c.y < 0 || c.x > static_cast<float>(screen.width()) || c.y > static_cast<float>(screen.height()))
@@ -85,30 +98,95 @@ glm::vec2 MenuFocus::stickDirection() const {
     return {0, v};
 }
 
-// Without a focus, the first move picks the largest button: the screen's main action.
+Button* MenuFocus::freshChoice(const std::vector<Button*>& candidates) {
+    auto reachable = [&](Button* b) { return b && std::find(candidates.begin(), candidates.end(), b) != candidates.end(); };
+    placedByChoice_ = false;
+    for (size_t i = leftFrom_.size(); i-- > 0;) {
+        Button* b = leftFrom_[i].get();
+        if (!reachable(b)) continue;
+        // Back past the screens left after it: what was left there is behind the player now.
+        leftFrom_.resize(i);
+        return b;
+    }
+    for (Button* b : candidates)
+        if (b->getComponent<FocusFirst>()) return b;
+    placedByChoice_ = true;
+    Button* largest = nullptr;
+    // Buttons of one size tie (whatever rounding says); the first of them in the scene wins.
+    for (Button* b : candidates)
+        if (!largest || areaOf(*b) > areaOf(*largest) * kClearlyLarger) largest = b;
+    return largest;
+}
+
+void MenuFocus::rememberLeft(Button& button) {
+    std::erase_if(leftFrom_, [&](const Ref<Button>& b) { return !b || b.get() == &button; });
+    leftFrom_.emplace_back(&button);
+    if (leftFrom_.size() > kRememberedControls) leftFrom_.erase(leftFrom_.begin());
+}
+
+void MenuFocus::forgetReopenedPanels() {
+    panelWasShown_.resize(panels.size(), false);
+    for (size_t i = 0; i < panels.size(); ++i) {
+        GameObject* p = panels[i].get();
+        const bool shown = p && p->activeInHierarchy();
+        if (shown && !panelWasShown_[i])
+            std::erase_if(leftFrom_, [&](const Ref<Button>& b) { return !b || isWithin(&b->gameObject(), *p); });
+        panelWasShown_[i] = shown;
+    }
+}
+
+// A page whose main action shows a moment after the page (the result's next-level button) takes
+// the focus to it, unless the player has moved it since.
+void MenuFocus::moveToMarkedFirstChoice() {
+    for (FocusFirst* marked : engine().findObjectsOfType<FocusFirst>())
+        if (Button* b = marked->getComponent<Button>(); b && stillReachable(*b)) {
+            focused_ = b;
+            placedByChoice_ = false;
+            return;
+        }
+}
+
+// Without a focus, the first move makes a fresh choice.
 void MenuFocus::move(const glm::vec2& dir) {
     keyboardMode_ = true;
     const std::vector<Button*> candidates = reachableButtons();
     Button* current = focused_.get();
     if (!current || std::find(candidates.begin(), candidates.end(), current) == candidates.end()) {
-        Button* largest = nullptr;
-        // Buttons of one size tie (whatever rounding says); the first of them in the scene wins.
-        for (Button* b : candidates)
-            if (!largest || areaOf(*b) > areaOf(*largest) * kClearlyLarger) largest = b;
-        focused_ = largest;
+        focused_ = freshChoice(candidates);
         return;
     }
     if (dir == glm::vec2(0.0f)) return;
+    placedByChoice_ = false;
     if (Button* next = nextInDirection(centreOf(*current), glm::normalize(dir), candidates)) focused_ = next;
+}
+
+void MenuFocus::watchWhileAsleep(float stickStrength, bool submit, bool cancel) {
+    stickHeld_ = stickHeld_ ? stickStrength >= kReleaseThreshold : stickStrength >= kPushThreshold;
+    nextRepeatAt_ = std::numeric_limits<float>::max();  // nor does it repeat before it is let go
+    submitWas_ = submit;
+    cancelWas_ = cancel;
+    focused_.reset();
+    leftFrom_.clear();
+    refocusIn_ = 0;  // a panel that opens shows the frame at once
 }
 
 void MenuFocus::update() {
     Input& input = engine().input();
     for (const PointerEvent& e : input.pointerEvents())
-        if (e.phase == PointerPhase::Down) keyboardMode_ = false;
+        if (e.phase == PointerPhase::Down) {
+            keyboardMode_ = false;
+            leftFrom_.clear();
+        }
 
     const glm::vec2 dir = stickDirection();
     const float strength = std::max(std::abs(dir.x), std::abs(dir.y));
+    const bool submit = input.getButton(InputDevices::kSubmitButton);
+    const bool cancel = input.getButton(InputDevices::kCancelButton);
+    forgetReopenedPanels();
+    if (!awake()) {
+        watchWhileAsleep(strength, submit, cancel);
+        return;
+    }
     if (!stickHeld_) {
         if (strength >= kPushThreshold) {
             stickHeld_ = true;
@@ -126,24 +204,31 @@ void MenuFocus::update() {
         }
     }
 
-    const bool submit = input.getButton(InputDevices::kSubmitButton);
-    const bool cancel = input.getButton(InputDevices::kCancelButton);
     const bool confirmPressed = input.getKeyDown(kConfirmKey) || (submit && !submitWas_);
     const bool backPressed = input.getKeyDown(kBackKey) || (cancel && !cancelWas_);
     submitWas_ = submit;
     cancelWas_ = cancel;
 
-    if (keyboardMode_ && focused_ && !stillReachable(*focused_)) focused_.reset();
+    if (keyboardMode_ && focused_ && !stillReachable(*focused_)) {
+        rememberLeft(*focused_);
+        focused_.reset();
+        refocusIn_ = 0;  // a question that opens, or closes, shows the frame at once
+    }
     if (confirmPressed) {
         const bool shown = keyboardMode_ && focused_;
         keyboardMode_ = true;
         // The first press shows where the focus is; the next one presses it.
-        if (shown) focused_->click();
-        else move({0, 0});
+        if (shown) {
+            placedByChoice_ = false;
+            focused_->click();
+        } else {
+            move({0, 0});
+        }
     }
     if (backPressed) {
         keyboardMode_ = true;
-        if (engine().onBackRequested) engine().onBackRequested();
+        if (back) back();
+        else if (engine().onBackRequested) engine().onBackRequested();
     }
     // A screen that slides in is chosen from once it has arrived, not from what passes by.
     const bool sliding = engine().service<TweenService>().activeCount() > 0;
@@ -152,6 +237,12 @@ void MenuFocus::update() {
         if (refocusIn_ <= 0) {
             refocusIn_ = kRefocusEverySeconds;
             move({0, 0});
+        }
+    } else if (keyboardMode_ && focused_ && placedByChoice_) {
+        refocusIn_ -= static_cast<float>(engine().time().unscaledDeltaTime);
+        if (refocusIn_ <= 0) {
+            refocusIn_ = kRefocusEverySeconds;
+            moveToMarkedFirstChoice();
         }
     }
 }

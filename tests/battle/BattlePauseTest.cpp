@@ -1,5 +1,5 @@
 // The pause panel over a deathmatch: the battle's time stands still while it shows, it opens on the
-// window's requests and on focus loss, and leaving asks first.
+// window's requests and on focus loss, it hides the round message, and leaving asks first.
 #include <gtest/gtest.h>
 
 #include "battle/BattlePause.h"
@@ -89,6 +89,16 @@ TEST_F(PausedBattle, OpensWhenTheWindowLosesTheFocusAndFromTheHudControl) {
     click("MainGame/HUD/BtnPause");
     EXPECT_TRUE(pause().paused());
     EXPECT_FLOAT_EQ(engine->time().timeScale, 0.0f);
+}
+
+TEST_F(PausedBattle, TheRoundMessageHidesWhileThePanelShows) {
+    Text& message = *GameManager::Instance()->m_MessageText;
+    message.setText("YOU LOSE");
+    engine->onPauseRequested();
+    EXPECT_FALSE(message.gameObject().activeInHierarchy()) << "no message drawn through the panel";
+    engine->onPauseRequested();
+    EXPECT_TRUE(message.gameObject().activeInHierarchy());
+    EXPECT_EQ(message.text(), "YOU LOSE");
 }
 
 TEST_F(PausedBattle, SoundSwitchesAndItsCaptionSaysSo) {

@@ -238,25 +238,36 @@ void tap(Engine& engine, const std::string& path) {
     engine.frame(testing::BattleSceneFixture::kFrame);
 }
 
-// The back control works in every state: over the full-screen skill choice, in a round, and over
-// the result.
-TEST_F(DeathmatchFixture, BackControlTappedInEveryStateLeavesTheBattle) {
-    enum class State { SkillChoice, Round, Result };
-    for (State state : {State::SkillChoice, State::Round, State::Result}) {
+// One modal at a time: the back control leaves from a round, and every panel over it (the skill
+// choice, the pause, the result) takes a tap on its place; the result's own CONTINUE leaves.
+TEST_F(DeathmatchFixture, TheBackControlLeavesFromARoundAndEveryPanelTakesItsTaps) {
+    enum class State { SkillChoice, Round, Paused, Result };
+    struct Case {
+        State state;
+        const char* name;
+        bool leaves;
+    };
+    for (const Case& c : {Case{State::SkillChoice, "skill choice", false}, Case{State::Round, "round", true},
+                          Case{State::Paused, "paused", false}, Case{State::Result, "result", false}}) {
         load(1);
         frames(1);
-        if (state != State::SkillChoice) {
+        if (c.state != State::SkillChoice) {
             pickThreeSkills();
             frames(90);
         }
-        if (state == State::Result) {
+        if (c.state == State::Paused) engine->onPauseRequested();
+        if (c.state == State::Result) {
             gm().ShowResultGame();
             frames(1);
         }
-        ASSERT_EQ(gm().chooseSkills->activeSelf(), state == State::SkillChoice);
+        ASSERT_EQ(gm().chooseSkills->activeSelf(), c.state == State::SkillChoice);
         tap(*engine, "MainGame/BackControl/BtnBack");
         frames(1);
-        EXPECT_EQ(engine->scenes().activeSceneName(), "StartScene") << "state " << static_cast<int>(state);
+        EXPECT_EQ(engine->scenes().activeSceneName() == "StartScene", c.leaves) << c.name;
+        if (c.state != State::Result) continue;
+        tap(*engine, "MainGame/ShowResultGame/Panel/BtnBack");
+        frames(1);
+        EXPECT_EQ(engine->scenes().activeSceneName(), "StartScene") << "the result's CONTINUE";
     }
 }
 

@@ -117,6 +117,58 @@ TEST_F(Focus, ButtonsUnderAQuestionCannotBeReached) {
     EXPECT_TRUE(focusedName() == "BtnNo" || focusedName() == "BtnYes");
 }
 
+TEST_F(Focus, AQuestionFocusesItsSafeAnswer) {
+    struct Case {
+        const char* question;
+        void (StartSceneGame::*ask)();
+        Ref<GameObject> StartSceneGame::*shown;
+    };
+    for (const Case& c : {Case{"quit", &StartSceneGame::AskQuit, &StartSceneGame::confirmQuit},
+                          Case{"reset", &StartSceneGame::AskResetProgress, &StartSceneGame::confirmReset}}) {
+        freshEngine();
+        openMenu();
+        press("right");  // the keys are in use
+        (game().*c.ask)();
+        frames(1);
+        const GameObject& dialog = *(game().*c.shown);
+        ASSERT_TRUE(dialog.activeSelf()) << c.question;
+        frames(15);  // the lost focus looks for a new button
+        ASSERT_NE(focus().focused(), nullptr) << c.question;
+        EXPECT_EQ(focusedName(), "BtnNo") << c.question << ": the answer that changes nothing";
+        EXPECT_TRUE(focus().focused()->transform().isChildOf(dialog.transform())) << c.question;
+        press("return");
+        EXPECT_FALSE(dialog.activeSelf()) << c.question;
+    }
+}
+
+TEST_F(Focus, BackOnAScreenTheFocusReturnsToTheControlLeftFrom) {
+    openMenu();
+    press("right");
+    press("right");
+    ASSERT_EQ(focusedName(), "btnMode2") << "not the screen's first or largest button";
+    press("return");
+    frames(45);
+    ASSERT_EQ(focusedName(), "BtnMap1");
+    press("return");  // into the level grid
+    frames(45);
+    press("backspace");  // back to the map choice
+    frames(45);
+    EXPECT_EQ(focusedName(), "BtnMap1");
+    press("right");
+    ASSERT_EQ(focusedName(), "BtnMap2");
+    press("backspace");  // back home
+    frames(45);
+    EXPECT_EQ(focusedName(), "btnMode2");
+
+    press("backspace");  // home asks whether to quit
+    frames(15);
+    ASSERT_TRUE(game().confirmQuit->activeSelf());
+    ASSERT_EQ(focusedName(), "BtnNo");
+    press("return");  // stays
+    frames(15);
+    EXPECT_EQ(focusedName(), "btnMode2") << "back from the question where the player was";
+}
+
 TEST_F(Focus, AScreenThatSlidesInIsFocusedOnceItArrives) {
     openMenu();
     press("right");
