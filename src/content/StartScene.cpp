@@ -2,6 +2,8 @@
 
 #include "battle/GameManagerBackground.h"
 #include "battle/LoadScenes.h"
+#include "content/ArenaCatalog.h"
+#include "content/BattleSceneKit.h"
 #include "content/CampaignScreen.h"
 #include "content/CardShopScreen.h"
 #include "content/ChestShopScreen.h"
@@ -22,7 +24,6 @@
 #include "menu/StartSceneGame.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -37,6 +38,8 @@ namespace {
 constexpr glm::vec4 kFocusColor{1.0f, 0.92f, 0.35f, 1};
 constexpr float kFocusBar = 8.0f;
 constexpr int kFocusSortOrder = 25;
+// Below the demo's arena floor: its inactive player's tank is never in the way.
+constexpr glm::vec3 kIdlePlayerPlace{0, -20, 0};
 
 // The screens in the canvas's order, which is the order they draw in.
 void buildMenuScreens(Engine& engine, Transform& root, StartSceneGame& game, LoadScenes& loader) {
@@ -81,17 +84,19 @@ void buildFocusFrame(Engine& engine, Transform& root, MenuFocus& focus) {
     focus.frame = frame;
 }
 
-// The demo battle's containers; the demo itself is not in the game yet.
+// The demo battle: its containers, the arenas (it plays on the first) with their spawn groups,
+// and the tank templates it draws from. Its arena brings the camera the menu is seen through.
 void buildDemoBattle(Engine& engine) {
     GameObject* root = engine.createObject("MainGameBackground");
     auto* demo = root->addComponent<GameManagerBackground>();
     Transform& r = root->transform();
-    demo->maps = engine.createObject("Maps", &r);
-    demo->tankPlayerNT = engine.createObject("TankPlayerNT", &r);
-    demo->competitorNT = engine.createObject("CompetitorNT", &r);
-    demo->assetsNT = engine.createObject("AssetsNT", &r);
+    BattleSceneKit::containers(engine, r, *demo);
+    demo->prefabMaps = ArenaCatalog::allArenas();
     demo->m_TankPrefabPlayer = TankCatalog::allPlayerTanks();
     demo->m_TankPrefab = TankCatalog::allCompetitorTanks();
+    BattleSceneKit::spawnGroups(engine, r, *demo);
+    demo->positionPlayer = engine.createObject("PositionPlayer", &r);
+    demo->positionPlayer->transform().setLocalPosition(kIdlePlayerPlace);
 }
 
 void buildMenu(Engine& engine) {
@@ -110,10 +115,6 @@ void buildMenu(Engine& engine) {
     game->loader = loader;
     game->applyLevel = LevelTable::applyMissions;
     game->imgTanks = SkillIcons::tankPictures(engine);
-    GameObject* camObject = engine.createObject("MenuCamera", &r);
-    camObject->transform().setLocalPosition({0, 10, -20});
-    camObject->transform().lookAt({0, 0, 0});
-    camObject->addComponent<Camera>()->setBackgroundColor({0.10f, 0.14f, 0.22f, 1});
     GameObject* music = engine.createObject("Music", &r);
     game->musicBackGround = music->addComponent<AudioSource>(SoundBank::kMenuMusic, true);
     buildMenuScreens(engine, r, *game, *loader);
