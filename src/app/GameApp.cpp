@@ -9,6 +9,7 @@
 #include "app/CampaignRun.h"
 #include "app/CampaignSim.h"
 #include "app/DeathmatchSim.h"
+#include "app/DemoResultFields.h"
 #include "app/HazardResultFields.h"
 #include "app/NavMeshBake.h"
 #include "app/PlayScript.h"
@@ -147,12 +148,17 @@ int GameApp::runSim(const LaunchOptions& o, std::ostream& out, std::ostream& err
             return 2;
         }
         const auto start = std::chrono::steady_clock::now();
-        engine.runFor(o.seconds, kHeadlessFrameTime);
+        // The start scene is watched frame by frame for its demo battle's fields.
+        const bool startScene = o.scene == StartScene::kName;
+        DemoResultFields demo;
+        if (startScene) demo.runFor(engine, o.seconds, kHeadlessFrameTime);
+        else engine.runFor(o.seconds, kHeadlessFrameTime);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         out << "{\"event\":\"sim\",\"scene\":\"" << o.scene << "\",\"frames\":" << engine.time().frameCount
             << ",\"sim_seconds\":" << engine.time().unscaledTime << ",\"objects\":" << engine.objectCount()
             << (o.scene == HazardRangeScene::kName ? HazardResultFields::maxObjects() : "")
             << (o.scene == TestRangeScene::kName ? TestRangeScene::resultFields(engine) : "")
+            << (startScene ? demo.json() : "")
             << ",\"wall_seconds\":" << wall << "}\n";
         return 0;
     }

@@ -1,7 +1,7 @@
-// The demo battle behind the start menu: four computer tanks on an arena, no player, no rounds.
-// For now it holds the arena's containers and its tank list and is the running battle while it
-// lives; the demo itself comes with its own change. The scene loader stops whatever tanks stand
-// in its competitor container.
+// The demo battle behind the start menu: four computer tanks on the first arena, no player, no
+// rounds and no end. Built once when the start scene starts, then left to the competitors' own
+// rules; while it lives it is the running battle, so the tanks find each other through the seam.
+// The scene loader stops its tanks and the scene's hazards when a battle starts loading.
 #pragma once
 #include <array>
 #include <span>
@@ -31,7 +31,16 @@ public:
     // --- the battle seam (the rest is the arena's): the demo's tanks, no player's ---
     std::span<const Ref<Transform>> targetList() const override;
 
+    void start() override;
     void onDestroy() override;
+
+private:
+    void clearContainers();
+    void spawnIdlePlayer();
+    void spawnDemoTanks();
+    // Point `index` of the first spawn group, which the demo always uses whatever arena the menu
+    // has chosen; null when the scene has none.
+    Transform* demoSpawnPoint(int index) const;
 };
 
 } // namespace ta

@@ -2,6 +2,8 @@
 
 #include "battle/GameManagerBackground.h"
 #include "battle/LoadScenes.h"
+#include "content/ArenaCatalog.h"
+#include "content/BattleSceneKit.h"
 #include "content/CampaignScreen.h"
 #include "content/CardShopScreen.h"
 #include "content/ChestShopScreen.h"
@@ -24,7 +26,6 @@
 #include "menu/StartSceneGame.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "state/DefaultProgress.h"
 #include "state/GeneralScript.h"
@@ -35,6 +36,8 @@ namespace ta {
 namespace {
 
 constexpr int kFocusSortOrder = 25;
+// Below the demo's arena floor: its inactive player's tank is never in the way.
+constexpr glm::vec3 kIdlePlayerPlace{0, -20, 0};
 
 // The screens in the canvas's order, which is the order they draw in.
 void buildMenuScreens(Engine& engine, Transform& root, StartSceneGame& game, LoadScenes& loader) {
@@ -53,17 +56,19 @@ void buildMenuScreens(Engine& engine, Transform& root, StartSceneGame& game, Loa
     QuestionsScreen::build(engine, c, game);
 }
 
-// The demo battle's containers; the demo itself is not in the game yet.
+// The demo battle: its containers, the arenas (it plays on the first) with their spawn groups,
+// and the tank templates it draws from. Its arena brings the camera the menu is seen through.
 void buildDemoBattle(Engine& engine) {
     GameObject* root = engine.createObject("MainGameBackground");
     auto* demo = root->addComponent<GameManagerBackground>();
     Transform& r = root->transform();
-    demo->maps = engine.createObject("Maps", &r);
-    demo->tankPlayerNT = engine.createObject("TankPlayerNT", &r);
-    demo->competitorNT = engine.createObject("CompetitorNT", &r);
-    demo->assetsNT = engine.createObject("AssetsNT", &r);
+    BattleSceneKit::containers(engine, r, *demo);
+    demo->prefabMaps = ArenaCatalog::allArenas();
     demo->m_TankPrefabPlayer = TankCatalog::allPlayerTanks();
     demo->m_TankPrefab = TankCatalog::allCompetitorTanks();
+    BattleSceneKit::spawnGroups(engine, r, *demo);
+    demo->positionPlayer = engine.createObject("PositionPlayer", &r);
+    demo->positionPlayer->transform().setLocalPosition(kIdlePlayerPlace);
 }
 
 void buildMenu(Engine& engine) {
@@ -84,10 +89,6 @@ void buildMenu(Engine& engine) {
     game->loader = loader;
     game->applyLevel = LevelTable::applyMissions;
     game->imgTanks = SkillIcons::tankPictures(engine);
-    GameObject* camObject = engine.createObject("MenuCamera", &r);
-    camObject->transform().setLocalPosition({0, 10, -20});
-    camObject->transform().lookAt({0, 0, 0});
-    camObject->addComponent<Camera>()->setBackgroundColor({0.10f, 0.14f, 0.22f, 1});
     GameObject* music = engine.createObject("Music", &r);
     game->musicBackGround = music->addComponent<AudioSource>(SoundBank::kMenuMusic, true);
     pressLooks->audioBtn = engine.createObject("ButtonClick", &r)->addComponent<AudioSource>(SoundBank::kClick);

@@ -1,6 +1,6 @@
 // The start scene "StartScene": the menu the battles return to. It assembles the menu from one
-// builder per screen and adds the scene's own parts: the service bridge, the demo battle's
-// containers, the camera, the music, the loading screens and the focus frame.
+// builder per screen and adds the scene's own parts: the service bridge, the demo battle behind
+// the menu (whose arena holds the camera), the music, the loading screens and the focus frame.
 #pragma once
 #include "platform/SceneManager.h"
 

@@ -3,7 +3,6 @@
 // seam passes to the next battle when it goes.
 #include "BattleSceneFixture.h"
 
-#include <array>
 #include <set>
 
 #include "ai/CompetitorMovement.h"
@@ -19,48 +18,23 @@
 namespace ta::testing {
 namespace {
 
-// The demo controller with the arena's steps in reach, so that a test can place the demo the way
-// the demo itself will.
-struct DemoUnderTest : GameManagerBackground {
-    using ArenaBattle::drawSpawnIndices;
-    using ArenaBattle::placeArena;
-    using ArenaBattle::spawnCompetitor;
-    using ArenaBattle::spawnPoint;
-};
-
 struct DemoBattle : BattleSceneFixture {
-    // One template of each weight, so that the light and the heavy tanks are both in it.
-    static constexpr std::array<int, GameManagerBackground::kDemoTanks> kTemplates{0, 3, 6, 9};
-
-    DemoUnderTest* demo = nullptr;
+    GameManagerBackground* demo = nullptr;
 
     void SetUp() override {
         freshEngine(7);
         GeneralScript::setMode(BattleMode::Demo);
         GameObject* root = engine->createObject("MainGameBackground");
-        demo = root->addComponent<DemoUnderTest>();
+        demo = root->addComponent<GameManagerBackground>();
         BattleSceneKit::containers(*engine, root->transform(), *demo);
         BattleSceneKit::spawnGroups(*engine, root->transform(), *demo);
         demo->prefabMaps = ArenaCatalog::allArenas();
         demo->m_TankPrefab = TankCatalog::allCompetitorTanks();
     }
 
-    // The first arena, not identified, and four competitors on four distinct points of the first
-    // spawn group, listed in container order.
-    void placeFourCompetitors() {
-        demo->placeArena(demo->prefabMaps[0]);
-        demo->drawSpawnIndices();
-        const int points[] = {demo->spawnPP, demo->spawnP1, demo->spawnP2, demo->spawnP3};
-        const char* tag = BattleModeRules::of(BattleMode::Demo).competitorTag;
-        for (size_t k = 0; k < kTemplates.size(); ++k) {
-            Transform* at = demo->spawnPoint(points[k]);
-            ASSERT_NE(at, nullptr);
-            ASSERT_NE(demo->spawnCompetitor(*at, kTemplates[k], tag), nullptr);
-        }
-        Transform& tanks = demo->competitorNT->transform();
-        for (int k = 0; k < GameManagerBackground::kDemoTanks; ++k)
-            demo->targetTank[static_cast<size_t>(k)] = tanks.child(k);
-    }
+    // The demo builds itself in its first frame: the first arena, not identified, and four
+    // competitors on four distinct points of the first spawn group, listed in container order.
+    void placeFourCompetitors() { frames(1); }
     Transform& tanks() { return demo->competitorNT->transform(); }
 };
 
