@@ -110,6 +110,7 @@ void buildMenu(Engine& engine) {
     game->loader = loader;
     game->applyLevel = LevelTable::applyMissions;
     game->imgTanks = SkillIcons::tankPictures(engine);
+    for (int t = 0; t < TankCatalog::kTypes; ++t) game->nameTanks.push_back(TankCatalog::look(t).name);
     GameObject* camObject = engine.createObject("MenuCamera", &r);
     camObject->transform().setLocalPosition({0, 10, -20});
     camObject->transform().lookAt({0, 0, 0});
