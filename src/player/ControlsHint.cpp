@@ -1,0 +1,51 @@
+#include "player/ControlsHint.h"
+
+#include <glm/glm.hpp>
+
+#include "platform/Engine.h"
+#include "platform/Preferences.h"
+#include "player/ButtonShooting.h"
+#include "player/TankMovement.h"
+#include "state/BattleModeRules.h"
+#include "state/BattleSeam.h"
+
+namespace ta {
+
+void ControlsHint::start() {
+    showing_ = BattleModeRules::current().playerFights && Preferences::current().getInt(kLearnedKey, 0) == 0;
+    if (!showing_) finish(false);
+    else if (panel) panel->setActive(true);
+}
+
+void ControlsHint::update() {
+    if (!showing_) return;
+    moved_ = moved_ || playerDrives();
+    fired_ = fired_ || playerFires();
+    if (moved_ && fired_) finish(true);
+}
+
+bool ControlsHint::playerDrives() const {
+    const BattleSeam* battle = BattleSeam::current();
+    Transform* tank = battle ? battle->playerTank() : nullptr;
+    const TankMovement* movement = tank ? tank->gameObject().getComponent<TankMovement>() : nullptr;
+    return movement && glm::dot(movement->movement, movement->movement) > 0.0f;
+}
+
+// The fire button held by a finger, the space bar or a controller's fire button.
+bool ControlsHint::playerFires() const {
+    const Input& input = engine().input();
+    if (input.getKey("space") || input.getButton("Fire")) return true;
+    const BattleSeam* battle = BattleSeam::current();
+    GameObject* button = battle ? battle->fireButton() : nullptr;
+    const ButtonShooting* fire = button ? button->getComponent<ButtonShooting>() : nullptr;
+    return fire && fire->check;
+}
+
+void ControlsHint::finish(bool remember) {
+    showing_ = false;
+    if (panel) panel->setActive(false);
+    if (remember) Preferences::current().setInt(kLearnedKey, 1);
+    setEnabled(false);
+}
+
+} // namespace ta
