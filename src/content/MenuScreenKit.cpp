@@ -111,7 +111,7 @@ void MenuScreenKit::tankTexts(Engine& engine, Transform& screen, const glm::vec2
     UiFactory::label(engine, TankBrowser::kTankName, screen, panelAnchor, {0, kTankNameHeight}, {500, 70}, "", 52,
                      UiFactory::kTextGold);
     Text* hint = UiFactory::label(engine, TankBrowser::kLockedHint, screen, playAnchor, {0, kLockedHintHeight},
-                                  {760, 90}, "", 28, kLockedHintColor);
+                                  {760, 90}, "", 31, kLockedHintColor);
     hint->gameObject().setActive(false);
 }
 

@@ -48,8 +48,8 @@ void setBar(const Ref<Slider>& bar, int value) {
 
 // What a locked tank needs: its pieces, then the inventory's OPEN.
 std::string lockedHint(int pieces) {
-    return "LOCKED: collect " + std::to_string(UpgradeRule::kPieces) + " pieces in chests, then OPEN it in the\n"
-           "INVENTORY (" + std::to_string(pieces) + "/" + std::to_string(UpgradeRule::kPieces) + " pieces)";
+    return "LOCKED: collect " + std::to_string(UpgradeRule::kPieces) + " pieces in chests,\nthen OPEN it in the INVENTORY (" +
+           std::to_string(pieces) + "/" + std::to_string(UpgradeRule::kPieces) + " pieces)";
 }
 
 // The name over the picture and, for a locked tank, how it is opened, on one tank screen.

@@ -14,14 +14,21 @@ namespace ta {
 void ControlsHint::start() {
     showing_ = BattleModeRules::current().playerFights && Preferences::current().getInt(kLearnedKey, 0) == 0;
     if (!showing_) finish(false);
-    else if (panel) panel->setActive(true);
 }
 
 void ControlsHint::update() {
     if (!showing_) return;
+    // Only while there is a tank to drive: not over the skill choice, a round's message or a result.
+    if (panel) panel->setActive(playerTankActive());
     moved_ = moved_ || playerDrives();
     fired_ = fired_ || playerFires();
     if (moved_ && fired_) finish(true);
+}
+
+bool ControlsHint::playerTankActive() const {
+    const BattleSeam* battle = BattleSeam::current();
+    const Transform* tank = battle ? battle->playerTank() : nullptr;
+    return tank && tank->gameObject().activeInHierarchy();
 }
 
 bool ControlsHint::playerDrives() const {

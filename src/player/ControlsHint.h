@@ -19,10 +19,12 @@ public:
 
     bool moved() const { return moved_; }
     bool fired() const { return fired_; }
-    // Whether the hint is still to be learned in this battle.
+    // Whether the hint is still to be learned in this battle (it shows while the player's tank is
+    // in play).
     bool showing() const { return showing_; }
 
 private:
+    bool playerTankActive() const;
     bool playerDrives() const;
     bool playerFires() const;
     void finish(bool remember);

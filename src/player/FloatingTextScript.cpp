@@ -24,55 +24,78 @@ void FloatingTextScript::start() {
                        Random::range(-RandomizeIntensity.y, RandomizeIntensity.y),
                        Random::range(-RandomizeIntensity.z, RandomizeIntensity.z));
     transform().setLocalPosition(local);
+    if (const Transform* tank = transform().parent()) fromTank_ = transform().position() - tank->position();
     transform().setRotation(rotCam);
     if (TextMesh* text = gameObject().getComponentInChildren<TextMesh>(true)) startAlpha_ = text->color().a;
     pushUpTheOthers();
-    placed_ = true;
 }
+
+namespace {
+// Numbers this far apart across the screen (in their heights) stand in different columns.
+constexpr float kColumnWidth = 2.5f;
+} // namespace
 
 float FloatingTextScript::stackHeight() const {
     const TextMesh* text = gameObject().getComponentInChildren<TextMesh>(true);
     const float line = text ? text->lineHeight() : 0.0f;
-    return line * transform().localScale().y * kStackGap;
+    return line * transform().lossyScale().y * kStackGap;
 }
 
 float FloatingTextScript::opacity() const {
     const float left = destroyTime - age_;
-    return kFadeSeconds > 0 ? std::clamp(left / kFadeSeconds, 0.0f, 1.0f) : 1.0f;
+    const float ageing = kFadeSeconds > 0 ? std::clamp(left / kFadeSeconds, 0.0f, 1.0f) : 1.0f;
+    const float crowding = crowdedOut_ ? std::clamp(1.0f - crowded_ / kCrowdedFadeSeconds, 0.0f, 1.0f) : 1.0f;
+    return std::min(ageing, crowding);
 }
 
-// The new number takes the lowest place; every live one above it keeps at least a number's
-// height from the one below, so the column stays in the order the hits came.
+// The new number takes the lowest place of its column on screen: its own tank's numbers and any
+// other that would cover it. Every one above it is raised to keep at least a number's height from the one below, so the column
+// stays in the order the hits came. Screen directions are the battle camera's (upright numbers
+// rise on screen by the camera's tilt), the world's without one.
 void FloatingTextScript::pushUpTheOthers() {
-    Transform* parent = transform().parent();
-    if (!parent) return;
-    std::vector<Transform*> others;
-    for (Transform* child : parent->children()) {
-        if (child == &transform() || !child->gameObject().activeInHierarchy()) continue;
-        const FloatingTextScript* number = child->gameObject().getComponent<FloatingTextScript>();
-        if (number && number->placed_) others.push_back(child);
-    }
-    std::sort(others.begin(), others.end(),
-              [](const Transform* a, const Transform* b) { return a->localPosition().y < b->localPosition().y; });
-    float floor = transform().localPosition().y;
+    std::erase_if(shown_, [](const Ref<FloatingTextScript>& n) { return !n; });
+    const Camera* c = cam.get();
+    const glm::vec3 across = c ? c->transform().right() : glm::vec3(1, 0, 0);
+    const glm::vec3 up = c ? c->transform().up() : glm::vec3(0, 1, 0);
+    const float rise = std::max(up.y, 0.2f);  // screen height per world height of an upright number
+    const glm::vec3 here = transform().position();
     const float gap = stackHeight();
-    for (Transform* other : others) {
-        glm::vec3 at = other->localPosition();
-        at.y = std::max(at.y, floor + gap);
-        other->setLocalPosition(at);
-        floor = at.y;
+    std::vector<FloatingTextScript*> column;
+    for (const Ref<FloatingTextScript>& n : shown_) {
+        FloatingTextScript* other = n.get();
+        if (!other->gameObject().activeInHierarchy()) continue;
+        const glm::vec3 there = other->transform().position();
+        const bool sameTank = other->transform().parent() == transform().parent();
+        const bool inTheWay = std::abs(glm::dot(there - here, across)) < gap * kColumnWidth;
+        if ((sameTank || inTheWay) && glm::dot(there - here, up) > -gap * rise) column.push_back(other);
     }
+    std::sort(column.begin(), column.end(), [&](const FloatingTextScript* a, const FloatingTextScript* b) {
+        return glm::dot(a->transform().position(), up) < glm::dot(b->transform().position(), up);
+    });
+    float floor = glm::dot(here, up);
+    int place = 1;  // this one is the first
+    for (FloatingTextScript* other : column) {
+        glm::vec3 at = other->transform().position();
+        const float height = glm::dot(at, up);
+        if (height < floor + gap * rise) {
+            const float lift = (floor + gap * rise - height) / rise;
+            at.y += lift;
+            other->fromTank_.y += lift;
+        }
+        other->transform().setPosition(at);
+        floor = glm::dot(at, up);
+        if (++place > kMostInColumn) other->crowdedOut_ = true;
+    }
+    shown_.emplace_back(this);
 }
 
 void FloatingTextScript::update() {
     const float dt = Time::deltaTime();
     // It shows where it landed for its first frame, then rises.
-    if (age_ > 0.0f) {
-        glm::vec3 at = transform().localPosition();
-        at.y += kRiseSpeed * dt;
-        transform().setLocalPosition(at);
-    }
+    if (age_ > 0.0f) fromTank_.y += kRiseSpeed * dt;
+    followTank();
     age_ += dt;
+    if (crowdedOut_) crowded_ += dt;
     if (TextMesh* text = gameObject().getComponentInChildren<TextMesh>(true)) {
         glm::vec4 color = text->color();
         color.a = startAlpha_ * opacity();
@@ -80,6 +103,13 @@ void FloatingTextScript::update() {
     }
 }
 
-void FloatingTextScript::lateUpdate() { transform().setRotation(rotCam); }
+void FloatingTextScript::followTank() {
+    if (const Transform* tank = transform().parent()) transform().setPosition(tank->position() + fromTank_);
+}
+
+void FloatingTextScript::lateUpdate() {
+    followTank();
+    transform().setRotation(rotCam);
+}
 
 } // namespace ta

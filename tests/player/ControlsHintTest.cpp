@@ -25,7 +25,7 @@ struct HintBattle : ::testing::Test {
         Preferences::setCurrent(nullptr);
         GeneralScript::restoreInitialValues();
     }
-    // A new deathmatch, into its first round.
+    // A new deathmatch, into its first round; the hint waits while the skills are chosen.
     void battle() {
         engine.reset();
         GeneralScript::restoreInitialValues();
@@ -33,7 +33,8 @@ struct HintBattle : ::testing::Test {
         engine = std::make_unique<Engine>();
         GameContent::registerAll(*engine);
         ASSERT_TRUE(engine->scenes().loadNow("MainGame"));
-        frames(1);
+        frames(2);
+        EXPECT_FALSE(panelShown()) << "not over the skill choice";
         GameManager& gm = *GameManager::Instance();
         GeneralScript::chooseSkill1 = gm.listSkillAccept.at(0);
         GeneralScript::chooseSkill2 = gm.listSkillAccept.at(1);

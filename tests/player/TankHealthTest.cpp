@@ -106,19 +106,37 @@ TEST_F(Health, DamageNumbersStackUpwardAndFadeInsteadOfClumping) {
     ASSERT_EQ(numbers.size(), 6u);
     const TextMesh* text = numbers[0]->gameObject().getComponent<TextMesh>();
     const float height = text->lineHeight() * tank->transform().lossyScale().y;
-    for (size_t a = 0; a < numbers.size(); ++a)
-        for (size_t b = a + 1; b < numbers.size(); ++b)
-            EXPECT_GE(std::abs(numbers[a]->position().y - numbers[b]->position().y), height * 0.999f)
-                << "numbers " << a << " and " << b << " overlap";
+    // Also once the tank has turned under them: they follow it, they do not swing round with it.
+    for (float yaw : {0.0f, 90.0f}) {
+        tank->transform().setRotation(eulerToQuat({0, yaw, 0}));
+        frames(1);
+        for (size_t a = 0; a < numbers.size(); ++a)
+            for (size_t b = a + 1; b < numbers.size(); ++b)
+                EXPECT_GE(std::abs(numbers[a]->position().y - numbers[b]->position().y), height * 0.999f)
+                    << "numbers " << a << " and " << b << " overlap, tank turned " << yaw;
+    }
     // The newest lands lowest; the first ones were pushed highest.
     EXPECT_LT(numbers[5]->position().y, numbers[0]->position().y);
 
     FloatingTextScript* first = numbers[0]->gameObject().getComponent<FloatingTextScript>();
     const float startAlpha = text->color().a;
     EXPECT_GT(startAlpha, 0.9f) << "fully shown at first";
-    frames(150);  // 2.9 s after the first hits: nearly gone
+    frames(148);  // 2.9 s after the first hits: nearly gone
     EXPECT_LT(first->opacity(), 0.25f);
     EXPECT_LT(text->color().a, startAlpha * 0.25f);
+}
+
+// Under heavy fire the column stays short: numbers pushed past its top fade out at once.
+TEST_F(Health, AColumnOfDamageNumbersStaysShort) {
+    GeneralScript::setMode(BattleMode::Deathmatch);
+    health->m_CurrentHealth = 1'000'000;
+    for (int hit = 0; hit < 12; ++hit) health->TakeDamage(1);
+    frames(1);
+    frames(30);
+    int shown = 0;
+    for (Transform* t : tank->transform().children())
+        if (const FloatingTextScript* n = t->gameObject().getComponent<FloatingTextScript>()) shown += n->opacity() > 0.0f;
+    EXPECT_EQ(shown, FloatingTextScript::kMostInColumn);
 }
 
 TEST_F(Health, DeathHappensOnceInAFrame) {
