@@ -1,5 +1,6 @@
 // The mission screen's list: the level's title and one row per mission of the level, from the
-// campaign's level table as the menu applies it to the shared state, each with its star once won.
+// campaign's level table as the menu applies it to the shared state, each row with its star once
+// its mission has been achieved.
 #pragma once
 #include <string>
 #include <vector>

@@ -12,7 +12,10 @@
 namespace ta {
 
 void ControlsHint::start() {
-    showing_ = BattleModeRules::current().playerFights && Preferences::current().getInt(kLearnedKey, 0) == 0;
+    // A run that nothing sees (a headless battle) has no one to teach, and keeps the stored
+    // preferences as they are.
+    showing_ = !engine().config().unseen && BattleModeRules::current().playerFights &&
+               Preferences::current().getInt(kLearnedKey, 0) == 0;
     if (!showing_) finish(false);
 }
 

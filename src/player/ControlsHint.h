@@ -1,6 +1,7 @@
 // The controls hint of a player's first battle: it shows how to drive, fire and use skills until
 // the player has both driven and fired, and then never again (a key in the stored preferences).
-// It only watches: it moves nothing, takes no touch and draws no random number.
+// It only watches: it moves nothing, takes no touch and draws no random number; a headless run
+// shows and stores nothing.
 #pragma once
 #include "platform/Component.h"
 #include "platform/Ref.h"

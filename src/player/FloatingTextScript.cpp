@@ -11,6 +11,11 @@
 
 namespace ta {
 
+namespace {
+// Numbers this far apart across the screen, in numbers' heights, stand in different columns.
+constexpr float kColumnWidth = 2.5f;
+} // namespace
+
 void FloatingTextScript::start() {
     if (Camera* arena = BattleSeam::currentArenaCamera()) cam = arena;
     if (Camera* c = cam.get()) {
@@ -30,11 +35,6 @@ void FloatingTextScript::start() {
     pushUpTheOthers();
 }
 
-namespace {
-// Numbers this far apart across the screen (in their heights) stand in different columns.
-constexpr float kColumnWidth = 2.5f;
-} // namespace
-
 float FloatingTextScript::stackHeight() const {
     const TextMesh* text = gameObject().getComponentInChildren<TextMesh>(true);
     const float line = text ? text->lineHeight() : 0.0f;
@@ -49,9 +49,9 @@ float FloatingTextScript::opacity() const {
 }
 
 // The new number takes the lowest place of its column on screen: its own tank's numbers and any
-// other that would cover it. Every one above it is raised to keep at least a number's height from the one below, so the column
-// stays in the order the hits came. Screen directions are the battle camera's (upright numbers
-// rise on screen by the camera's tilt), the world's without one.
+// other that would cover it. Every one above it is raised to keep at least a number's height from
+// the one below, so the column stays in the order the hits came. Screen directions are the battle
+// camera's (an upright number rises on screen by the camera's tilt), the world's without one.
 void FloatingTextScript::pushUpTheOthers() {
     std::erase_if(shown_, [](const Ref<FloatingTextScript>& n) { return !n; });
     const Camera* c = cam.get();

@@ -149,7 +149,9 @@ TEST_F(TankBrowserTest, NamesNumbersAndHowALockedTankOpens) {
                           health);
                 EXPECT_EQ(game().damageSlider->transform().find(TankBrowser::kBarValue)->gameObject().getComponent<Text>()->text(),
                           std::to_string(GeneralScript::damageTanker));
-                if (c.tank == 1) EXPECT_EQ(health, "640");
+                if (c.tank == 1) {
+                    EXPECT_EQ(health, "640");
+                }
             }
         }
     }

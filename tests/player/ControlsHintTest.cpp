@@ -26,11 +26,13 @@ struct HintBattle : ::testing::Test {
         GeneralScript::restoreInitialValues();
     }
     // A new deathmatch, into its first round; the hint waits while the skills are chosen.
-    void battle() {
+    void battle(bool unseen = false) {
         engine.reset();
         GeneralScript::restoreInitialValues();
         Preferences::setCurrent(&prefs);
-        engine = std::make_unique<Engine>();
+        EngineConfig cfg;
+        cfg.unseen = unseen;
+        engine = std::make_unique<Engine>(cfg);
         GameContent::registerAll(*engine);
         ASSERT_TRUE(engine->scenes().loadNow("MainGame"));
         frames(2);
@@ -93,6 +95,17 @@ TEST_F(HintBattle, FiringAloneKeepsItAndItNeverTakesATouch) {
         ASSERT_NE(g, nullptr);
         EXPECT_FALSE(g->raycastTarget()) << part->gameObject().name();
     }
+}
+
+// A headless battle (the sims, the autopilot's runs) has nobody to teach: it shows nothing and
+// stores nothing, however the tank is driven.
+TEST_F(HintBattle, AHeadlessBattleNeitherShowsNorStoresIt) {
+    battle(/*unseen=*/true);
+    hold("d", 20);
+    hold("space", 20);
+    EXPECT_FALSE(hint().showing());
+    EXPECT_FALSE(panelShown());
+    EXPECT_FALSE(prefs.hasKey(ControlsHint::kLearnedKey));
 }
 
 } // namespace

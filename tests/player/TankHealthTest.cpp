@@ -91,11 +91,11 @@ TEST_F(Health, DamageNumberRisesTurnsWithTheCameraAndGoesAfterThreeSeconds) {
     EXPECT_FALSE(kept);
 }
 
-// A burst of hits makes a column: four in one frame, then two more while those still show. Every
+// A burst of hits makes a column: three in one frame, then two more while those still show. Every
 // number keeps at least its own height from every other, and they fade out before they go.
 TEST_F(Health, DamageNumbersStackUpwardAndFadeInsteadOfClumping) {
     GeneralScript::setMode(BattleMode::Deathmatch);
-    for (int hit : {20, 20, 13, 20}) health->TakeDamage(hit);
+    for (int hit : {20, 20, 13}) health->TakeDamage(hit);
     frames(1);
     frames(20);
     for (int hit : {7, 9}) health->TakeDamage(hit);
@@ -103,7 +103,8 @@ TEST_F(Health, DamageNumbersStackUpwardAndFadeInsteadOfClumping) {
     std::vector<Transform*> numbers;
     for (Transform* t : tank->transform().children())
         if (t->gameObject().getComponent<FloatingTextScript>()) numbers.push_back(t);
-    ASSERT_EQ(numbers.size(), 6u);
+    ASSERT_EQ(numbers.size(), 5u);
+    ASSERT_LE(numbers.size(), static_cast<size_t>(FloatingTextScript::kMostInColumn)) << "none crowded out";
     const TextMesh* text = numbers[0]->gameObject().getComponent<TextMesh>();
     const float height = text->lineHeight() * tank->transform().lossyScale().y;
     // Also once the tank has turned under them: they follow it, they do not swing round with it.
@@ -116,7 +117,7 @@ TEST_F(Health, DamageNumbersStackUpwardAndFadeInsteadOfClumping) {
                     << "numbers " << a << " and " << b << " overlap, tank turned " << yaw;
     }
     // The newest lands lowest; the first ones were pushed highest.
-    EXPECT_LT(numbers[5]->position().y, numbers[0]->position().y);
+    EXPECT_LT(numbers[4]->position().y, numbers[0]->position().y);
 
     FloatingTextScript* first = numbers[0]->gameObject().getComponent<FloatingTextScript>();
     const float startAlpha = text->color().a;
