@@ -27,7 +27,7 @@ constexpr glm::vec4 kShieldGoldRing{1.0f, 0.88f, 0.35f, 0.85f};
 constexpr glm::vec4 kShieldBlue{0.30f, 0.80f, 1.0f, 0.18f};
 constexpr glm::vec4 kShieldBlueRing{0.55f, 0.92f, 1.0f, 0.85f};
 constexpr float kShieldHoop = 1.03f;        // across, in the shield's units
-constexpr float kShieldHoopThickness = 0.035f;
+constexpr float kShieldHoopThickness = 0.035f;  // and of the other lasting skills' hoops
 constexpr glm::vec4 kDust{0.62f, 0.52f, 0.36f, 0.75f};
 constexpr glm::vec4 kSpeedGlow{0.35f, 1.0f, 0.45f, 0.55f};
 constexpr glm::vec4 kReloadGlow{1.0f, 0.55f, 0.10f, 0.75f};
@@ -93,7 +93,8 @@ Prefab SkillTemplates::speedTrail() {
 
 Prefab SkillTemplates::quickReload() {
     return Prefab("Latencies", [](GameObject& root) {
-        flatRing(root, "Ring", kReloadGlow, 1.1f, 0.0f);
+        // An open hoop: the turret it sits on stays in sight.
+        EffectParts::hoop(root, "Ring", kReloadGlow, 1.1f, kShieldHoopThickness, 0.0f);
         emitter(root, "Sparks", kReloadGlow, 0.16f, 2.0f, 35, 0.35f);
         loopSound(root, SoundBank::kQuickReloadSound);
         root.addComponent<Skill4>();
@@ -104,7 +105,7 @@ Prefab SkillTemplates::quickReload() {
 // rising from it, after a burst as it grows.
 Prefab SkillTemplates::zoomIn() {
     return Prefab("skZoomIn", [](GameObject& root) {
-        flatRing(root, "Ring", kZoomGlow, 2.8f, 0.1f);
+        EffectParts::hoop(root, "Ring", kZoomGlow, 2.8f, 2 * kShieldHoopThickness, 0.1f);
         mesh(root, "Glow", MeshKind::Cylinder, kZoomGlow * glm::vec4(1, 1, 1, 0.35f), {0, 0.05f, 0}, {2.6f, 0.02f, 2.6f});
         ParticleSystem* burst = emitter(root, "Burst", kZoomGlow, 0.6f, 6.0f, 0, 0.7f);
         burst->main().looping = false;
@@ -120,7 +121,7 @@ Prefab SkillTemplates::zoomIn() {
 Prefab SkillTemplates::zoomOut() {
     return Prefab("skZoomOut", [](GameObject& root) {
         // Near the end: a white ring and sparks that fall, the tank is about to shrink.
-        flatRing(root, "Ring", kZoomOutGlow, 2.4f, 0.15f);
+        EffectParts::hoop(root, "Ring", kZoomOutGlow, 2.4f, 2 * kShieldHoopThickness, 0.15f);
         ParticleSystem* fall = emitter(root, "Sparkle", kZoomOutGlow, 0.4f, 2.5f, 40, 0.8f);
         fall->main().gravityModifier = 0.6f;
         fall->shape().radius = 1.6f;
