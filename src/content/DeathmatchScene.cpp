@@ -36,10 +36,11 @@ GameObject* resultRow(Engine& engine, Transform& panel, const char* name, float 
 
 constexpr glm::vec4 kCoinText{1.0f, 0.86f, 0.35f, 1.0f};
 
-// A counted row with the coins its count earned beside the count, as child 2.
+// A counted row with the coins its count earned just right of the count, as child 2: in the
+// panel's margin, clear of the count however many digits it has.
 GameObject* countedRow(Engine& engine, Transform& panel, const char* name, float y, const std::string& caption) {
     GameObject* row = resultRow(engine, panel, name, y, caption);
-    UiFactory::label(engine, "Coins", row->transform(), {1, 0.5f}, {-30, 0}, {170, 100}, "+0", 40, kCoinText,
+    UiFactory::label(engine, "Coins", row->transform(), {1, 0.5f}, {12 + 45, 4}, {90, 100}, "+0", 32, kCoinText,
                      TextAnchor::MiddleLeft);
     return row;
 }
