@@ -53,7 +53,6 @@ float FloatingTextScript::opacity() const {
 // the one below, so the column stays in the order the hits came. Screen directions are the battle
 // camera's (an upright number rises on screen by the camera's tilt), the world's without one.
 void FloatingTextScript::pushUpTheOthers() {
-    std::erase_if(shown_, [](const Ref<FloatingTextScript>& n) { return !n; });
     const Camera* c = cam.get();
     const glm::vec3 across = c ? c->transform().right() : glm::vec3(1, 0, 0);
     const glm::vec3 up = c ? c->transform().up() : glm::vec3(0, 1, 0);
@@ -61,9 +60,8 @@ void FloatingTextScript::pushUpTheOthers() {
     const glm::vec3 here = transform().position();
     const float gap = stackHeight();
     std::vector<FloatingTextScript*> column;
-    for (const Ref<FloatingTextScript>& n : shown_) {
-        FloatingTextScript* other = n.get();
-        if (!other->gameObject().activeInHierarchy()) continue;
+    for (FloatingTextScript* other : numbersShown()) {
+        if (other == this || !other->gameObject().activeInHierarchy()) continue;
         const glm::vec3 there = other->transform().position();
         const bool sameTank = other->transform().parent() == transform().parent();
         const bool inTheWay = std::abs(glm::dot(there - here, across)) < gap * kColumnWidth;
@@ -86,7 +84,23 @@ void FloatingTextScript::pushUpTheOthers() {
         floor = glm::dot(at, up);
         if (++place > kMostInColumn) other->crowdedOut_ = true;
     }
-    shown_.emplace_back(this);
+    placed_ = true;
+}
+
+// The placed numbers over every tank of the running battle (over this one's tank alone outside a
+// battle).
+std::vector<FloatingTextScript*> FloatingTextScript::numbersShown() const {
+    std::vector<const Transform*> tanks;
+    for (const Ref<Transform>& tank : BattleSeam::currentTargetList())
+        if (tank) tanks.push_back(tank.get());
+    const Transform* own = transform().parent();
+    if (own && std::find(tanks.begin(), tanks.end(), own) == tanks.end()) tanks.push_back(own);
+    std::vector<FloatingTextScript*> numbers;
+    for (const Transform* tank : tanks)
+        for (Transform* child : tank->children())
+            if (FloatingTextScript* n = child->gameObject().getComponent<FloatingTextScript>(); n && n->placed_)
+                numbers.push_back(n);
+    return numbers;
 }
 
 void FloatingTextScript::update() {

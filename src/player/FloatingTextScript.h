@@ -50,8 +50,7 @@ public:
 
 private:
     void pushUpTheOthers();
-    // The numbers on screen now, this one included once it has started.
-    inline static std::vector<Ref<FloatingTextScript>> shown_;
+    std::vector<FloatingTextScript*> numbersShown() const;
 
     void followTank();
 
@@ -59,6 +58,7 @@ private:
     float age_ = 0.0f;
     float crowded_ = 0.0f;  // seconds since it was pushed out of the column; 0 while in it
     bool crowdedOut_ = false;
+    bool placed_ = false;  // in its column, where the next number may push it
     float startAlpha_ = 1.0f;
 };
 
