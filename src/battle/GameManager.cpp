@@ -203,6 +203,9 @@ void GameManager::ShowResultGame() {
     if (showResultGame) showResultGame->setActive(true);
     setRowText(showKills, 1, std::to_string(kills));
     setRowText(showAssits, 1, std::to_string(assists));
+    // Beside each count, the coins it earned.
+    setRowText(showKills, 2, "+" + std::to_string(kills * kCoinsPerKill));
+    setRowText(showAssits, 2, "+" + std::to_string(assists * kCoinsPerAssist));
     setRowText(showWinGame, 0, "Win " + std::to_string(winGamePlayer) + "/5 Game :");
     setRowText(showWinGame, 1, std::to_string(winGamePlayer * kCoinsPerWonRound));
     const int total = totalCoins(kills, assists, winGamePlayer);

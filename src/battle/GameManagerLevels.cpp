@@ -428,6 +428,9 @@ void GameManagerLevels::buildResultRows() {
         // The page's look follows the level's result, not the mission's.
         setChildActive(*row, "activeUnit", youWinOrLose);
         setChildActive(*row, "inactiveUnit", !youWinOrLose);
+        // Beside it, the row's own colour: achieved or not.
+        setChildActive(*row, "achievedUnit", r.achieved);
+        setChildActive(*row, "missedUnit", !r.achieved);
         setChildText(*row, "txtMission", r.text);
         setChildText(*row, "txtResult", r.achieved ? "True" : "False");
         setChildText(*row, "txtMoney", std::to_string(r.coins));

@@ -3,10 +3,12 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "battle/GameManagerLevels.h"
 #include "content/BattleSceneKit.h"
 #include "content/ResultLooks.h"
+#include "content/SkillIcons.h"
 #include "content/UiFactory.h"
 #include "menu/FocusFirst.h"
 #include "platform/Engine.h"
@@ -31,8 +33,14 @@ constexpr std::array<glm::vec2, 3> kSocketPlaces{{{20, 188}, {20, 9}, {20, -172}
 constexpr glm::vec2 kStarSource{0, 330};
 constexpr glm::vec2 kButtonSize{380, 110};
 constexpr float kButtonsY = -420;
-constexpr glm::vec4 kWonRow{0.36f, 0.28f, 0.08f, 0.95f};
-constexpr glm::vec4 kLostRow{0.20f, 0.21f, 0.26f, 0.95f};
+// The level's result shows as a strip at the row's left end; the row itself takes the colour of
+// its own mission: green with a tick when achieved, grey when not.
+constexpr glm::vec4 kWonRow{0.95f, 0.75f, 0.20f, 1.0f};
+constexpr glm::vec4 kLostRow{0.45f, 0.47f, 0.55f, 1.0f};
+constexpr float kLevelStripWidth = 14;
+constexpr glm::vec4 kAchievedRow{0.10f, 0.42f, 0.18f, 0.95f};
+constexpr glm::vec4 kMissedRow{0.22f, 0.23f, 0.26f, 0.95f};
+constexpr glm::vec2 kTickSize{56, 56};
 constexpr glm::vec4 kVideoButton{0.20f, 0.55f, 0.30f, 1.0f};
 // Nearly opaque: the battle's end message must not show through the rows.
 constexpr glm::vec4 kResultPanel{0.08f, 0.10f, 0.16f, 0.97f};
@@ -46,8 +54,19 @@ Prefab rowTemplate() {
         Engine& engine = root.engine();
         Transform& r = root.transform();
         rectTransformOf(root).setSize(kRowSize);
-        UiFactory::fullPanel(engine, "activeUnit", r, kWonRow)->getComponent<Image>()->setRaycastTarget(false);
-        UiFactory::fullPanel(engine, "inactiveUnit", r, kLostRow)->getComponent<Image>()->setRaycastTarget(false);
+        // The achieved look carries the tick beside the result.
+        GameObject* achieved = UiFactory::fullPanel(engine, "achievedUnit", r, kAchievedRow);
+        achieved->getComponent<Image>()->setRaycastTarget(false);
+        GameObject* tick = UiFactory::panel(engine, "Tick", achieved->transform(), {1, 0.5f}, {-375, 0}, kTickSize,
+                                            glm::vec4(1));
+        tick->getComponent<Image>()->setSprite(SkillIcons::tick(engine));
+        tick->getComponent<Image>()->setRaycastTarget(false);
+        UiFactory::fullPanel(engine, "missedUnit", r, kMissedRow)->getComponent<Image>()->setRaycastTarget(false);
+        for (auto [name, color] : {std::pair{"activeUnit", kWonRow}, std::pair{"inactiveUnit", kLostRow}}) {
+            GameObject* strip = UiFactory::panel(engine, name, r, {0, 0.5f}, {kLevelStripWidth / 2, 0},
+                                                 {kLevelStripWidth, kRowSize.y}, color);
+            strip->getComponent<Image>()->setRaycastTarget(false);
+        }
         UiFactory::label(engine, "txtMission", r, {0, 0.5f}, {160 + 315, 0}, {630, 140}, "", 40, UiFactory::kTextLight,
                          TextAnchor::MiddleLeft);
         UiFactory::label(engine, "txtResult", r, {1, 0.5f}, {-300, 0}, {160, 140}, "", 40, UiFactory::kTextGold);

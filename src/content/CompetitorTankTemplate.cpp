@@ -36,8 +36,14 @@ constexpr float kBomberWanderRadius = 25.0f;
 constexpr float kBomberNewPositionSeconds = 3.0f;
 constexpr float kTankDrag = 4.0f;
 constexpr glm::vec4 kInvisibleColor{1.0f, 0.6f, 0.6f, 0.25f};
-constexpr glm::vec4 kPennantColor{0.95f, 0.08f, 0.08f, 1.0f};
 constexpr glm::vec4 kMastColor{0.15f, 0.15f, 0.15f, 1.0f};
+// The bright mark of each type, on its arrow and its pennant: warm and violet hues, none of them
+// the player's cyan, so the player's tank is the only one marked in cyan.
+constexpr std::array<glm::vec4, TankCatalog::kTypes> kMarkColors{{
+    {1.00f, 0.30f, 0.22f, 1}, {1.00f, 0.62f, 0.12f, 1}, {1.00f, 0.92f, 0.20f, 1}, {0.85f, 0.35f, 1.00f, 1},
+    {1.00f, 0.45f, 0.70f, 1}, {0.62f, 0.48f, 1.00f, 1}, {1.00f, 0.78f, 0.55f, 1}, {1.00f, 0.20f, 0.55f, 1},
+    {0.80f, 1.00f, 0.30f, 1}, {1.00f, 1.00f, 1.00f, 1},
+}};
 
 Material hullMaterial(int type) {
     const TankCatalog::Look& l = TankCatalog::look(type);
@@ -96,7 +102,11 @@ void addCannon(GameObject& root, Transform& turret, int type) {
     cannon->skillTemplates = SkillShotTemplates::competitorKit();
 }
 
-// A mast with a red pennant on the hull's back: no player's tank has one.
+const glm::vec4& markColor(int type) {
+    return kMarkColors[static_cast<size_t>(type >= 0 && type < TankCatalog::kTypes ? type : 0)];
+}
+
+// A mast with a pennant in the type's mark on the hull's back: no player's tank has one.
 void addPennant(Engine& engine, Transform& hull, int type) {
     const TankCatalog::Look& l = TankCatalog::look(type);
     GameObject* mast = engine.createObject("PennantMast", &hull);
@@ -108,9 +118,9 @@ void addPennant(Engine& engine, Transform& hull, int type) {
     pennant->transform().setLocalPosition(
         TankCatalog::belowRoot({l.hullSize.x * 0.3f, l.hullSize.y + 1.4f, -l.hullSize.z * 0.35f - 0.3f}));
     pennant->transform().setLocalScale(TankCatalog::belowRoot({0.04f, 0.4f, 0.6f}));
-    Material red("Pennant", kPennantColor);
-    red.setUnlit(true);
-    pennant->addComponent<MeshRenderer>(MeshKind::Box, red);
+    Material mark("Pennant", markColor(type));
+    mark.setUnlit(true);
+    pennant->addComponent<MeshRenderer>(MeshKind::Box, mark);
 }
 
 } // namespace
@@ -129,6 +139,7 @@ void CompetitorTankTemplate::equip(GameObject& root, int type) {
     Transform* turret = TankLayout::turret(root.transform());
     if (turret) addCannon(root, *turret, type);
     if (hull) addPennant(engine, *hull, type);
+    TankCatalog::addMarker(root, markColor(type), false);
     CompetitorMovement* movement = root.addComponent<CompetitorMovement>();
     if (type == kBomberType) {
         // A bomb arms 1.3 s after it leaves: the bomber wanders wide of its target so that it is

@@ -4,7 +4,9 @@
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "player/ButtonShooting.h"
+#include "player/ControlsHint.h"
 #include "player/DynamicJoystick.h"
 #include "player/FixedJoystick.h"
 #include "player/FixedJoystickTurn.h"
@@ -71,6 +73,33 @@ void movementArea(Engine& engine, Transform& overlay) {
     dynamic->thisImage = touch;
 }
 
+// The first battle's hint, low on the screen between the stick and the skill buttons: translucent,
+// and it takes no touch, so the battle shows and drives through it.
+constexpr glm::vec2 kHintSize{740, 160};
+constexpr glm::vec2 kHintCentre{430 + kHintSize.x / 2, 150};  // from the bottom left corner
+constexpr glm::vec4 kHintBack{0.02f, 0.03f, 0.06f, 0.55f};
+constexpr const char* kHintLines[] = {
+    "MOVE:  W A S D or arrows  /  left stick  /  drag on the left",
+    "FIRE:  SPACE  /  A  /  hold FIRE",
+    "SKILLS:  J K L  /  X Y B  /  tap a skill button",
+};
+constexpr float kHintLineHeight = 46;
+
+void controlsHint(Engine& engine, Transform& overlay) {
+    GameObject* panel = UiFactory::panel(engine, ControlsOverlay::kHintName, overlay, {0, 0}, kHintCentre, kHintSize,
+                                         kHintBack);
+    panel->getComponent<Image>()->setRaycastTarget(false);
+    float y = kHintLineHeight;
+    for (const char* line : kHintLines) {
+        Text* text = UiFactory::label(engine, "Line", panel->transform(), {0.5f, 0.5f}, {0, y},
+                                      {kHintSize.x - 30, kHintLineHeight}, line, 27);
+        text->setRaycastTarget(false);
+        y -= kHintLineHeight;
+    }
+    panel->setActive(false);  // until the hint knows whether this player still needs it
+    overlay.gameObject().addComponent<ControlsHint>()->panel = panel;
+}
+
 } // namespace
 
 GameObject* ControlsOverlay::build(Engine& engine) {
@@ -80,6 +109,7 @@ GameObject* ControlsOverlay::build(Engine& engine) {
     auto* aim = fixedStick<FixedJoystickTurn>(engine, "AimStick", overlay->transform(), {1, 0.5f}, {-230, 150},
                                               kAimStickSize);
     hideImages(aim->gameObject());
+    controlsHint(engine, overlay->transform());
     return overlay;
 }
 

@@ -34,6 +34,17 @@ GameObject* resultRow(Engine& engine, Transform& panel, const char* name, float 
     return row;
 }
 
+constexpr glm::vec4 kCoinText{1.0f, 0.86f, 0.35f, 1.0f};
+
+// A counted row with the coins its count earned just right of the count, as child 2: in the
+// panel's margin, clear of the count however many digits it has.
+GameObject* countedRow(Engine& engine, Transform& panel, const char* name, float y, const std::string& caption) {
+    GameObject* row = resultRow(engine, panel, name, y, caption);
+    UiFactory::label(engine, "Coins", row->transform(), {1, 0.5f}, {12 + 45, 4}, {90, 100}, "+0", 32, kCoinText,
+                     TextAnchor::MiddleLeft);
+    return row;
+}
+
 void buildResult(Engine& engine, Transform& parent, GameManager& gm) {
     GameObject* resultCanvas = UiFactory::canvas(engine, "ShowResultGame", &parent, 20);
     // The backdrop hides the battle HUD and the last round's message behind the result.
@@ -42,8 +53,8 @@ void buildResult(Engine& engine, Transform& parent, GameManager& gm) {
                                          UiFactory::kPanel);
     Transform& p = panel->transform();
     UiFactory::label(engine, "Title", p, {0.5f, 1}, {0, -80}, {1000, 120}, "BATTLE RESULT", 72, UiFactory::kTextGold);
-    gm.showKills = resultRow(engine, p, "Kills", 200, "Kills :");
-    gm.showAssits = resultRow(engine, p, "Assists", 90, "Assists :");
+    gm.showKills = countedRow(engine, p, "Kills", 200, "Kills :");
+    gm.showAssits = countedRow(engine, p, "Assists", 90, "Assists :");
     gm.showWinGame = resultRow(engine, p, "WinGame", -20, "Win 0/5 Game :");
     gm.showTotalCoin = resultRow(engine, p, "TotalCoin", -150, "Total coins :");
     BattleSceneKit::backButton(engine, p, {0.5f, 0}, {0, 100}, {360, 110}, "CONTINUE", UiFactory::kButton, gm);

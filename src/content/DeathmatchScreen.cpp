@@ -8,6 +8,7 @@
 #include "menu/InfiniteScrollSnap.h"
 #include "menu/MenuScreenTable.h"
 #include "menu/StartSceneGame.h"
+#include "menu/TankBrowser.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -25,8 +26,14 @@ using Kit = MenuScreenKit;
 // The swipe area covers the picture and leaves the arrows beside it free.
 constexpr glm::vec2 kSwipeSize{460, 460};
 
+constexpr glm::vec2 kBarValueSize{120, 50};
+
+// A statistic bar with its number at its right end.
 Slider* statBar(Engine& engine, Transform& parent, const std::string& name, const std::string& caption, float y) {
-    return MenuScreenKit::statBar(engine, parent, name, caption, y, {-220, {260, 60}, 36, 150, {400, 34}});
+    Slider* bar = MenuScreenKit::statBar(engine, parent, name, caption, y, {-220, {260, 60}, 36, 150, {400, 34}});
+    UiFactory::label(engine, TankBrowser::kBarValue, bar->transform(), {1, 0.5f}, {-kBarValueSize.x / 2 - 8, 0},
+                     kBarValueSize, "0", 30, UiFactory::kTextLight, TextAnchor::MiddleRight);
+    return bar;
 }
 
 } // namespace
@@ -47,6 +54,7 @@ GameObject* DeathmatchScreen::build(Engine& engine, Transform& canvas, StartScen
     game.launchForceSlider = statBar(engine, stats->transform(), "LaunchForceBar", "RANGE", -90);
     game.playMode1 = Kit::playButton(engine, s, {0.72f, 0.22f}, loader, LoadScenes::kDeathmatchScene);
     tankSwipe(engine, s, {0.3f, 0.52f}, game);
+    Kit::tankTexts(engine, s, {0.3f, 0.52f}, {0.72f, 0.22f});
     screen->setActive(false);
     return screen;
 }

@@ -1,5 +1,5 @@
-// The parts the skill templates are built from: unlit meshes that cast no shadow, flat rings,
-// looping particle emitters and an object's own looping sound.
+// The parts the skill templates and markers are built from: unlit meshes that cast no shadow, flat
+// rings, open hoops, looping particle emitters and an object's own looping sound.
 #pragma once
 #include <glm/glm.hpp>
 
@@ -17,6 +17,10 @@ public:
                             const glm::vec3& at, const glm::vec3& scale);
     // A flat ring lying in the object's horizontal plane.
     static void flatRing(GameObject& parent, const char* name, const glm::vec4& color, float diameter, float y);
+    // A thin open hoop in the horizontal plane, made of short bars, with nothing in its middle:
+    // what lies inside stays in sight. Sizes in the parent's units.
+    static GameObject* hoop(GameObject& parent, const char* name, const glm::vec4& color, float diameter,
+                            float thickness, float y);
     // A child emitter that loops for as long as its object lives; sizes and speeds in world units.
     static ParticleSystem* emitter(GameObject& parent, const char* name, const glm::vec4& color, float size,
                                    float speed, float rate, float lifetime);

@@ -5,12 +5,14 @@
 #include "content/UiFactory.h"
 #include "menu/MenuScreenTable.h"
 #include "menu/StartSceneGame.h"
+#include "menu/TankBrowser.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 namespace ta {
 
@@ -23,6 +25,10 @@ constexpr float kTankPictureScale = 2.6f;
 // The arrows sit close enough to the picture to read as its own, clear of the panels beside it.
 constexpr float kTankArrowReach = 300.0f;
 constexpr glm::vec2 kTankArrowSize{110, 170};
+// Over the picture, and just over the PLAY button that a locked tank disables.
+constexpr float kTankNameHeight = 250.0f;
+constexpr float kLockedHintHeight = 125.0f;
+constexpr glm::vec4 kLockedHintColor{1.0f, 0.78f, 0.45f, 1.0f};
 
 } // namespace
 
@@ -98,6 +104,15 @@ MenuScreenKit::TankPanel MenuScreenKit::tankPanel(Engine& engine, Transform& scr
                           run(game, &StartSceneGame::Next))
                       ->gameObject();
     return panel;
+}
+
+void MenuScreenKit::tankTexts(Engine& engine, Transform& screen, const glm::vec2& panelAnchor,
+                              const glm::vec2& playAnchor) {
+    UiFactory::label(engine, TankBrowser::kTankName, screen, panelAnchor, {0, kTankNameHeight}, {500, 70}, "", 52,
+                     UiFactory::kTextGold);
+    Text* hint = UiFactory::label(engine, TankBrowser::kLockedHint, screen, playAnchor, {0, kLockedHintHeight},
+                                  {760, 90}, "", 31, kLockedHintColor);
+    hint->gameObject().setActive(false);
 }
 
 Button* MenuScreenKit::playButton(Engine& engine, Transform& screen, const glm::vec2& anchor, LoadScenes& loader,

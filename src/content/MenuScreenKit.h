@@ -63,6 +63,9 @@ public:
         Ref<GameObject> next, pre;
     };
     static TankPanel tankPanel(Engine& engine, Transform& screen, const glm::vec2& anchor, StartSceneGame& game);
+    // The tank panel's texts: the tank's name over its picture, and under the panel's PLAY the
+    // hint a locked tank shows (filled by the tank browser).
+    static void tankTexts(Engine& engine, Transform& screen, const glm::vec2& panelAnchor, const glm::vec2& playAnchor);
     static Button* playButton(Engine& engine, Transform& screen, const glm::vec2& anchor, LoadScenes& loader,
                               int sceneIndex);
 

@@ -4,6 +4,7 @@
 #include "content/DeathmatchScreen.h"
 #include "content/MenuPictures.h"
 #include "content/MenuScreenKit.h"
+#include "content/ResultLooks.h"
 #include "content/UiFactory.h"
 #include "menu/MenuScreenTable.h"
 #include "menu/StartSceneGame.h"
@@ -23,14 +24,29 @@ using Kit = MenuScreenKit;
 constexpr glm::vec2 kMissionRowSize{820, 100};
 constexpr int kMostRows = 4;
 
-// A mission row: a star mark, then the row's text as child 1.
-Prefab missionRow(SpritePtr mark) {
-    return Prefab("Mission", [=](GameObject& root) {
+constexpr glm::vec2 kMarkSize{60, 60};
+
+// One look of the mark: the star picture in a colour.
+void markLook(Engine& engine, Transform& mark, const char* name, const glm::vec4& color) {
+    GameObject* star = UiFactory::panel(engine, name, mark, {0.5f, 0.5f}, {0, 0}, kMarkSize, color);
+    star->getComponent<Image>()->setSprite(ResultLooks::kStarSprite);
+    star->getComponent<Image>()->setRaycastTarget(false);
+}
+
+// A mission row: its star mark as child 0 (an empty grey socket, child 0, until the mission has
+// been achieved once; then the gold star, child 1), the row's text as child 1.
+Prefab missionRow() {
+    return Prefab("Mission", [](GameObject& root) {
         Engine& engine = root.engine();
         rectTransformOf(root).setSize(kMissionRowSize);
-        GameObject* icon = UiFactory::panel(engine, "Mark", root.transform(), {0, 0.5f}, {45, 0}, {60, 60}, glm::vec4(1));
-        icon->getComponent<Image>()->setSprite(mark);
-        icon->getComponent<Image>()->setRaycastTarget(false);
+        GameObject* mark = engine.createObject("Mark", &root.transform());
+        RectTransform& markRect = rectTransformOf(*mark);
+        markRect.setAnchors({0, 0.5f}, {0, 0.5f});
+        markRect.setSize(kMarkSize);
+        markRect.setAnchoredPosition({45, 0});
+        markLook(engine, mark->transform(), "Empty", ResultLooks::kSocket);
+        markLook(engine, mark->transform(), "Earned", ResultLooks::kStarGold);
+        mark->transform().child(1)->gameObject().setActive(false);
         UiFactory::label(engine, "Text", root.transform(), {0, 0.5f}, {460, 0}, {740, 90}, "", 40, UiFactory::kTextLight,
                          TextAnchor::MiddleLeft);
     });
@@ -58,7 +74,8 @@ GameObject* MissionsScreen::build(Engine& engine, Transform& campaign, StartScen
     GameObject* box = UiFactory::panel(engine, "MissionBox", s, {0.3f, 0.5f}, {0, 0}, {900, 560}, UiFactory::kPanel);
     UiFactory::label(engine, "Heading", box->transform(), {0.5f, 1}, {0, -60}, {860, 80}, "MISSIONS", 48, UiFactory::kTextGold);
     game.contentMissions = missionRows(engine, box->transform());
-    game.prefabMission = missionRow(MenuPictures::star(engine, true));
+    ResultLooks::registerSprites();
+    game.prefabMission = missionRow();
     const Kit::TankPanel panel = Kit::tankPanel(engine, s, {0.74f, 0.56f}, game);
     game.imgTankMode2 = panel.picture;
     game.lockTankMode2 = panel.lock;
@@ -67,6 +84,7 @@ GameObject* MissionsScreen::build(Engine& engine, Transform& campaign, StartScen
     UiFactory::label(engine, "txtLevelTank", s, {0.74f, 0.56f}, {0, -250}, {400, 60}, "Level 1", 40);
     game.playMode2 = Kit::playButton(engine, s, {0.74f, 0.16f}, loader, LoadScenes::kCampaignScene);
     DeathmatchScreen::tankSwipe(engine, s, {0.74f, 0.56f}, game);
+    Kit::tankTexts(engine, s, {0.74f, 0.56f}, {0.74f, 0.16f});
     screen->setActive(false);
     return screen;
 }

@@ -41,6 +41,8 @@ constexpr glm::vec4 kInvisibleColor{0.75f, 0.85f, 1.0f, 0.25f};
 // World units per font pixel: a number about 1.1 tall, readable from the far arena camera.
 constexpr float kDamageNumberCharacterSize = 0.275f;
 constexpr glm::vec4 kDamageNumberColor{1.0f, 0.9f, 0.25f, 1.0f};
+// The player's own mark, arrow and ground hoop: cyan, a hue no competitor wears.
+constexpr glm::vec4 kPlayerMarkColor{0.25f, 1.0f, 0.95f, 0.95f};
 
 Material hullMaterial(int type) {
     const TankCatalog::Look& l = TankCatalog::look(type);
@@ -162,6 +164,7 @@ void PlayerTankTemplate::equip(GameObject& root, int type) {
     if (Transform* audios = root.transform().find("Audios")) addSounds(engine, *audios);
     Transform* turret = TankLayout::turret(root.transform());
     if (turret) equipTurret(engine, root, *turret, type);
+    TankCatalog::addMarker(root, kPlayerMarkColor, true);
 }
 
 } // namespace ta

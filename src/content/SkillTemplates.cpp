@@ -21,10 +21,13 @@ namespace ta {
 
 namespace {
 
-constexpr glm::vec4 kShieldGold{1.0f, 0.82f, 0.25f, 0.30f};
+// The shields are glass: a faint bubble and open hoops, so the tank inside stays in plain sight.
+constexpr glm::vec4 kShieldGold{1.0f, 0.82f, 0.25f, 0.16f};
 constexpr glm::vec4 kShieldGoldRing{1.0f, 0.88f, 0.35f, 0.85f};
-constexpr glm::vec4 kShieldBlue{0.30f, 0.80f, 1.0f, 0.32f};
+constexpr glm::vec4 kShieldBlue{0.30f, 0.80f, 1.0f, 0.18f};
 constexpr glm::vec4 kShieldBlueRing{0.55f, 0.92f, 1.0f, 0.85f};
+constexpr float kShieldHoop = 1.03f;        // across, in the shield's units
+constexpr float kShieldHoopThickness = 0.035f;  // and of the other lasting skills' hoops
 constexpr glm::vec4 kDust{0.62f, 0.52f, 0.36f, 0.75f};
 constexpr glm::vec4 kSpeedGlow{0.35f, 1.0f, 0.45f, 0.55f};
 constexpr glm::vec4 kReloadGlow{1.0f, 0.55f, 0.10f, 0.75f};
@@ -45,7 +48,7 @@ constexpr auto loopSound = &EffectParts::loopSound;
 
 void shieldLook(GameObject& root, const glm::vec4& glass, const glm::vec4& ring) {
     mesh(root, "Bubble", MeshKind::Sphere, glass, {0, 0.1f, 0}, glm::vec3(1.0f));
-    flatRing(root, "Ring", ring, 1.03f, 0.1f);
+    EffectParts::hoop(root, "Ring", ring, kShieldHoop, kShieldHoopThickness, 0.1f);
 }
 
 } // namespace
@@ -62,8 +65,7 @@ Prefab SkillTemplates::timedShield() {
     return Prefab("Shield2", [](GameObject& root) {
         shieldLook(root, kShieldBlue, kShieldBlueRing);
         // A second ring upright, so the timed shield reads differently from the one-hit one.
-        GameObject* upright = mesh(root, "RingUpright", MeshKind::Cylinder, kShieldBlueRing, {0, 0.1f, 0},
-                                   {1.03f, 0.02f, 1.03f});
+        GameObject* upright = EffectParts::hoop(root, "RingUpright", kShieldBlueRing, kShieldHoop, kShieldHoopThickness, 0.1f);
         upright->transform().setLocalEulerAngles({90, 0, 0});
         emitter(root, "Sparks", kShieldBlueRing, 0.18f, 1.2f, 18, 0.6f)->shape().radius = 1.2f;
         loopSound(root, SoundBank::kTimedShieldSound);
@@ -91,7 +93,8 @@ Prefab SkillTemplates::speedTrail() {
 
 Prefab SkillTemplates::quickReload() {
     return Prefab("Latencies", [](GameObject& root) {
-        flatRing(root, "Ring", kReloadGlow, 1.1f, 0.0f);
+        // An open hoop: the turret it sits on stays in sight.
+        EffectParts::hoop(root, "Ring", kReloadGlow, 1.1f, kShieldHoopThickness, 0.0f);
         emitter(root, "Sparks", kReloadGlow, 0.16f, 2.0f, 35, 0.35f);
         loopSound(root, SoundBank::kQuickReloadSound);
         root.addComponent<Skill4>();
@@ -102,7 +105,7 @@ Prefab SkillTemplates::quickReload() {
 // rising from it, after a burst as it grows.
 Prefab SkillTemplates::zoomIn() {
     return Prefab("skZoomIn", [](GameObject& root) {
-        flatRing(root, "Ring", kZoomGlow, 2.8f, 0.1f);
+        EffectParts::hoop(root, "Ring", kZoomGlow, 2.8f, 2 * kShieldHoopThickness, 0.1f);
         mesh(root, "Glow", MeshKind::Cylinder, kZoomGlow * glm::vec4(1, 1, 1, 0.35f), {0, 0.05f, 0}, {2.6f, 0.02f, 2.6f});
         ParticleSystem* burst = emitter(root, "Burst", kZoomGlow, 0.6f, 6.0f, 0, 0.7f);
         burst->main().looping = false;
@@ -118,7 +121,7 @@ Prefab SkillTemplates::zoomIn() {
 Prefab SkillTemplates::zoomOut() {
     return Prefab("skZoomOut", [](GameObject& root) {
         // Near the end: a white ring and sparks that fall, the tank is about to shrink.
-        flatRing(root, "Ring", kZoomOutGlow, 2.4f, 0.15f);
+        EffectParts::hoop(root, "Ring", kZoomOutGlow, 2.4f, 2 * kShieldHoopThickness, 0.15f);
         ParticleSystem* fall = emitter(root, "Sparkle", kZoomOutGlow, 0.4f, 2.5f, 40, 0.8f);
         fall->main().gravityModifier = 0.6f;
         fall->shape().radius = 1.6f;

@@ -89,6 +89,7 @@ void buildMenu(Engine& engine) {
     game->loader = loader;
     game->applyLevel = LevelTable::applyMissions;
     game->imgTanks = SkillIcons::tankPictures(engine);
+    for (int t = 0; t < TankCatalog::kTypes; ++t) game->nameTanks.push_back(TankCatalog::look(t).name);
     GameObject* music = engine.createObject("Music", &r);
     game->musicBackGround = music->addComponent<AudioSource>(SoundBank::kMenuMusic, true);
     pressLooks->audioBtn = engine.createObject("ButtonClick", &r)->addComponent<AudioSource>(SoundBank::kClick);

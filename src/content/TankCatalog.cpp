@@ -4,6 +4,7 @@
 
 #include "combat/HitFlash.h"
 #include "content/CompetitorTankTemplate.h"
+#include "content/EffectParts.h"
 #include "content/PlayerTankTemplate.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -22,23 +23,28 @@ namespace ta {
 namespace {
 
 const std::vector<TankCatalog::Look>& looks() {
-    // Hull, turret shape and size, barrel, player colour, competitor colour.
+    // Hull, turret shape and size, barrel, player colour, competitor colour. The competitors wear
+    // plain team-neutral paints, one per type, so that no two types look alike and none is red.
     static const std::vector<TankCatalog::Look> table = {
-        {"Scout", {1.6f, 0.6f, 2.2f}, MeshKind::Cylinder, {1.0f, 0.45f, 1.0f}, 1.3f, 0.18f, {0.20f, 0.55f, 0.95f, 1}, {0.75f, 0.18f, 0.15f, 1}},
-        {"Brawler", {1.9f, 0.7f, 2.4f}, MeshKind::Box, {1.2f, 0.5f, 1.2f}, 1.2f, 0.26f, {0.25f, 0.70f, 0.35f, 1}, {0.62f, 0.12f, 0.12f, 1}},
-        {"Spreader", {2.0f, 0.65f, 2.5f}, MeshKind::Box, {1.5f, 0.45f, 1.1f}, 1.0f, 0.16f, {0.95f, 0.75f, 0.15f, 1}, {0.80f, 0.30f, 0.10f, 1}},
-        {"Lancer", {1.7f, 0.6f, 2.6f}, MeshKind::Cylinder, {0.9f, 0.5f, 0.9f}, 1.9f, 0.14f, {0.55f, 0.35f, 0.90f, 1}, {0.55f, 0.10f, 0.30f, 1}},
-        {"Bomber", {2.1f, 0.75f, 2.3f}, MeshKind::Sphere, {1.3f, 0.8f, 1.3f}, 0.9f, 0.34f, {0.95f, 0.45f, 0.20f, 1}, {0.70f, 0.22f, 0.05f, 1}},
-        {"Triple", {1.9f, 0.6f, 2.4f}, MeshKind::Box, {1.4f, 0.5f, 1.0f}, 1.2f, 0.18f, {0.15f, 0.75f, 0.75f, 1}, {0.65f, 0.15f, 0.25f, 1}},
-        {"Splitter", {1.8f, 0.65f, 2.4f}, MeshKind::Cylinder, {1.1f, 0.55f, 1.1f}, 1.4f, 0.22f, {0.85f, 0.30f, 0.65f, 1}, {0.50f, 0.08f, 0.08f, 1}},
-        {"Volley", {2.0f, 0.7f, 2.6f}, MeshKind::Box, {1.3f, 0.55f, 1.3f}, 1.3f, 0.2f, {0.35f, 0.45f, 0.95f, 1}, {0.72f, 0.25f, 0.20f, 1}},
-        {"Hunter", {1.7f, 0.6f, 2.3f}, MeshKind::Sphere, {1.0f, 0.7f, 1.0f}, 1.5f, 0.17f, {0.60f, 0.85f, 0.25f, 1}, {0.45f, 0.15f, 0.15f, 1}},
-        {"Beamer", {2.0f, 0.65f, 2.7f}, MeshKind::Cylinder, {1.2f, 0.6f, 1.2f}, 2.0f, 0.24f, {0.95f, 0.95f, 0.95f, 1}, {0.30f, 0.05f, 0.05f, 1}},
+        {"Scout", {1.6f, 0.6f, 2.2f}, MeshKind::Cylinder, {1.0f, 0.45f, 1.0f}, 1.3f, 0.18f, {0.20f, 0.55f, 0.95f, 1}, {0.46f, 0.52f, 0.60f, 1}},
+        {"Brawler", {1.9f, 0.7f, 2.4f}, MeshKind::Box, {1.2f, 0.5f, 1.2f}, 1.2f, 0.26f, {0.25f, 0.70f, 0.35f, 1}, {0.47f, 0.52f, 0.22f, 1}},
+        {"Spreader", {2.0f, 0.65f, 2.5f}, MeshKind::Box, {1.5f, 0.45f, 1.1f}, 1.0f, 0.16f, {0.95f, 0.75f, 0.15f, 1}, {0.78f, 0.66f, 0.42f, 1}},
+        {"Lancer", {1.7f, 0.6f, 2.6f}, MeshKind::Cylinder, {0.9f, 0.5f, 0.9f}, 1.9f, 0.14f, {0.55f, 0.35f, 0.90f, 1}, {0.52f, 0.32f, 0.58f, 1}},
+        {"Bomber", {2.1f, 0.75f, 2.3f}, MeshKind::Sphere, {1.3f, 0.8f, 1.3f}, 0.9f, 0.34f, {0.95f, 0.45f, 0.20f, 1}, {0.58f, 0.36f, 0.20f, 1}},
+        {"Triple", {1.9f, 0.6f, 2.4f}, MeshKind::Box, {1.4f, 0.5f, 1.0f}, 1.2f, 0.18f, {0.15f, 0.75f, 0.75f, 1}, {0.20f, 0.50f, 0.52f, 1}},
+        {"Splitter", {1.8f, 0.65f, 2.4f}, MeshKind::Cylinder, {1.1f, 0.55f, 1.1f}, 1.4f, 0.22f, {0.85f, 0.30f, 0.65f, 1}, {0.60f, 0.54f, 0.47f, 1}},
+        {"Volley", {2.0f, 0.7f, 2.6f}, MeshKind::Box, {1.3f, 0.55f, 1.3f}, 1.3f, 0.2f, {0.35f, 0.45f, 0.95f, 1}, {0.28f, 0.33f, 0.55f, 1}},
+        {"Hunter", {1.7f, 0.6f, 2.3f}, MeshKind::Sphere, {1.0f, 0.7f, 1.0f}, 1.5f, 0.17f, {0.60f, 0.85f, 0.25f, 1}, {0.33f, 0.47f, 0.32f, 1}},
+        {"Beamer", {2.0f, 0.65f, 2.7f}, MeshKind::Cylinder, {1.2f, 0.6f, 1.2f}, 2.0f, 0.24f, {0.95f, 0.95f, 0.95f, 1}, {0.26f, 0.26f, 0.29f, 1}},
     };
     return table;
 }
 
-constexpr glm::vec4 kBarBack{0.08f, 0.08f, 0.08f, 0.75f};
+// A light frame round a dark back: the bar reads over any hull, ground or sky, and its green and
+// red fill over the dark.
+constexpr glm::vec4 kBarBack{0.05f, 0.05f, 0.06f, 0.92f};
+constexpr glm::vec4 kBarFrame{0.96f, 0.96f, 0.92f, 0.95f};
+constexpr float kBarFrameWidth = 3.0f;  // canvas units round the back
 // Sizes and offsets in world units; below the root they are divided by its scale.
 constexpr float kBarHeight = 2.7f;        // above the tank's origin
 constexpr float kBarTilt = 50.0f;         // towards the arena camera
@@ -197,6 +203,14 @@ TankCatalog::HealthBar TankCatalog::buildHealthBar(GameObject& root) {
     bar->transform().setLocalScale(belowRoot(glm::vec3(kBarScale)));
     bar->addComponent<UIDirectionControl>();
 
+    GameObject* frame = engine.createObject("Frame", &bar->transform());
+    RectTransform& frameRect = rectTransformOf(*frame);
+    frameRect.setAnchors({0, 0}, {1, 1});
+    frameRect.setSizeDelta(glm::vec2(2 * kBarFrameWidth));
+    Image* frameImage = frame->addComponent<Image>();
+    frameImage->setColor(kBarFrame);
+    frameImage->setRaycastTarget(false);
+
     GameObject* sliderObject = engine.createObject("Slider", &bar->transform());
     RectTransform& sliderRect = rectTransformOf(*sliderObject);
     sliderRect.setAnchors({0, 0}, {1, 1});
@@ -215,6 +229,24 @@ TankCatalog::HealthBar TankCatalog::buildHealthBar(GameObject& root) {
     slider->setFillRect(&fillRect);
     slider->setWholeNumbers(true);
     return {slider, fillImage};
+}
+
+namespace {
+// In world units, like the bar's place: the arrow just over the bar, the hoop round the hull.
+constexpr float kMarkerHeight = 3.55f;
+constexpr glm::vec3 kMarkerSize{0.55f, 0.6f, 0.55f};
+constexpr float kHoopDiameter = 4.0f;
+constexpr float kHoopThickness = 0.14f;
+constexpr float kHoopHeight = 0.06f;
+} // namespace
+
+void TankCatalog::addMarker(GameObject& root, const glm::vec4& color, bool groundHoop) {
+    GameObject* arrow = EffectParts::mesh(root, "Marker", MeshKind::Cone, color, belowRoot({0, kMarkerHeight, 0}),
+                                          belowRoot(kMarkerSize));
+    arrow->transform().setLocalEulerAngles({180, 0, 0});  // the cone's tip points down at the tank
+    if (groundHoop)
+        EffectParts::hoop(root, "MarkerHoop", color, kHoopDiameter / kRootScale, kHoopThickness / kRootScale,
+                          kHoopHeight / kRootScale);
 }
 
 namespace {

@@ -52,12 +52,17 @@ public:
     static void addHullCollider(GameObject& root, int type);
 
     // A world-space health bar over the tank ("HealthBarHolder" / "HealthBar" / "Slider" / "Fill")
-    // that keeps its tilt towards the arena camera however the tank turns.
+    // in a light frame ("HealthBar" / "Frame") that keeps its tilt towards the arena camera however
+    // the tank turns.
     struct HealthBar {
         Slider* slider;
         Image* fill;
     };
     static HealthBar buildHealthBar(GameObject& root);
+
+    // Who is who at a glance: a small arrow pointing down at the tank from over its health bar,
+    // and for the player's tank also an open hoop on the ground around it. Looks only: no collider.
+    static void addMarker(GameObject& root, const glm::vec4& color, bool groundHoop);
 
     // Muzzles 1..count-1 around "FirePoint0": the fan of five (types 2 and 7), the spread of three
     // (type 4), the twin barrels (type 5) and the three split muzzles (type 6).

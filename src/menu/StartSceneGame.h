@@ -74,6 +74,7 @@ public:
     Ref<GameObject>& screenMission = screens.object(MenuScreen::Missions);
     Ref<GameObject> general;  // the counters' bar
     std::vector<SpritePtr> imgTanks;
+    std::vector<std::string> nameTanks;  // shown over each tank's picture
     Ref<Image> imgTankMode1, lockTankMode1, imgTankMode2, lockTankMode2;
     Ref<GameObject> contentLevels;
     Prefab prefabGridLevels, prefabBtnLevel;

@@ -1,9 +1,11 @@
 #include "menu/TankBrowser.h"
 
 #include <algorithm>
+#include <string>
 
 #include "menu/MenuParts.h"
 #include "menu/StartSceneGame.h"
+#include "menu/UpgradeRule.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -36,8 +38,28 @@ void showTankPanel(const StartSceneGame& menu, const Ref<Image>& picture, const 
     if (lock) lock->gameObject().setActive(!open);
 }
 
+// The bar and, when the bar has one, the number beside it.
 void setBar(const Ref<Slider>& bar, int value) {
-    if (bar) bar->setValue(static_cast<float>(value));
+    if (!bar) return;
+    bar->setValue(static_cast<float>(value));
+    if (Text* number = MenuParts::textOf(bar->transform().find(TankBrowser::kBarValue)))
+        number->setText(std::to_string(value));
+}
+
+// What a locked tank needs: its pieces, then the inventory's OPEN.
+std::string lockedHint(int pieces) {
+    return "LOCKED: collect " + std::to_string(UpgradeRule::kPieces) + " pieces in chests,\nthen OPEN it in the INVENTORY (" +
+           std::to_string(pieces) + "/" + std::to_string(UpgradeRule::kPieces) + " pieces)";
+}
+
+// The name over the picture and, for a locked tank, how it is opened, on one tank screen.
+void showTankTexts(const StartSceneGame& menu, const Ref<GameObject>& screen, size_t shown, bool open) {
+    if (Text* name = MenuParts::textOf(MenuParts::childNamed(screen, TankBrowser::kTankName)))
+        name->setText(shown < menu.nameTanks.size() ? menu.nameTanks[shown] : "");
+    Transform* hint = MenuParts::childNamed(screen, TankBrowser::kLockedHint);
+    MenuParts::setActive(hint, !open);
+    if (Text* text = MenuParts::textOf(hint))
+        if (shown < menu.game.tankInfor.size()) text->setText(lockedHint(menu.game.tankInfor[shown].numPiece));
 }
 
 } // namespace
@@ -71,6 +93,8 @@ void TankBrowser::show() {
     const bool open = tankOpen(m.numInfoTank);
     showTankPanel(m, m.imgTankMode1, m.lockTankMode1, open);
     showTankPanel(m, m.imgTankMode2, m.lockTankMode2, open);
+    showTankTexts(m, m.mode1, shown, open);
+    showTankTexts(m, m.screenMission, shown, open);
     for (const Ref<Button>* play : {&m.playMode1, &m.playMode2})
         if (*play) (*play)->setInteractable(open);
     setBar(m.bloodSlider, GeneralScript::bloodTanker);

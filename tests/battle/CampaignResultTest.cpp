@@ -143,6 +143,33 @@ TEST_F(ResultFixture, ALostLevelWithItsSkillUsesEarnsOneStarAndItsCoinsAndOpensN
     EXPECT_FALSE(gm().nextLevels);
 }
 
+// Beside the page's look, each row takes its own mission's colour: the achieved look (green, with
+// its tick) or the missed one (grey), on a lost level as on a won one; the texts stay as they are.
+TEST_F(ResultFixture, EachRowIsColouredByItsOwnMission) {
+    struct Case {
+        bool won;
+        int kills;
+        std::vector<bool> achieved;  // kill, skill use, time
+    };
+    const Case cases[] = {{false, 0, {false, true, false}}, {true, 1, {true, false, true}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.won ? "won" : "lost");
+        select(0);
+        startPlaying();
+        GeneralScript::timesUseSkills = c.won ? 0 : 1;
+        finish(c.won, c.kills);
+        ASSERT_EQ(rows().childCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const bool achieved = c.achieved[static_cast<size_t>(i)];
+            EXPECT_EQ(rowText(i, "txtResult"), achieved ? "True" : "False") << "row " << i;
+            EXPECT_EQ(rowShows(i, "achievedUnit"), achieved) << "row " << i;
+            EXPECT_EQ(rowShows(i, "missedUnit"), !achieved) << "row " << i;
+            EXPECT_TRUE(rows().child(i)->find("achievedUnit")->find("Tick")) << "the tick comes with the achieved look";
+            EXPECT_EQ(rowShows(i, "activeUnit"), c.won) << "the level's own look stays";
+        }
+    }
+}
+
 TEST_F(ResultFixture, FewerCreditedKillsThanTheRosterFailTheTimeMissionAndOpenNothing) {
     select(0);
     GeneralScript::totalTankMode2 = 2;  // two to beat, both gone, one credited

@@ -201,6 +201,9 @@ TEST_F(DeathmatchFixture, FiveRoundsThenTheResultPaysCoins) {
     EXPECT_EQ(row(gm().showWinGame, 0), "Win 3/5 Game :");
     EXPECT_EQ(row(gm().showWinGame, 1), "180");
     EXPECT_EQ(row(gm().showTotalCoin, 1), "330");
+    // Beside each count its coins: 4 kills x 30, 2 assists x 15 (the Win row's value is its coins).
+    EXPECT_EQ(row(gm().showKills, 2), "+120");
+    EXPECT_EQ(row(gm().showAssits, 2), "+30");
     EXPECT_FLOAT_EQ(prefs.getFloat("money"), 430);
     EXPECT_FALSE(GeneralScript::onOffSound);  // switched off for the result screen
     const int rounds = gm().m_RoundNumber;

@@ -63,3 +63,41 @@ TEST_F(MissionListTest, AnIndexOutsideTheTableClearsTheMissionsAndKeepsTheRoster
 
 } // namespace
 } // namespace ta
+
+namespace ta {
+namespace {
+
+// A row's star is an empty grey socket until its own mission has been achieved once on that level.
+TEST_F(MissionListTest, EachRowShowsItsStarOnlyOnceItsMissionWasAchieved) {
+    openMenu();
+    gameInfor g;
+    ASSERT_TRUE(progress().read(g));
+    levelInfor& first = g.levelInfor.at(0);
+    first.totalTankMode2 = 1;     // the kill mission, achieved before
+    first.conditionMSeconds = 1;  // and the time mission
+    ASSERT_TRUE(progress().write(g));
+    struct Case {
+        int level;
+        std::vector<bool> stars;  // row by row
+    };
+    // Level 1: kill, skill use, time. Level 2: nothing achieved yet.
+    const Case cases[] = {{0, {true, false, true}}, {1, {false, false, false}}};
+    game().ClickMode2();
+    for (const Case& c : cases) {
+        game().NextToMission(c.level);
+        std::vector<bool> shown;
+        for (Transform* row : game().contentMissions->transform().children()) {
+            if (!row->gameObject().activeSelf()) continue;  // an old row on its way out
+            Transform* mark = row->child(0);
+            const bool empty = mark->child(0)->gameObject().activeSelf();
+            const bool earned = mark->child(1)->gameObject().activeSelf();
+            EXPECT_NE(empty, earned) << "one look at a time";
+            shown.push_back(earned);
+        }
+        EXPECT_EQ(shown, c.stars) << "level " << c.level + 1;
+        EXPECT_EQ(MissionList::earned(g, c.level), c.stars);
+    }
+}
+
+} // namespace
+} // namespace ta

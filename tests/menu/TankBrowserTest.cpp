@@ -5,6 +5,7 @@
 #include "menu/MenuFixture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "state/DefaultProgress.h"
 #include "state/GeneralScript.h"
 
@@ -94,6 +95,67 @@ TEST_F(TankBrowserTest, TheTankArrowsKeepClearOfTheirNeighbours) {
     const Rect pre = rectOf(*game().preMode2);
     const Rect missions = rectOf(game().contentMissions->transform().parent()->gameObject());
     EXPECT_GE(pre.min.x - (missions.min.x + missions.size.x), kClearance) << "campaign: < and the missions";
+}
+
+} // namespace
+} // namespace ta
+
+namespace ta {
+namespace {
+
+// Each tank shown carries its name, its bars their numbers, and a locked one says how it opens;
+// on the deathmatch screen and on the mission screen alike.
+TEST_F(TankBrowserTest, NamesNumbersAndHowALockedTankOpens) {
+    freshEngine();
+    writeProgress([](gameInfor& g) {
+        for (tankInfor& t : g.tankInfor) t.isLock = t.id < 2;
+        g.tankInfor[1].blood = 640;
+        g.tankInfor[2].numPiece = 3;
+    });
+    openMenu();
+    ASSERT_EQ(game().nameTanks.size(), 10u);
+    struct Case {
+        int tank;
+        bool locked;
+        std::string pieces;  // in the locked hint
+    };
+    const Case cases[] = {{0, false, ""}, {1, false, ""}, {2, true, "(3/5 pieces)"}};
+    for (bool missionScreen : {false, true}) {
+        if (missionScreen) {
+            game().ClickMode2();
+            game().NextToMission(0);
+        } else {
+            game().ClickMode1();
+        }
+        GameObject& screen = missionScreen ? *game().screenMission : *game().mode1;
+        for (const Case& c : cases) {
+            SCOPED_TRACE((missionScreen ? "mission screen, tank " : "deathmatch screen, tank ") + std::to_string(c.tank));
+            while (game().numInfoTank < c.tank) game().Next();
+            const std::string name = game().nameTanks[static_cast<size_t>(c.tank)];
+            EXPECT_FALSE(name.empty());
+            EXPECT_EQ(textAt(screen, TankBrowser::kTankName), name);
+            Transform* hint = screen.transform().find(TankBrowser::kLockedHint);
+            ASSERT_NE(hint, nullptr);
+            EXPECT_EQ(hint->gameObject().activeSelf(), c.locked);
+            if (c.locked) {
+                const std::string text = textAt(screen, TankBrowser::kLockedHint);
+                EXPECT_NE(text.find("OPEN"), std::string::npos) << text;
+                EXPECT_NE(text.find("INVENTORY"), std::string::npos) << text;
+                EXPECT_NE(text.find(c.pieces), std::string::npos) << text;
+            }
+            if (!missionScreen) {
+                const std::string health = std::to_string(GeneralScript::bloodTanker);
+                EXPECT_EQ(game().bloodSlider->transform().find(TankBrowser::kBarValue)->gameObject().getComponent<Text>()->text(),
+                          health);
+                EXPECT_EQ(game().damageSlider->transform().find(TankBrowser::kBarValue)->gameObject().getComponent<Text>()->text(),
+                          std::to_string(GeneralScript::damageTanker));
+                if (c.tank == 1) {
+                    EXPECT_EQ(health, "640");
+                }
+            }
+        }
+    }
+    EXPECT_NE(game().nameTanks[0], game().nameTanks[1]);
 }
 
 } // namespace

@@ -91,6 +91,55 @@ TEST_F(Health, DamageNumberRisesTurnsWithTheCameraAndGoesAfterThreeSeconds) {
     EXPECT_FALSE(kept);
 }
 
+// A burst of hits makes a column: three in one frame, then two more while those still show. Every
+// number keeps at least its own height from every other, and they fade out before they go.
+TEST_F(Health, DamageNumbersStackUpwardAndFadeInsteadOfClumping) {
+    GeneralScript::setMode(BattleMode::Deathmatch);
+    for (int hit : {20, 20, 13}) health->TakeDamage(hit);
+    frames(1);
+    frames(20);
+    for (int hit : {7, 9}) health->TakeDamage(hit);
+    frames(2);
+    std::vector<Transform*> numbers;
+    for (Transform* t : tank->transform().children())
+        if (t->gameObject().getComponent<FloatingTextScript>()) numbers.push_back(t);
+    ASSERT_EQ(numbers.size(), 5u);
+    ASSERT_LE(numbers.size(), static_cast<size_t>(FloatingTextScript::kMostInColumn)) << "none crowded out";
+    const TextMesh* text = numbers[0]->gameObject().getComponent<TextMesh>();
+    const float height = text->lineHeight() * tank->transform().lossyScale().y;
+    // Also once the tank has turned under them: they follow it, they do not swing round with it.
+    for (float yaw : {0.0f, 90.0f}) {
+        tank->transform().setRotation(eulerToQuat({0, yaw, 0}));
+        frames(1);
+        for (size_t a = 0; a < numbers.size(); ++a)
+            for (size_t b = a + 1; b < numbers.size(); ++b)
+                EXPECT_GE(std::abs(numbers[a]->position().y - numbers[b]->position().y), height * 0.999f)
+                    << "numbers " << a << " and " << b << " overlap, tank turned " << yaw;
+    }
+    // The newest lands lowest; the first ones were pushed highest.
+    EXPECT_LT(numbers[4]->position().y, numbers[0]->position().y);
+
+    FloatingTextScript* first = numbers[0]->gameObject().getComponent<FloatingTextScript>();
+    const float startAlpha = text->color().a;
+    EXPECT_GT(startAlpha, 0.9f) << "fully shown at first";
+    frames(148);  // 2.9 s after the first hits: nearly gone
+    EXPECT_LT(first->opacity(), 0.25f);
+    EXPECT_LT(text->color().a, startAlpha * 0.25f);
+}
+
+// Under heavy fire the column stays short: numbers pushed past its top fade out at once.
+TEST_F(Health, AColumnOfDamageNumbersStaysShort) {
+    GeneralScript::setMode(BattleMode::Deathmatch);
+    health->m_CurrentHealth = 1'000'000;
+    for (int hit = 0; hit < 12; ++hit) health->TakeDamage(1);
+    frames(1);
+    frames(30);
+    int shown = 0;
+    for (Transform* t : tank->transform().children())
+        if (const FloatingTextScript* n = t->gameObject().getComponent<FloatingTextScript>()) shown += n->opacity() > 0.0f;
+    EXPECT_EQ(shown, FloatingTextScript::kMostInColumn);
+}
+
 TEST_F(Health, DeathHappensOnceInAFrame) {
     health->TakeDamage(health->m_CurrentHealth);  // exactly 0 kills
     EXPECT_EQ(health->m_CurrentHealth, 0);
