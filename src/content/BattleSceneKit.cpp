@@ -28,9 +28,11 @@ constexpr glm::vec2 kPauseCentre{-110, -80};  // from the top right corner
 constexpr glm::vec2 kCornerButtonSize{180, 100};
 constexpr glm::vec2 kMessageSize{1000, 200};
 constexpr float kMessageHeight = 0.76f;  // of the screen, above the tank
-// The fire button is dim while it reloads and fills with bright colour as it gets ready.
-constexpr glm::vec4 kFireBase{0.30f, 0.08f, 0.06f, 0.85f};
-constexpr glm::vec4 kFireReady{1.0f, 0.42f, 0.15f, 1.0f};
+// The fire button is dim while it reloads and fills with bright colour as it gets ready. Both are
+// see-through, as every control over the battle: tanks behind them stay in sight.
+constexpr glm::vec4 kFireBase{0.30f, 0.08f, 0.06f, 0.40f};
+constexpr glm::vec4 kFireReady{1.0f, 0.42f, 0.15f, 0.55f};
+constexpr glm::vec4 kCornerButtonColor{0.22f, 0.28f, 0.40f, 0.60f};
 // The back control over every panel, so that leaving works in every state; the pause panel
 // over the battle and its result, under the back control.
 constexpr int kBackSortOrder = 30;
@@ -112,7 +114,7 @@ GameObject* BattleSceneKit::hud(Engine& engine, Transform& root, BattleControlle
     // The back control on a canvas of its own above every panel: the skill choice covers the
     // whole screen and would swallow it.
     GameObject* back = UiFactory::canvas(engine, "BackControl", &root, kBackSortOrder);
-    backButton(engine, back->transform(), {0, 1}, kBackCentre, kCornerButtonSize, "BACK", UiFactory::kButtonDark,
+    backButton(engine, back->transform(), {0, 1}, kBackCentre, kCornerButtonSize, "BACK", kCornerButtonColor,
                controller);
     SkillHud::build(engine, h, skills);
     return hud;
@@ -124,7 +126,7 @@ void BattleSceneKit::pause(Engine& engine, Transform& root, BattleController& co
     Ref<BattlePause> ref(pause);
     if (GameObject* hud = controller.mainGame.get()) {
         Button* open = UiFactory::button(engine, "BtnPause", hud->transform(), {1, 1}, kPauseCentre, kCornerButtonSize,
-                                         "PAUSE", UiFactory::kButtonDark);
+                                         "PAUSE", kCornerButtonColor);
         open->onClick().addListener([ref] {
             if (ref) ref->Open();
         });

@@ -27,9 +27,10 @@ namespace ta {
 
 namespace {
 
-constexpr glm::vec2 kMissionRowSize{420, 46};
+// Narrow enough to stay clear of the round messages in the middle, below the pause control.
+constexpr glm::vec2 kMissionRowSize{300, 46};
 constexpr int kMissionFontSize = 34;
-constexpr glm::vec2 kMissionRowsMargin{40, 30};
+constexpr glm::vec2 kMissionRowsMargin{40, 150};
 
 // A HUD mission row: one right-aligned label.
 Prefab missionRowTemplate() {
@@ -43,7 +44,7 @@ Prefab missionRowTemplate() {
     });
 }
 
-// In the top right corner, clear of the sticks, one row below the other.
+// In the top right corner under the pause control, clear of the sticks, one row below the other.
 void buildMissionRows(Engine& engine, Transform& hud, GameManagerLevels& gm) {
     GameObject* rows = engine.createObject("ContentMissions", &hud);
     RectTransform& rt = rectTransformOf(*rows);

@@ -29,7 +29,9 @@ constexpr glm::vec2 kTankArrowSize{110, 170};
 GameObject* MenuScreenKit::canvasOf(Engine& engine, const std::string& name, Transform& parent, int sortOrder) {
     GameObject* o = engine.createObject(name, &parent);
     rectTransformOf(*o);
-    o->addComponent<Canvas>()->setSortOrder(sortOrder);
+    Canvas* canvas = o->addComponent<Canvas>();
+    canvas->setSortOrder(sortOrder);
+    canvas->setScaleMode(Canvas::ScaleMode::Expand);  // as UiFactory's canvases: nothing is cut
     return o;
 }
 

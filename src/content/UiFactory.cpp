@@ -11,7 +11,9 @@ namespace ta {
 
 GameObject* UiFactory::canvas(Engine& engine, const std::string& name, Transform* parent, int sortOrder) {
     GameObject* o = engine.createObject(name, parent);
-    o->addComponent<Canvas>()->setSortOrder(sortOrder);
+    Canvas* canvas = o->addComponent<Canvas>();
+    canvas->setSortOrder(sortOrder);
+    canvas->setScaleMode(Canvas::ScaleMode::Expand);
     return o;
 }
 

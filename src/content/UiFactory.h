@@ -24,7 +24,9 @@ public:
     static constexpr glm::vec4 kTextLight{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr glm::vec4 kTextGold{1.0f, 0.84f, 0.25f, 1.0f};
 
-    // A screen-space canvas over the whole screen.
+    // A screen-space canvas over the whole screen. It expands rather than crops: the whole
+    // 1920 x 1080 layout fits any window, a portrait one included, and corner controls follow the
+    // screen's corners.
     static GameObject* canvas(Engine& engine, const std::string& name, Transform* parent, int sortOrder = 0);
     // A rectangle anchored at `anchor` (fractions of the parent) with its centre offset by `offset`.
     static GameObject* panel(Engine& engine, const std::string& name, Transform& parent, const glm::vec2& anchor,

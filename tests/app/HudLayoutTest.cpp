@@ -113,7 +113,7 @@ std::string shapeName(const ::testing::TestParamInfo<ScreenShape>& info) {
 
 INSTANTIATE_TEST_SUITE_P(PlayersScreens, HudLayout,
                          ::testing::Values(ScreenShape{1280, 720}, ScreenShape{1920, 1080}, ScreenShape{800, 480},
-                                           ScreenShape{480, 800}),
+                                           ScreenShape{480, 800}, ScreenShape{720, 1280}),
                          shapeName);
 
 } // namespace

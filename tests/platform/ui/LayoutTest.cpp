@@ -32,6 +32,24 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScale,
                                            ScaleCase{{1920, 2160}, std::sqrt(2.0f)},  // twice as tall only
                                            ScaleCase{{960, 2160}, 1.0f}));            // the two cancel out
 
+class CanvasExpand : public ::testing::TestWithParam<ScaleCase> {};
+
+// The whole reference fits: the canvas is at least 1920 x 1080 units on every shape.
+TEST_P(CanvasExpand, FitsTheWholeReferenceOnTheScreen) {
+    const float factor = Canvas::expandFactorFor(GetParam().screen, Canvas::kReferenceResolution);
+    EXPECT_NEAR(factor, GetParam().factor, 1e-5f);
+    const glm::vec2 units = GetParam().screen / factor;
+    EXPECT_GE(units.x + 1e-3f, Canvas::kReferenceResolution.x);
+    EXPECT_GE(units.y + 1e-3f, Canvas::kReferenceResolution.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasExpand,
+                         ::testing::Values(ScaleCase{{1920, 1080}, 1.0f}, ScaleCase{{1280, 720}, 2.0f / 3.0f},
+                                           ScaleCase{{800, 480}, 800.0f / 1920.0f},   // wider than tall: width
+                                           ScaleCase{{480, 800}, 0.25f},              // portrait: width
+                                           ScaleCase{{720, 1280}, 0.375f},
+                                           ScaleCase{{3840, 1080}, 1.0f}));           // very wide: height
+
 // Reference points of a 1920 x 1080 layout placed on a 1280 x 720 screen.
 struct PlacementCase {
     const char* what;
@@ -76,6 +94,28 @@ TEST_F(UiScene, StretchedElementCoversTheScreenAndFollowsResizes) {
     EXPECT_EQ(rt->screenRect(), (Rect{{0, 0}, {1280, 720}}));
     expectNear(c->anchoredPosition(), {-60, -30});
     expectNear(glm::vec2(corner->transform().position()), {1280 - 40, 720 - 20});
+}
+
+// An expanding canvas turned from landscape to portrait and back: the corner stays in the corner
+// and the canvas keeps the whole reference in view.
+TEST_F(UiScene, ExpandingCanvasKeepsCornersThroughTurnsOfTheWindow) {
+    canvas->setScaleMode(Canvas::ScaleMode::Expand);
+    GameObject* corner = engine.createObject("Corner", &canvas->transform());
+    RectTransform* c = corner->addComponent<RectTransform>();
+    c->setAnchors({1, 1}, {1, 1});
+    c->setAnchoredPosition({-200, -100});
+    struct Turn {
+        int width, height;
+        glm::vec2 canvasUnits, cornerPixel;
+    };
+    for (const Turn& turn : {Turn{480, 800, {1920, 3200}, {430, 775}}, Turn{1280, 720, {1920, 1080}, {1280 - 400.0f / 3, 720 - 200.0f / 3}},
+                             Turn{720, 1280, {1920, 3413.333f}, {645, 1242.5f}}}) {
+        SCOPED_TRACE(std::to_string(turn.width) + "x" + std::to_string(turn.height));
+        engine.service<Screen>().setSize(turn.width, turn.height);
+        frame();
+        expectNear(canvas->rectTransform().rect().size, turn.canvasUnits);
+        expectNear(glm::vec2(corner->transform().position()), turn.cornerPixel);
+    }
 }
 
 TEST_F(UiScene, ResizingAParentKeepsItsChildrenOnTheirAnchors) {
