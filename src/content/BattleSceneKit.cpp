@@ -105,7 +105,7 @@ Button* BattleSceneKit::backButton(Engine& engine, Transform& parent, const glm:
 }
 
 GameObject* BattleSceneKit::hud(Engine& engine, Transform& root, BattleController& controller, PlayerSkills& skills) {
-    GameObject* hud = UiFactory::canvas(engine, "HUD", &root, 0);
+    GameObject* hud = UiFactory::hudCanvas(engine, "HUD", &root, 0);
     controller.mainGame = hud;
     Transform& h = hud->transform();
     controller.m_MessageText = UiFactory::label(engine, "Message", h, {0.5f, kMessageHeight}, {0, 0}, kMessageSize, "",
@@ -113,7 +113,7 @@ GameObject* BattleSceneKit::hud(Engine& engine, Transform& root, BattleControlle
     controller.btnShoot = fireButton(engine, h);
     // The back control on a canvas of its own above every panel: the skill choice covers the
     // whole screen and would swallow it.
-    GameObject* back = UiFactory::canvas(engine, "BackControl", &root, kBackSortOrder);
+    GameObject* back = UiFactory::hudCanvas(engine, "BackControl", &root, kBackSortOrder);
     backButton(engine, back->transform(), {0, 1}, kBackCentre, kCornerButtonSize, "BACK", kCornerButtonColor,
                controller);
     SkillHud::build(engine, h, skills);

@@ -81,7 +81,8 @@ void buildCampaign(Engine& engine) {
     gm->prefabBossMark = CampaignLooks::bossMark();
     BattleSceneKit::spawnGroups(engine, r, *gm);
     GameObject* hud = BattleSceneKit::hud(engine, r, *gm, *skills);
-    UiFactory::label(engine, "LevelTitle", hud->transform(), {0.5f, 1}, {0, -60}, {900, 80}, levelTitle(), 48,
+    // Between the back and pause controls, on a portrait screen too.
+    UiFactory::label(engine, "LevelTitle", hud->transform(), {0.5f, 1}, {0, -60}, {640, 80}, levelTitle(), 48,
                      UiFactory::kTextGold);
     buildMissionRows(engine, hud->transform(), *gm);
     ControlsOverlay::build(engine);

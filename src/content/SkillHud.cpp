@@ -24,6 +24,7 @@ constexpr std::array<glm::vec2, 3> kButtonCentres{{{-520, 150}, {-450, 420}, {-2
 constexpr glm::vec4 kSlotBack{0.22f, 0.28f, 0.40f, 0.45f};
 constexpr glm::vec4 kReadyGold{1.0f, 0.80f, 0.20f, 0.55f};
 constexpr glm::vec4 kDimmed{0.32f, 0.32f, 0.36f, 0.70f};
+constexpr glm::vec4 kReloadLook{1.0f, 1.0f, 1.0f, 0.75f};
 constexpr std::array<const char*, PlayerSkills::kSlots> kKeys{"J", "K", "L"};
 
 Image* image(Engine& engine, const char* name, Transform& parent, const glm::vec2& size, const glm::vec4& color) {
@@ -44,7 +45,7 @@ void SkillHud::build(Engine& engine, Transform& hud, PlayerSkills& skills) {
         Transform& b = button->transform();
         Image* frame = image(engine, "ReadyMark", b, kFrameSize, kReadyGold);
         Image* icon = image(engine, "Icon", b, kIconSize, kDimmed);
-        Image* reload = image(engine, "Reload", b, kIconSize, UiFactory::kTextLight);
+        Image* reload = image(engine, "Reload", b, kIconSize, kReloadLook);
         reload->setType(Image::Type::Filled);
         reload->setFillMethod(Image::FillMethod::Vertical);
         // Under the button, where neither the gold frame nor the icon hides it.

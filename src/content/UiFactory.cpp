@@ -17,6 +17,12 @@ GameObject* UiFactory::canvas(Engine& engine, const std::string& name, Transform
     return o;
 }
 
+GameObject* UiFactory::hudCanvas(Engine& engine, const std::string& name, Transform* parent, int sortOrder) {
+    GameObject* o = canvas(engine, name, parent, sortOrder);
+    o->getComponent<Canvas>()->setPortraitReference(kHudPortraitReference);
+    return o;
+}
+
 GameObject* UiFactory::panel(Engine& engine, const std::string& name, Transform& parent, const glm::vec2& anchor,
                              const glm::vec2& offset, const glm::vec2& size, const glm::vec4& color) {
     GameObject* o = engine.createObject(name, &parent);

@@ -28,6 +28,11 @@ public:
     // 1920 x 1080 layout fits any window, a portrait one included, and corner controls follow the
     // screen's corners.
     static GameObject* canvas(Engine& engine, const std::string& name, Transform* parent, int sortOrder = 0);
+    // A canvas of corner controls over the battle. On a portrait screen it lays out on a square
+    // reference, so the controls grow with the width there instead of shrinking to a landscape
+    // screen's width; what it holds must fit 1080 units across.
+    static constexpr glm::vec2 kHudPortraitReference{1080, 1080};
+    static GameObject* hudCanvas(Engine& engine, const std::string& name, Transform* parent, int sortOrder = 0);
     // A rectangle anchored at `anchor` (fractions of the parent) with its centre offset by `offset`.
     static GameObject* panel(Engine& engine, const std::string& name, Transform& parent, const glm::vec2& anchor,
                              const glm::vec2& offset, const glm::vec2& size, const glm::vec4& color);

@@ -100,12 +100,27 @@ float Canvas::scaleFactorFor(const glm::vec2& screen, const glm::vec2& reference
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
+void Canvas::setPortraitReference(const glm::vec2& resolution) {
+    if (!(resolution.x > 0 && resolution.y > 0)) {
+        Log::warn("ui", "portrait reference resolution {} x {} refused", resolution.x, resolution.y);
+        return;
+    }
+    portraitReference_ = resolution;
+    fittedVersion_ = 0;
+    fitToScreen();
+}
+
+const glm::vec2& Canvas::referenceFor(const glm::vec2& screen) const {
+    return portraitReference_ && screen.y > screen.x ? *portraitReference_ : reference_;
+}
+
 float Canvas::expandFactorFor(const glm::vec2& screen, const glm::vec2& reference) {
     return std::min(screen.x / reference.x, screen.y / reference.y);
 }
 
 float Canvas::factorFor(const glm::vec2& screen) const {
-    return scaleMode_ == ScaleMode::Expand ? expandFactorFor(screen, reference_) : scaleFactorFor(screen, reference_);
+    const glm::vec2& reference = referenceFor(screen);
+    return scaleMode_ == ScaleMode::Expand ? expandFactorFor(screen, reference) : scaleFactorFor(screen, reference);
 }
 
 float Canvas::scaleFactor() const {

@@ -1,7 +1,10 @@
 // The root of a UI: a screen-space overlay scaled from a reference resolution (1920 x 1080) to the
 // screen (matching width and height half and half, or expanding so the whole reference fits any
-// shape, portrait included), or a canvas placed in the world (a tank's health bar). Later siblings draw over earlier ones; between canvases the sort order decides.
+// shape, portrait included, with a reference of its own there if asked), or a canvas placed in the
+// world (a tank's health bar). Later siblings draw over earlier ones; between canvases the sort
+// order decides.
 #pragma once
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -30,6 +33,10 @@ public:
     void setScaleMode(ScaleMode mode);
     const glm::vec2& referenceResolution() const { return reference_; }
     void setReferenceResolution(const glm::vec2& resolution);
+    // The reference on a screen taller than wide, for a layout that reflows there (its corners
+    // grouped closer): bigger controls on a portrait screen. None: the one reference everywhere.
+    const std::optional<glm::vec2>& portraitReference() const { return portraitReference_; }
+    void setPortraitReference(const glm::vec2& resolution);
 
     // Screen pixels per canvas unit.
     float scaleFactor() const;
@@ -53,11 +60,13 @@ public:
 private:
     void place(const glm::vec2& screen);
     float factorFor(const glm::vec2& screen) const;
+    const glm::vec2& referenceFor(const glm::vec2& screen) const;
 
     RenderMode mode_ = RenderMode::ScreenSpaceOverlay;
     int sortOrder_ = 0;
     ScaleMode scaleMode_ = ScaleMode::MatchWidthOrHeight;
     glm::vec2 reference_ = kReferenceResolution;
+    std::optional<glm::vec2> portraitReference_;
     unsigned fittedVersion_ = 0;
 };
 

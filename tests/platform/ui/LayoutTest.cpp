@@ -118,6 +118,26 @@ TEST_F(UiScene, ExpandingCanvasKeepsCornersThroughTurnsOfTheWindow) {
     }
 }
 
+// A portrait reference takes over only while the screen is taller than wide.
+TEST_F(UiScene, PortraitReferenceLaysOutTallScreensOnly) {
+    canvas->setScaleMode(Canvas::ScaleMode::Expand);
+    canvas->setPortraitReference({1080, 1080});
+    struct Shape {
+        int width, height;
+        glm::vec2 canvasUnits;
+    };
+    for (const Shape& shape : {Shape{480, 800, {1080, 1800}}, Shape{1280, 720, {1920, 1080}}, Shape{720, 1280, {1080, 1920}},
+                               Shape{800, 800, {1920, 1920}}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        engine.service<Screen>().setSize(shape.width, shape.height);
+        frame();
+        expectNear(canvas->rectTransform().rect().size, shape.canvasUnits);
+    }
+    canvas->setPortraitReference({0, 1080});  // refused: the last good one stays
+    ASSERT_TRUE(canvas->portraitReference().has_value());
+    EXPECT_EQ(*canvas->portraitReference(), glm::vec2(1080, 1080));
+}
+
 TEST_F(UiScene, ResizingAParentKeepsItsChildrenOnTheirAnchors) {
     GameObject* bar = image("Bar", {500, 500}, {200, 40});
     GameObject* end = engine.createObject("End", &bar->transform());
