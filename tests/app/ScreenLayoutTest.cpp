@@ -368,6 +368,36 @@ TEST_P(ScreenLayout, TheWonLevelsResultFits) {
     check("won level's result", {{gm.winner.get(), find("MainLevelGame/BackControl")}, {}, {}});
 }
 
+// --- a window turned or resized while a screen shows ---
+
+TEST_P(ScreenLayout, ScreensFitAgainRightAfterTheWindowTurns) {
+    openInWindow(StartScene::kName);
+    frames(1);
+    const ScreenShape shape = GetParam();
+    Screen& screen = engine->service<Screen>();
+    screen.setSize(shape.height, shape.width);  // what the window runner does on a resize
+    frames(1);
+    check("home turned", {{find("StartMenu/Menu")}, {}, {}});
+    StartSceneGame::Instance()->ClickShopCard();
+    frames(kSettleFrames);
+    screen.setSize(shape.width, shape.height);
+    frames(1);
+    check("card shop turned back", {{find("StartMenu/Menu")}, {}, {}});
+
+    GeneralScript::chooseSkill1 = 0;
+    GeneralScript::chooseSkill2 = 1;
+    GeneralScript::chooseSkill3 = 2;
+    LevelTable::selectLevel(levelWithMostRows());
+    ASSERT_TRUE(engine->scenes().loadNow(CampaignScene::kName));
+    GameManagerLevels& gm = *GameManagerLevels::Instance();
+    ASSERT_TRUE(framesUntil([&] { return gm.roundPlaying; }, 900));
+    screen.setSize(shape.height, shape.width);
+    frames(1);
+    std::vector<GameObject*> rows;
+    for (Transform* row : gm.contentMissions->transform().children()) rows.push_back(&row->gameObject());
+    check("campaign HUD turned", {{gm.mainGame.get(), find("MainLevelGame/BackControl")}, battleExtras("MainLevelGame"), rows});
+}
+
 // --- a deathmatch's result ---
 
 TEST_P(ScreenLayout, TheDeathmatchResultFits) {
