@@ -37,6 +37,7 @@ constexpr glm::vec4 kCornerButtonColor{0.22f, 0.28f, 0.40f, 0.60f};
 // over the battle and its result, under the back control.
 constexpr int kBackSortOrder = 30;
 constexpr int kPauseSortOrder = 25;
+constexpr float kPausePortraitSide = 1100;  // the leave question's width
 constexpr glm::vec4 kPauseBackdrop{0.02f, 0.03f, 0.06f, 0.78f};
 constexpr glm::vec4 kQuestionBackdrop{0.02f, 0.03f, 0.06f, 0.97f};  // the pause's buttons hidden behind
 
@@ -131,7 +132,8 @@ void BattleSceneKit::pause(Engine& engine, Transform& root, BattleController& co
             if (ref) ref->Open();
         });
     }
-    GameObject* canvas = UiFactory::canvas(engine, "PausePanel", &holder->transform(), kPauseSortOrder);
+    GameObject* canvas =
+        UiFactory::portraitCanvas(engine, "PausePanel", &holder->transform(), kPauseSortOrder, kPausePortraitSide);
     Transform& b = UiFactory::fullPanel(engine, "Backdrop", canvas->transform(), kPauseBackdrop)->transform();
     UiFactory::label(engine, "Title", b, {0.5f, 0.5f}, {0, 300}, {900, 140}, "PAUSED", 96, UiFactory::kTextGold);
     const glm::vec2 wide{560, 120};

@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/OrientedPosition.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -17,10 +18,20 @@ GameObject* UiFactory::canvas(Engine& engine, const std::string& name, Transform
     return o;
 }
 
-GameObject* UiFactory::hudCanvas(Engine& engine, const std::string& name, Transform* parent, int sortOrder) {
+GameObject* UiFactory::portraitCanvas(Engine& engine, const std::string& name, Transform* parent, int sortOrder,
+                                      float side) {
     GameObject* o = canvas(engine, name, parent, sortOrder);
-    o->getComponent<Canvas>()->setPortraitReference(kHudPortraitReference);
+    o->getComponent<Canvas>()->setPortraitReference({side, side});
     return o;
+}
+
+void UiFactory::reflowInPortrait(GameObject& element, const glm::vec2& portraitOffset) {
+    const glm::vec2 built = rectTransformOf(element).anchoredPosition();
+    element.addComponent<OrientedPosition>()->setPositions(built, portraitOffset);
+}
+
+GameObject* UiFactory::hudCanvas(Engine& engine, const std::string& name, Transform* parent, int sortOrder) {
+    return portraitCanvas(engine, name, parent, sortOrder, kHudPortraitSide);
 }
 
 GameObject* UiFactory::panel(Engine& engine, const std::string& name, Transform& parent, const glm::vec2& anchor,

@@ -3,6 +3,7 @@
 
 #include "UiTestScene.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/OrientedPosition.h"
 #include "platform/ui/SpriteRegistry.h"
 
 namespace ta::testing {
@@ -136,6 +137,29 @@ TEST_F(UiScene, PortraitReferenceLaysOutTallScreensOnly) {
     canvas->setPortraitReference({0, 1080});  // refused: the last good one stays
     ASSERT_TRUE(canvas->portraitReference().has_value());
     EXPECT_EQ(*canvas->portraitReference(), glm::vec2(1080, 1080));
+}
+
+// An element reflowed for portrait screens: placed at each turn of the window, left alone between.
+TEST_F(UiScene, OrientedPositionFollowsTheTurnsOfTheScreen) {
+    GameObject* o = engine.createObject("Column", &canvas->transform());
+    RectTransform* rt = o->addComponent<RectTransform>();
+    o->addComponent<OrientedPosition>()->setPositions({600, 0}, {0, -400});
+    expectNear(rt->anchoredPosition(), {600, 0});  // at once
+    frame();
+    expectNear(rt->anchoredPosition(), {600, 0});
+    engine.service<Screen>().setSize(480, 800);
+    frame();
+    expectNear(rt->anchoredPosition(), {0, -400});
+    rt->setAnchoredPosition({5, 5});  // moved by its screen's own code
+    frame();
+    expectNear(rt->anchoredPosition(), {5, 5});
+    engine.service<Screen>().setSize(1280, 720);
+    frame();
+    expectNear(rt->anchoredPosition(), {600, 0});
+    o->setActive(false);
+    engine.service<Screen>().setSize(720, 1280);  // turned while hidden
+    o->setActive(true);
+    expectNear(rt->anchoredPosition(), {0, -400});
 }
 
 TEST_F(UiScene, ResizingAParentKeepsItsChildrenOnTheirAnchors) {
