@@ -348,6 +348,31 @@ TEST_P(ScreenLayout, EveryCampaignPanelAndTheHudFit) {
     check("lost level's result", {{gm.loser.get(), back}, {}, {}});
 }
 
+// Every mission row shows on levels with two and with three of them (levels 6 and 10 once showed
+// none), each clear of every control.
+TEST_P(ScreenLayout, EveryLevelsMissionRowsShow) {
+    GeneralScript::chooseSkill1 = 0;
+    GeneralScript::chooseSkill2 = 1;
+    GeneralScript::chooseSkill3 = 2;
+    openInWindow(StartScene::kName);
+    for (int level : {5, 9, levelWithMostRows()}) {
+        LevelTable::selectLevel(level);
+        ASSERT_TRUE(engine->scenes().loadNow(CampaignScene::kName));
+        GameManagerLevels& gm = *GameManagerLevels::Instance();
+        ASSERT_TRUE(framesUntil([&] { return gm.roundPlaying; }, 900));
+        const LevelTable::Level& l = *LevelTable::level(level);
+        std::vector<GameObject*> rows;
+        for (Transform* row : gm.contentMissions->transform().children()) {
+            rows.push_back(&row->gameObject());
+            const Text* text = row->gameObject().getComponentInChildren<Text>();
+            EXPECT_TRUE(text && !text->text().empty() && row->gameObject().activeInHierarchy()) << pathOf(row->gameObject());
+        }
+        EXPECT_EQ(rows.size(), 1u + (l.skillUses > 0) + (l.seconds > 0) + (l.killsInARow > 0)) << "level " << level + 1;
+        check("HUD of level " + std::to_string(level + 1),
+              {{gm.mainGame.get(), find("MainLevelGame/BackControl")}, battleExtras("MainLevelGame"), rows});
+    }
+}
+
 TEST_P(ScreenLayout, TheWonLevelsResultFits) {
     LevelTable::selectLevel(0);
     GeneralScript::totalTankMode2 = 1;
