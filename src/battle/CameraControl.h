@@ -47,7 +47,7 @@ public:
     // The part of the screen (fractions from the bottom left) the player's tank never leaves for
     // the clamp's sake: the corners hold the controls. Near a wall this wins over the bounds.
     glm::vec2 keepInViewMin{0.3f, 0.36f};
-    glm::vec2 keepInViewMax{0.62f, 0.58f};  // the skill buttons curve up the right side
+    glm::vec2 keepInViewMax{0.62f, 0.62f};  // the skill buttons curve up the right side
 
     void Shake();
 

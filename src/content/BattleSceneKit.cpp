@@ -31,15 +31,18 @@ constexpr glm::vec2 kPauseCentre{-110, -80};  // from the top right corner
 constexpr glm::vec2 kCornerButtonSize{180, 100};
 constexpr glm::vec2 kMessageSize{1000, 200};
 constexpr float kMessageHeight = 0.76f;  // of the screen, above the tank
-// The fire button is dim while it reloads and fills with bright colour as it gets ready.
-constexpr glm::vec4 kFireBase{0.30f, 0.08f, 0.06f, 0.85f};
-constexpr glm::vec4 kFireReady{1.0f, 0.42f, 0.15f, 1.0f};
+// The fire button is dim while it reloads and fills with bright colour as it gets ready. Both are
+// see-through, as every control over the battle: tanks behind them stay in sight.
+constexpr glm::vec4 kFireBase{0.30f, 0.08f, 0.06f, 0.40f};
+constexpr glm::vec4 kFireReady{1.0f, 0.42f, 0.15f, 0.55f};
+constexpr glm::vec4 kCornerButtonColor{0.22f, 0.28f, 0.40f, 0.60f};
 // One modal at a time: the back control over the HUD and under every panel (the skill choice,
 // the result, the pause), which dim it and take its taps; the pause over them all and the focus
 // frame on top.
 constexpr int kBackSortOrder = 5;
 constexpr int kPauseSortOrder = 25;
 constexpr int kFocusSortOrder = 40;
+constexpr float kPausePortraitSide = 1100;  // the leave question's width
 constexpr glm::vec4 kPauseBackdrop{0.02f, 0.03f, 0.06f, 0.78f};
 constexpr glm::vec4 kQuestionBackdrop{0.02f, 0.03f, 0.06f, 0.97f};  // the pause's buttons hidden behind
 
@@ -131,7 +134,7 @@ Button* BattleSceneKit::backButton(Engine& engine, Transform& parent, const glm:
 }
 
 GameObject* BattleSceneKit::hud(Engine& engine, Transform& root, BattleController& controller, PlayerSkills& skills) {
-    GameObject* hud = UiFactory::canvas(engine, "HUD", &root, 0);
+    GameObject* hud = UiFactory::hudCanvas(engine, "HUD", &root, 0);
     controller.mainGame = hud;
     Transform& h = hud->transform();
     controller.m_MessageText = UiFactory::label(engine, "Message", h, {0.5f, kMessageHeight}, {0, 0}, kMessageSize, "",
@@ -139,8 +142,8 @@ GameObject* BattleSceneKit::hud(Engine& engine, Transform& root, BattleControlle
     controller.btnShoot = fireButton(engine, h);
     // The back control on a canvas of its own above every panel: the skill choice covers the
     // whole screen and would swallow it.
-    GameObject* back = UiFactory::canvas(engine, "BackControl", &root, kBackSortOrder);
-    backButton(engine, back->transform(), {0, 1}, kBackCentre, kCornerButtonSize, "BACK", UiFactory::kButtonDark,
+    GameObject* back = UiFactory::hudCanvas(engine, "BackControl", &root, kBackSortOrder);
+    backButton(engine, back->transform(), {0, 1}, kBackCentre, kCornerButtonSize, "BACK", kCornerButtonColor,
                controller);
     SkillHud::build(engine, h, skills);
     return hud;
@@ -152,12 +155,13 @@ BattlePause* BattleSceneKit::pause(Engine& engine, Transform& root, BattleContro
     Ref<BattlePause> ref(pause);
     if (GameObject* hud = controller.mainGame.get()) {
         Button* open = UiFactory::button(engine, "BtnPause", hud->transform(), {1, 1}, kPauseCentre, kCornerButtonSize,
-                                         "PAUSE", UiFactory::kButtonDark);
+                                         "PAUSE", kCornerButtonColor);
         open->onClick().addListener([ref] {
             if (ref) ref->Open();
         });
     }
-    GameObject* canvas = UiFactory::canvas(engine, "PausePanel", &holder->transform(), kPauseSortOrder);
+    GameObject* canvas =
+        UiFactory::portraitCanvas(engine, "PausePanel", &holder->transform(), kPauseSortOrder, kPausePortraitSide);
     Transform& b = UiFactory::fullPanel(engine, "Backdrop", canvas->transform(), kPauseBackdrop)->transform();
     UiFactory::label(engine, "Title", b, {0.5f, 0.5f}, {0, 300}, {900, 140}, "PAUSED", 96, UiFactory::kTextGold);
     const glm::vec2 wide{560, 120};

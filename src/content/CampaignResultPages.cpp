@@ -152,7 +152,7 @@ Prefab CampaignResultPages::resultRow() { return rowTemplate(); }
 
 void CampaignResultPages::build(Engine& engine, Transform& root, GameManagerLevels& gm) {
     ResultLooks::registerSprites();
-    GameObject* canvas = UiFactory::canvas(engine, "ShowResultGame", &root, 20);
+    GameObject* canvas = UiFactory::portraitCanvas(engine, "ShowResultGame", &root, 20, kPanelSize.x + 100);
     UiFactory::fullPanel(engine, "Backdrop", canvas->transform(), kResultDim);
     GameObject* panel =
         UiFactory::panel(engine, "Panel", canvas->transform(), {0.5f, 0.5f}, {0, 0}, kPanelSize, kResultPanel);

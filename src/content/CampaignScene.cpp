@@ -29,9 +29,10 @@ namespace ta {
 
 namespace {
 
-constexpr glm::vec2 kMissionRowSize{420, 46};
+// Narrow enough to stay clear of the round messages in the middle, below the pause control.
+constexpr glm::vec2 kMissionRowSize{300, 46};
 constexpr int kMissionFontSize = 34;
-constexpr glm::vec2 kMissionRowsMargin{40, 30};
+constexpr glm::vec2 kMissionRowsMargin{40, 150};
 
 // A HUD mission row: one right-aligned label.
 Prefab missionRowTemplate() {
@@ -45,7 +46,7 @@ Prefab missionRowTemplate() {
     });
 }
 
-// In the top right corner, clear of the sticks, one row below the other.
+// In the top right corner under the pause control, clear of the sticks, one row below the other.
 void buildMissionRows(Engine& engine, Transform& hud, GameManagerLevels& gm) {
     GameObject* rows = engine.createObject("ContentMissions", &hud);
     RectTransform& rt = rectTransformOf(*rows);
@@ -82,7 +83,8 @@ void buildCampaign(Engine& engine) {
     gm->prefabBossMark = CampaignLooks::bossMark();
     BattleSceneKit::spawnGroups(engine, r, *gm);
     GameObject* hud = BattleSceneKit::hud(engine, r, *gm, *skills);
-    UiFactory::label(engine, "LevelTitle", hud->transform(), {0.5f, 1}, {0, -60}, {900, 80}, levelTitle(), 48,
+    // Between the back and pause controls, on a portrait screen too.
+    UiFactory::label(engine, "LevelTitle", hud->transform(), {0.5f, 1}, {0, -60}, {640, 80}, levelTitle(), 48,
                      UiFactory::kTextGold);
     buildMissionRows(engine, hud->transform(), *gm);
     ControlsOverlay::build(engine);

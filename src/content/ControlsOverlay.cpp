@@ -103,7 +103,7 @@ void controlsHint(Engine& engine, Transform& overlay) {
 } // namespace
 
 GameObject* ControlsOverlay::build(Engine& engine) {
-    GameObject* overlay = UiFactory::canvas(engine, kName, nullptr, kSortOrder);
+    GameObject* overlay = UiFactory::hudCanvas(engine, kName, nullptr, kSortOrder);
     movementArea(engine, overlay->transform());
     // The turret aims by itself: the aim stick is read by nothing, so it is not shown.
     auto* aim = fixedStick<FixedJoystickTurn>(engine, "AimStick", overlay->transform(), {1, 0.5f}, {-230, 150},

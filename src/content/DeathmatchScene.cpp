@@ -46,7 +46,8 @@ GameObject* countedRow(Engine& engine, Transform& panel, const char* name, float
 }
 
 void buildResult(Engine& engine, Transform& parent, GameManager& gm) {
-    GameObject* resultCanvas = UiFactory::canvas(engine, "ShowResultGame", &parent, 20);
+    // The panel is 1100 units wide: on a portrait screen it grows to the screen's width.
+    GameObject* resultCanvas = UiFactory::portraitCanvas(engine, "ShowResultGame", &parent, 20, 1200);
     // The backdrop hides the battle HUD and the last round's message behind the result.
     UiFactory::fullPanel(engine, "Backdrop", resultCanvas->transform(), kResultBackdrop);
     GameObject* panel = UiFactory::panel(engine, "Panel", resultCanvas->transform(), {0.5f, 0.5f}, {0, 0}, {1100, 800},

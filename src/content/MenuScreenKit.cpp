@@ -35,7 +35,9 @@ constexpr glm::vec4 kLockedHintColor{1.0f, 0.78f, 0.45f, 1.0f};
 GameObject* MenuScreenKit::canvasOf(Engine& engine, const std::string& name, Transform& parent, int sortOrder) {
     GameObject* o = engine.createObject(name, &parent);
     rectTransformOf(*o);
-    o->addComponent<Canvas>()->setSortOrder(sortOrder);
+    Canvas* canvas = o->addComponent<Canvas>();
+    canvas->setSortOrder(sortOrder);
+    canvas->setScaleMode(Canvas::ScaleMode::Expand);  // as UiFactory's canvases: nothing is cut
     return o;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "state/DefaultProgress.h"
 #include "content/SkillIcons.h"
@@ -27,6 +28,12 @@ constexpr glm::vec2 kItemSize{222, 280};
 constexpr glm::vec2 kItemSpacing{14, 24};
 constexpr int kItemColumns = 5;
 constexpr glm::vec2 kViewportAt{-900, -10};  // its left edge, from the screen centre
+// On a portrait screen the panel lays out on a square as wide as a page with a margin: the page
+// with its buttons on top, the side column under it.
+constexpr float kPortraitSide = SkillChoicePanel::kPageWidth + 60;
+constexpr glm::vec2 kPortraitViewportAt{-SkillChoicePanel::kPageWidth / 2, 260};
+constexpr float kPortraitPageButtonsY = -110;
+constexpr float kPortraitSideTop = -230;
 constexpr glm::vec4 kItemColor{0.16f, 0.20f, 0.30f, 1.0f};
 constexpr glm::vec4 kLockShade{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr glm::vec4 kTextDim{0.80f, 0.84f, 0.92f, 1.0f};
@@ -84,6 +91,7 @@ GameObject* viewport(Engine& engine, Transform& panel, ChooseSkills& choose) {
     rect.setPivot({0, 0.5f});
     rect.setSize({SkillChoicePanel::kPageWidth, SkillChoicePanel::kPageHeight});
     rect.setAnchoredPosition(kViewportAt);
+    UiFactory::reflowInPortrait(*view, kPortraitViewportAt);
     view->addComponent<RectMask>();
     // The pages side by side; moving this object by one page width turns the page.
     GameObject* content = engine.createObject("CntSkills", &view->transform());
@@ -110,15 +118,21 @@ void pageButtons(Engine& engine, Transform& panel, ChooseSkills& choose) {
         if (self) self->clickNext();
     });
     choose.pageText = UiFactory::label(engine, "Page", panel, {0.5f, 0.5f}, {left + 600, -360}, {200, 90}, "1 / 2", 40);
+    const float portraitLeft = kPortraitViewportAt.x;
+    UiFactory::reflowInPortrait(pre->gameObject(), {portraitLeft + 420, kPortraitPageButtonsY});
+    UiFactory::reflowInPortrait(choose.pageText->gameObject(), {portraitLeft + 600, kPortraitPageButtonsY});
+    UiFactory::reflowInPortrait(next->gameObject(), {portraitLeft + 780, kPortraitPageButtonsY});
 }
 
 // The chosen tank and the three slots, right of the pages.
 void sidePanel(Engine& engine, Transform& panel, ChooseSkills& choose) {
     const float x = 680;
-    UiFactory::label(engine, "TankTitle", panel, {0.5f, 0.5f}, {x, 330}, {420, 60}, "YOUR TANK", 40, UiFactory::kTextGold);
+    Text* tankTitle =
+        UiFactory::label(engine, "TankTitle", panel, {0.5f, 0.5f}, {x, 330}, {420, 60}, "YOUR TANK", 40, UiFactory::kTextGold);
     choose.showTank = picture(engine, "ShowTank", panel, {0.5f, 0.5f}, {x, 170}, {192, 192});
     choose.tankName = UiFactory::label(engine, "TankName", panel, {0.5f, 0.5f}, {x, 45}, {420, 50}, "", 34);
-    UiFactory::label(engine, "SlotsTitle", panel, {0.5f, 0.5f}, {x, -50}, {420, 60}, "YOUR SKILLS", 40, UiFactory::kTextGold);
+    Text* slotsTitle =
+        UiFactory::label(engine, "SlotsTitle", panel, {0.5f, 0.5f}, {x, -50}, {420, 60}, "YOUR SKILLS", 40, UiFactory::kTextGold);
     GameObject* list = engine.createObject("ListImgSkill", &panel);
     RectTransform& rect = rectTransformOf(*list);
     rect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -133,12 +147,19 @@ void sidePanel(Engine& engine, Transform& panel, ChooseSkills& choose) {
                          UiFactory::kTextGold);
     }
     choose.listImgSkill = list;
+    // Under the page on a portrait screen, in the same order from the top.
+    const std::pair<GameObject*, float> portraitColumn[] = {{&tankTitle->gameObject(), 0},
+                                                           {&choose.showTank->gameObject(), -140},
+                                                           {&choose.tankName->gameObject(), -270},
+                                                           {&slotsTitle->gameObject(), -360},
+                                                           {list, -490}};
+    for (const auto& [element, below] : portraitColumn) UiFactory::reflowInPortrait(*element, {0, kPortraitSideTop + below});
 }
 
 } // namespace
 
 GameObject* SkillChoicePanel::build(Engine& engine, Transform& parent, float autoChoiceSeconds) {
-    GameObject* canvas = UiFactory::canvas(engine, "ChooseSkills", &parent, 10);
+    GameObject* canvas = UiFactory::portraitCanvas(engine, "ChooseSkills", &parent, 10, kPortraitSide);
     GameObject* panel = UiFactory::fullPanel(engine, "Panel", canvas->transform(), kChoiceBackdrop);
     Transform& p = panel->transform();
     ChooseSkills* choose = canvas->addComponent<ChooseSkills>();
@@ -151,8 +172,12 @@ GameObject* SkillChoicePanel::build(Engine& engine, Transform& parent, float aut
     for (std::string_view t : kSkillTexts) choose->skillTexts.emplace_back(t);
     for (int type = 0; type < TankCatalog::kTypes; ++type) choose->tankNames.push_back(TankCatalog::look(type).name);
     choose->autoChoiceSeconds = autoChoiceSeconds;
-    UiFactory::label(engine, "Title", p, {0.5f, 1}, {-300, -80}, {1200, 110}, "CHOOSE 3 SKILLS", 72, UiFactory::kTextGold);
+    Text* title =
+        UiFactory::label(engine, "Title", p, {0.5f, 1}, {-300, -80}, {1200, 110}, "CHOOSE 3 SKILLS", 72, UiFactory::kTextGold);
     choose->countdownText = UiFactory::label(engine, "Countdown", p, {0.5f, 1}, {680, -80}, {460, 80}, "", 40);
+    // Below the battle's back control on a portrait screen.
+    UiFactory::reflowInPortrait(title->gameObject(), {0, -230});
+    UiFactory::reflowInPortrait(choose->countdownText->gameObject(), {0, -330});
     viewport(engine, p, *choose);
     pageButtons(engine, p, *choose);
     sidePanel(engine, p, *choose);

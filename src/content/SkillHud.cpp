@@ -20,8 +20,11 @@ constexpr glm::vec2 kIconSize{128, 128};
 // From the bottom right corner, curving round the fire button: beside it, diagonally, above it,
 // so that they fit a portrait screen beside the movement stick.
 constexpr std::array<glm::vec2, 3> kButtonCentres{{{-520, 150}, {-450, 420}, {-230, 540}}};
-constexpr glm::vec4 kReadyGold{1.0f, 0.80f, 0.20f, 1.0f};
-constexpr glm::vec4 kDimmed{0.32f, 0.32f, 0.36f, 1.0f};
+// See-through over the battle, the icon a little less so that it still reads.
+constexpr glm::vec4 kSlotBack{0.22f, 0.28f, 0.40f, 0.45f};
+constexpr glm::vec4 kReadyGold{1.0f, 0.80f, 0.20f, 0.55f};
+constexpr glm::vec4 kDimmed{0.32f, 0.32f, 0.36f, 0.70f};
+constexpr glm::vec4 kReloadLook{1.0f, 1.0f, 1.0f, 0.75f};
 constexpr std::array<const char*, PlayerSkills::kSlots> kKeys{"J", "K", "L"};
 
 Image* image(Engine& engine, const char* name, Transform& parent, const glm::vec2& size, const glm::vec4& color) {
@@ -38,11 +41,11 @@ void SkillHud::build(Engine& engine, Transform& hud, PlayerSkills& skills) {
     for (int i = 0; i < PlayerSkills::kSlots; ++i) {
         const glm::vec2 at = kButtonCentres[static_cast<size_t>(i)];
         Button* button = UiFactory::button(engine, "Skill" + std::to_string(i + 1), hud, {1, 0}, at, kButtonSize, "",
-                                           UiFactory::kButtonDark);
+                                           kSlotBack);
         Transform& b = button->transform();
         Image* frame = image(engine, "ReadyMark", b, kFrameSize, kReadyGold);
         Image* icon = image(engine, "Icon", b, kIconSize, kDimmed);
-        Image* reload = image(engine, "Reload", b, kIconSize, UiFactory::kTextLight);
+        Image* reload = image(engine, "Reload", b, kIconSize, kReloadLook);
         reload->setType(Image::Type::Filled);
         reload->setFillMethod(Image::FillMethod::Vertical);
         // Under the button, where neither the gold frame nor the icon hides it.

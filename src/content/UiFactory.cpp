@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/OrientedPosition.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -11,8 +12,26 @@ namespace ta {
 
 GameObject* UiFactory::canvas(Engine& engine, const std::string& name, Transform* parent, int sortOrder) {
     GameObject* o = engine.createObject(name, parent);
-    o->addComponent<Canvas>()->setSortOrder(sortOrder);
+    Canvas* canvas = o->addComponent<Canvas>();
+    canvas->setSortOrder(sortOrder);
+    canvas->setScaleMode(Canvas::ScaleMode::Expand);
     return o;
+}
+
+GameObject* UiFactory::portraitCanvas(Engine& engine, const std::string& name, Transform* parent, int sortOrder,
+                                      float side) {
+    GameObject* o = canvas(engine, name, parent, sortOrder);
+    o->getComponent<Canvas>()->setPortraitReference({side, side});
+    return o;
+}
+
+void UiFactory::reflowInPortrait(GameObject& element, const glm::vec2& portraitOffset) {
+    const glm::vec2 built = rectTransformOf(element).anchoredPosition();
+    element.addComponent<OrientedPosition>()->setPositions(built, portraitOffset);
+}
+
+GameObject* UiFactory::hudCanvas(Engine& engine, const std::string& name, Transform* parent, int sortOrder) {
+    return portraitCanvas(engine, name, parent, sortOrder, kHudPortraitSide);
 }
 
 GameObject* UiFactory::panel(Engine& engine, const std::string& name, Transform& parent, const glm::vec2& anchor,

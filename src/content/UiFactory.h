@@ -24,8 +24,21 @@ public:
     static constexpr glm::vec4 kTextLight{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr glm::vec4 kTextGold{1.0f, 0.84f, 0.25f, 1.0f};
 
-    // A screen-space canvas over the whole screen.
+    // A screen-space canvas over the whole screen. It expands rather than crops: the whole
+    // 1920 x 1080 layout fits any window, a portrait one included, and corner controls follow the
+    // screen's corners.
     static GameObject* canvas(Engine& engine, const std::string& name, Transform* parent, int sortOrder = 0);
+    // The same, laid out on a square reference of `side` units on a portrait screen: what it holds
+    // grows with the screen's width there instead of shrinking to fit a landscape layout's width,
+    // so it must fit `side` units across.
+    static GameObject* portraitCanvas(Engine& engine, const std::string& name, Transform* parent, int sortOrder,
+                                      float side);
+    // Moves an element to `portraitOffset` while the screen is taller than wide, and back to the
+    // place it was built at when the window turns again.
+    static void reflowInPortrait(GameObject& element, const glm::vec2& portraitOffset);
+    // A canvas of corner controls over the battle, on a portrait screen 1080 units across.
+    static constexpr float kHudPortraitSide = 1080;
+    static GameObject* hudCanvas(Engine& engine, const std::string& name, Transform* parent, int sortOrder = 0);
     // A rectangle anchored at `anchor` (fractions of the parent) with its centre offset by `offset`.
     static GameObject* panel(Engine& engine, const std::string& name, Transform& parent, const glm::vec2& anchor,
                              const glm::vec2& offset, const glm::vec2& size, const glm::vec4& color);

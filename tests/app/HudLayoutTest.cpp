@@ -1,6 +1,6 @@
 // The deathmatch HUD in a real window at the screen shapes a player meets: every on-screen control
 // lies inside the screen, none overlaps another or the centre message, and the player's tank in the
-// middle stays clear of them all.
+// middle, and anywhere the camera lets it go near a wall, stays clear of them all.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/WindowPlay.h"
+#include "battle/CameraControl.h"
 #include "battle/GameManager.h"
 #include "content/GameContent.h"
 #include "platform/Engine.h"
@@ -103,6 +104,21 @@ TEST_P(HudLayout, ControlsOnScreenApartFromEachOtherAndFromThePlayersTank) {
     const Rect tank = tankOnScreen(*gm.cam, *gm.tankPlayerNT->transform().child(0));
     for (const auto& [path, r] : rects)
         EXPECT_FALSE(overlap(tank, r)) << "the player's tank " << show(tank) << " is under " << path << " " << show(r);
+    // Near a wall the rig lets the tank go as far as the corners of its keep region: still clear
+    // of every control (the round's message comes and goes, so it may cover it for a moment).
+    const CameraControl* rig = CameraControl::Instance();
+    ASSERT_NE(rig, nullptr);
+    const glm::vec2 size = whole.size;
+    for (float fx : {rig->keepInViewMin.x, rig->keepInViewMax.x})
+        for (float fy : {rig->keepInViewMin.y, rig->keepInViewMax.y}) {
+            const glm::vec2 centre = size * glm::vec2(fx, fy);
+            const Rect moved{centre - tank.size * 0.5f, tank.size};
+            for (const auto& [path, r] : rects) {
+                if (path.find("Message") != std::string::npos) continue;
+                EXPECT_FALSE(overlap(moved, r)) << "the player's tank at (" << fx << ", " << fy << ") " << show(moved)
+                                                << " is under " << path << " " << show(r);
+            }
+        }
     Preferences::setCurrent(nullptr);
     GeneralScript::restoreInitialValues();
 }
@@ -113,7 +129,7 @@ std::string shapeName(const ::testing::TestParamInfo<ScreenShape>& info) {
 
 INSTANTIATE_TEST_SUITE_P(PlayersScreens, HudLayout,
                          ::testing::Values(ScreenShape{1280, 720}, ScreenShape{1920, 1080}, ScreenShape{800, 480},
-                                           ScreenShape{480, 800}),
+                                           ScreenShape{480, 800}, ScreenShape{720, 1280}),
                          shapeName);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -76,6 +77,12 @@ void Canvas::setRenderMode(RenderMode mode) {
     fitToScreen();
 }
 
+void Canvas::setScaleMode(ScaleMode mode) {
+    scaleMode_ = mode;
+    fittedVersion_ = 0;
+    fitToScreen();
+}
+
 void Canvas::setReferenceResolution(const glm::vec2& resolution) {
     if (!(resolution.x > 0 && resolution.y > 0)) {
         Log::warn("ui", "reference resolution {} x {} refused", resolution.x, resolution.y);
@@ -93,10 +100,33 @@ float Canvas::scaleFactorFor(const glm::vec2& screen, const glm::vec2& reference
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
+void Canvas::setPortraitReference(const glm::vec2& resolution) {
+    if (!(resolution.x > 0 && resolution.y > 0)) {
+        Log::warn("ui", "portrait reference resolution {} x {} refused", resolution.x, resolution.y);
+        return;
+    }
+    portraitReference_ = resolution;
+    fittedVersion_ = 0;
+    fitToScreen();
+}
+
+const glm::vec2& Canvas::referenceFor(const glm::vec2& screen) const {
+    return portraitReference_ && screen.y > screen.x ? *portraitReference_ : reference_;
+}
+
+float Canvas::expandFactorFor(const glm::vec2& screen, const glm::vec2& reference) {
+    return std::min(screen.x / reference.x, screen.y / reference.y);
+}
+
+float Canvas::factorFor(const glm::vec2& screen) const {
+    const glm::vec2& reference = referenceFor(screen);
+    return scaleMode_ == ScaleMode::Expand ? expandFactorFor(screen, reference) : scaleFactorFor(screen, reference);
+}
+
 float Canvas::scaleFactor() const {
     if (mode_ == RenderMode::WorldSpace) return 1.0f;
     const Screen& screen = engine().service<Screen>();
-    return scaleFactorFor({screen.width(), screen.height()}, reference_);
+    return factorFor({screen.width(), screen.height()});
 }
 
 void Canvas::fitToScreen() {
@@ -110,7 +140,7 @@ void Canvas::fitToScreen() {
 // World coordinates below the canvas are screen pixels: the canvas sits at the screen's centre and
 // scales canvas units to pixels.
 void Canvas::place(const glm::vec2& screen) {
-    const float factor = scaleFactorFor(screen, reference_);
+    const float factor = factorFor(screen);
     RectTransform& rt = rectTransform();
     rt.setSizeDelta(screen / factor);
     Transform& t = transform();

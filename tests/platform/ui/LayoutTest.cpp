@@ -3,6 +3,7 @@
 
 #include "UiTestScene.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/OrientedPosition.h"
 #include "platform/ui/SpriteRegistry.h"
 
 namespace ta::testing {
@@ -31,6 +32,24 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScale,
                                            ScaleCase{{3840, 1080}, std::sqrt(2.0f)},  // twice as wide only
                                            ScaleCase{{1920, 2160}, std::sqrt(2.0f)},  // twice as tall only
                                            ScaleCase{{960, 2160}, 1.0f}));            // the two cancel out
+
+class CanvasExpand : public ::testing::TestWithParam<ScaleCase> {};
+
+// The whole reference fits: the canvas is at least 1920 x 1080 units on every shape.
+TEST_P(CanvasExpand, FitsTheWholeReferenceOnTheScreen) {
+    const float factor = Canvas::expandFactorFor(GetParam().screen, Canvas::kReferenceResolution);
+    EXPECT_NEAR(factor, GetParam().factor, 1e-5f);
+    const glm::vec2 units = GetParam().screen / factor;
+    EXPECT_GE(units.x + 1e-3f, Canvas::kReferenceResolution.x);
+    EXPECT_GE(units.y + 1e-3f, Canvas::kReferenceResolution.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasExpand,
+                         ::testing::Values(ScaleCase{{1920, 1080}, 1.0f}, ScaleCase{{1280, 720}, 2.0f / 3.0f},
+                                           ScaleCase{{800, 480}, 800.0f / 1920.0f},   // wider than tall: width
+                                           ScaleCase{{480, 800}, 0.25f},              // portrait: width
+                                           ScaleCase{{720, 1280}, 0.375f},
+                                           ScaleCase{{3840, 1080}, 1.0f}));           // very wide: height
 
 // Reference points of a 1920 x 1080 layout placed on a 1280 x 720 screen.
 struct PlacementCase {
@@ -76,6 +95,71 @@ TEST_F(UiScene, StretchedElementCoversTheScreenAndFollowsResizes) {
     EXPECT_EQ(rt->screenRect(), (Rect{{0, 0}, {1280, 720}}));
     expectNear(c->anchoredPosition(), {-60, -30});
     expectNear(glm::vec2(corner->transform().position()), {1280 - 40, 720 - 20});
+}
+
+// An expanding canvas turned from landscape to portrait and back: the corner stays in the corner
+// and the canvas keeps the whole reference in view.
+TEST_F(UiScene, ExpandingCanvasKeepsCornersThroughTurnsOfTheWindow) {
+    canvas->setScaleMode(Canvas::ScaleMode::Expand);
+    GameObject* corner = engine.createObject("Corner", &canvas->transform());
+    RectTransform* c = corner->addComponent<RectTransform>();
+    c->setAnchors({1, 1}, {1, 1});
+    c->setAnchoredPosition({-200, -100});
+    struct Turn {
+        int width, height;
+        glm::vec2 canvasUnits, cornerPixel;
+    };
+    for (const Turn& turn : {Turn{480, 800, {1920, 3200}, {430, 775}}, Turn{1280, 720, {1920, 1080}, {1280 - 400.0f / 3, 720 - 200.0f / 3}},
+                             Turn{720, 1280, {1920, 3413.333f}, {645, 1242.5f}}}) {
+        SCOPED_TRACE(std::to_string(turn.width) + "x" + std::to_string(turn.height));
+        engine.service<Screen>().setSize(turn.width, turn.height);
+        frame();
+        expectNear(canvas->rectTransform().rect().size, turn.canvasUnits);
+        expectNear(glm::vec2(corner->transform().position()), turn.cornerPixel);
+    }
+}
+
+// A portrait reference takes over only while the screen is taller than wide.
+TEST_F(UiScene, PortraitReferenceLaysOutTallScreensOnly) {
+    canvas->setScaleMode(Canvas::ScaleMode::Expand);
+    canvas->setPortraitReference({1080, 1080});
+    struct Shape {
+        int width, height;
+        glm::vec2 canvasUnits;
+    };
+    for (const Shape& shape : {Shape{480, 800, {1080, 1800}}, Shape{1280, 720, {1920, 1080}}, Shape{720, 1280, {1080, 1920}},
+                               Shape{800, 800, {1920, 1920}}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        engine.service<Screen>().setSize(shape.width, shape.height);
+        frame();
+        expectNear(canvas->rectTransform().rect().size, shape.canvasUnits);
+    }
+    canvas->setPortraitReference({0, 1080});  // refused: the last good one stays
+    ASSERT_TRUE(canvas->portraitReference().has_value());
+    EXPECT_EQ(*canvas->portraitReference(), glm::vec2(1080, 1080));
+}
+
+// An element reflowed for portrait screens: placed at each turn of the window, left alone between.
+TEST_F(UiScene, OrientedPositionFollowsTheTurnsOfTheScreen) {
+    GameObject* o = engine.createObject("Column", &canvas->transform());
+    RectTransform* rt = o->addComponent<RectTransform>();
+    o->addComponent<OrientedPosition>()->setPositions({600, 0}, {0, -400});
+    expectNear(rt->anchoredPosition(), {600, 0});  // at once
+    frame();
+    expectNear(rt->anchoredPosition(), {600, 0});
+    engine.service<Screen>().setSize(480, 800);
+    frame();
+    expectNear(rt->anchoredPosition(), {0, -400});
+    rt->setAnchoredPosition({5, 5});  // moved by its screen's own code
+    frame();
+    expectNear(rt->anchoredPosition(), {5, 5});
+    engine.service<Screen>().setSize(1280, 720);
+    frame();
+    expectNear(rt->anchoredPosition(), {600, 0});
+    o->setActive(false);
+    engine.service<Screen>().setSize(720, 1280);  // turned while hidden
+    o->setActive(true);
+    expectNear(rt->anchoredPosition(), {0, -400});
 }
 
 TEST_F(UiScene, ResizingAParentKeepsItsChildrenOnTheirAnchors) {
