@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/CampaignSim.h"
+#include "app/EconomyRun.h"
 #include "battle/GameManagerLevels.h"
 #include "state/GeneralScript.h"
 
@@ -27,6 +28,7 @@ std::array<int, 3> skillSlots() {
 } // namespace
 
 int CampaignRun::run(Engine& engine, const LaunchOptions& o, std::ostream& out) {
+    if (o.economy) return EconomyRun::run(engine, o, out);
     Totals totals;
     int code = 0;
     std::optional<std::array<int, 3>> slots;  // the first level chooses as a single one does

@@ -1,6 +1,6 @@
 // Plays campaign levels one after the other headless, on one data folder, as a player pressing
 // "next level" would: each level only if the one before opened it, with the same skills. One
-// result line per level, then a line for the whole run.
+// result line per level, then a line for the whole run. With --economy the run is EconomyRun's.
 #pragma once
 #include <iosfwd>
 

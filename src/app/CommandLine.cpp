@@ -11,6 +11,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/EconomyRun.h"
 #include "content/ArenaCatalog.h"
 #include "content/CampaignScene.h"
 #include "content/DeathmatchScene.h"
@@ -144,6 +145,8 @@ std::string campaignProblem(const LaunchOptions& o) {
     if (o.mode != "campaign" && o.level != 0) return "--level goes with --mode campaign";
     if (o.through != 0 && o.level == 0) return "--through goes with --mode campaign --level K";
     if (o.through != 0 && o.through < o.level) return "--through M needs M at least the --level";
+    if (o.economy && o.level == 0) return "--economy goes with --mode campaign --level K";
+    if (o.tries != 0 && !o.economy) return "--tries goes with --economy";
     return {};
 }
 
@@ -236,6 +239,10 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     sim->add_option("--level", o.level, "Campaign level to play, 1 to 70 (with --mode campaign)")->check(levelRange);
     sim->add_option("--through", o.through, "Then play on level after level up to this one, 1 to 70")->check(levelRange);
     play->add_option("--level", o.level, "Open the window on this campaign level, 1 to 70")->check(levelRange);
+    sim->add_flag("--economy", o.economy,
+                  "Spend each try's coins, cards and pieces in the start menu and play a lost level again");
+    sim->add_option("--tries", o.tries, "With --economy: tries per level before the run stops (default 6)")
+        ->check(wholeNumberCheck(1, EconomyRun::kMostTries));
     play->add_flag("--autopilot", o.autopilot, "Let the autopilot drive the player's tank, to watch a battle");
 
     // --- the start menu, battles opened directly, scripted play ---
@@ -319,6 +326,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
         if (!distinct(o.skills)) return usageError("--skills needs three different skill ids");
         if (o.scene.empty() && o.mode.empty()) return usageError("sim needs --scene NAME or --mode deathmatch|campaign");
         if (std::string problem = campaignProblem(o); !problem.empty()) return usageError(problem);
+        if (o.economy && o.through == 0) o.through = o.level;  // one level, with its tries
         if (!o.scene.empty() && !o.mode.empty()) return usageError("sim takes --scene NAME or --mode, not both");
         if (o.arena != 0 && o.mode == "campaign") return usageError("--arena goes with --mode deathmatch or --scene");
     } else {

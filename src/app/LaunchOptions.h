@@ -45,6 +45,10 @@ struct LaunchOptions {
     // sim: play on level after level up to this one (shown number); 0 = the one level only
     int through = 0;
     std::vector<int> skills;        // three skill ids for the slots; empty: the automatic choice
+    // sim campaign: spend each try's earnings in the start menu and play a lost level again,
+    // up to `tries` times (0: the run's default)
+    bool economy = false;
+    int tries = 0;
 
     // sim and play: every deathmatch round (or the hazard range) on arena 1 to 7; 0 = the battle's choice
     int arena = 0;

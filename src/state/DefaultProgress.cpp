@@ -14,21 +14,25 @@ struct TankRow {
 };
 
 // Health grows with the tank's weight class (light 0-3, medium 4-6, heavy 7-9). Damage per shell
-// is set against the type's reload and shell count so that a full hit lands 30 to 55 damage per
-// second; the heavier tanks trade speed for health. Each upgrade adds 10 health and 5 damage, so
-// a fully upgraded heavy tank takes four or five hits of a last-level competitor to destroy.
+// is set against the type's reload and shell count so that the types stay even against each
+// other in a deathmatch; the heavier tanks trade speed for health. The scale is the campaign's:
+// its competitors gain 5 health and 2 damage a level and its last levels send a dozen bosses
+// with half as much again, so a tank must start near what it needs at level 70 (played through
+// with its economy, `sim --economy`, the campaign is finished in about 71 tries; see
+// docs/balance.svg). That is far past the inventory's bars (health 1000, damage 250), which show
+// such a tank full. Each upgrade still adds 10 health and 5 damage.
 constexpr TankRow kTanks[gameInfor::kTanks] = {
     //  blood damage maxLevel owned     fire pattern (reload)
-    {200, 20, 10, true},    // 0  single fast shell (0.5 s)
-    {210, 22, 10, false},   // 1  single blast shell (0.5 s)
-    {230, 10, 12, true},    // 2  five-way spread (1.5 s)
-    {240, 38, 12, false},   // 3  single heavy shell (1.0 s)
-    {300, 20, 15, false},   // 4  three bouncing bombs (1.5 s)
-    {320, 13, 15, false},   // 5  three shells side by side (0.75 s)
-    {340, 24, 15, false},   // 6  split shell, one then three (0.75 s)
-    {400, 18, 20, false},   // 7  single, single, five-shell volley (1.0 s)
-    {420, 36, 20, false},   // 8  homing shell (1.0 s)
-    {440, 45, 20, false},   // 9  beam, first tank in line (1.0 s)
+    {3600, 480, 10, true},    // 0  single fast shell (0.5 s)
+    {3780, 528, 10, false},   // 1  single blast shell (0.5 s)
+    {4140, 240, 12, true},    // 2  five-way spread (1.5 s)
+    {4320, 912, 12, false},   // 3  single heavy shell (1.0 s)
+    {5400, 480, 15, false},   // 4  three bouncing bombs (1.5 s)
+    {5760, 312, 15, false},   // 5  three shells side by side (0.75 s)
+    {6120, 576, 15, false},   // 6  split shell, one then three (0.75 s)
+    {7200, 432, 20, false},   // 7  single, single, five-shell volley (1.0 s)
+    {7560, 864, 20, false},   // 8  homing shell (1.0 s)
+    {7920, 1080, 20, false},  // 9  beam, first tank in line (1.0 s)
 };
 
 struct SkillRow {

@@ -1,15 +1,15 @@
 // The starting progress must let a new player start a battle, and its upgrade limits must stay
-// inside what the inventory can show.
+// inside what the progress file keeps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "state/DefaultProgress.h"
+#include "state/ProgressJson.h"
 
 namespace ta {
 namespace {
 
-constexpr int kHealthBarMax = 1000, kDamageBarMax = 250;
 constexpr int kHealthPerUpgrade = 10, kDamagePerUpgrade = 5;
 
 TEST(DefaultProgress, HoldsEveryRecordAnIndexCanReachWithIdsEqualToIndices) {
@@ -36,15 +36,17 @@ TEST(DefaultProgress, OpensTheFirstLevelTankZeroAndEnoughSkillsForTheAutomaticCh
         EXPECT_EQ(l.totalTankMode2 + l.conditionMTimes + l.conditionMSeconds + l.conditionMKIAR + l.conditionMHealth, 0);
 }
 
-TEST(DefaultProgress, FullyUpgradedValuesStayWithinTheInventoryBarsAndCooldownsStayPositive) {
+// The campaign needs tanks far past the inventory's bars (health 1000, damage 250), which show
+// them full; never past the file's number range, where a stored value would be clamped.
+TEST(DefaultProgress, FullyUpgradedValuesStayWithinWhatTheFileKeepsAndCooldownsStayPositive) {
     const gameInfor& g = DefaultProgress::record();
     for (const tankInfor& t : g.tankInfor) {
         SCOPED_TRACE("tank " + std::to_string(t.id));
         const int upgrades = t.maxLevel - t.level;
         EXPECT_GT(upgrades, 0);
         EXPECT_GT(t.blood, 0);
-        EXPECT_LE(t.blood + upgrades * kHealthPerUpgrade, kHealthBarMax);
-        EXPECT_LE(t.damage + upgrades * kDamagePerUpgrade, kDamageBarMax);
+        EXPECT_LE(t.blood + upgrades * kHealthPerUpgrade, ProgressJson::kNumberLimit);
+        EXPECT_LE(t.damage + upgrades * kDamagePerUpgrade, ProgressJson::kNumberLimit);
         EXPECT_EQ(t.numPiece, 0);
     }
     for (const skillInfor& s : g.skillInfor) {
