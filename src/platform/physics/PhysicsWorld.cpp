@@ -16,6 +16,7 @@
 #include "platform/Log.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/DriveCastFilter.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace ta {
@@ -305,61 +306,6 @@ bool outOfReach(const btCollisionObject& object, const btVector3& lo, const btVe
     return outOfReach(otherLo, otherHi, lo, hi, move, slack);
 }
 
-// A cast reports a hit only where the shapes come within a hair of each other, so an object
-// this far clear of the box a shape sweeps over its move cannot stop it.
-constexpr float kSweptBoxSlack = 0.05f;
-
-bool clearOfSweptBox(const btVector3& otherLo, const btVector3& otherHi, const btVector3& lo, const btVector3& hi,
-                     const btVector3& move) {
-    for (int axis = 0; axis < 3; ++axis) {
-        const btScalar sweptLo = lo[axis] + btMin(btScalar(0), move[axis]) - kSweptBoxSlack;
-        const btScalar sweptHi = hi[axis] + btMax(btScalar(0), move[axis]) + kSweptBoxSlack;
-        if (otherLo[axis] > sweptHi || otherHi[axis] < sweptLo) return true;
-    }
-    return false;
-}
-
-// Bullet's convex cast reports a hit only once the shapes come within a millimetre; boxes kept
-// farther apart than this along a face normal, all the way, cannot meet.
-constexpr float kCastClearance = 0.0015f;
-
-// Whether a box moving by `move` stays clear of another box along one of their face normals.
-bool boxesStayApart(const btTransform& a, const btVector3& halfA, const btTransform& b, const btVector3& halfB,
-                    const btVector3& move) {
-    const btMatrix3x3& ra = a.getBasis();
-    const btMatrix3x3& rb = b.getBasis();
-    const btVector3 between = b.getOrigin() - a.getOrigin();
-    auto reach = [](const btMatrix3x3& basis, const btVector3& half, const btVector3& axis) {
-        return half.x() * btFabs(axis.dot(basis.getColumn(0))) + half.y() * btFabs(axis.dot(basis.getColumn(1))) +
-               half.z() * btFabs(axis.dot(basis.getColumn(2)));
-    };
-    for (int k = 0; k < 6; ++k) {
-        const btVector3 axis = k < 3 ? ra.getColumn(k) : rb.getColumn(k - 3);
-        const btScalar apart = between.dot(axis);
-        const btScalar gap = btFabs(apart) - reach(ra, halfA, axis) - reach(rb, halfB, axis);
-        const btScalar closing = apart >= 0 ? move.dot(axis) : -move.dot(axis);
-        if (gap - btMax(btScalar(0), closing) >= kCastClearance) return true;
-    }
-    return false;
-}
-
-// Whether a cast of `shape` from `from` by `move` surely misses `other`: both boxes (or boxes in
-// a compound), and apart along a face normal. Anything else is left to the cast itself.
-bool castMisses(const btConvexShape& shape, const btTransform& from, const btVector3& move, const btCollisionObject& other) {
-    if (shape.getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
-    const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
-    auto apart = [&](const btCollisionShape& target, const btTransform& pose) {
-        return target.getShapeType() == BOX_SHAPE_PROXYTYPE &&
-               boxesStayApart(from, half, pose, static_cast<const btBoxShape&>(target).getHalfExtentsWithMargin(), move);
-    };
-    const btCollisionShape& target = *other.getCollisionShape();
-    if (!target.isCompound()) return apart(target, other.getWorldTransform());
-    const auto& compound = static_cast<const btCompoundShape&>(target);
-    for (int i = 0; i < compound.getNumChildShapes(); ++i)
-        if (!apart(*compound.getChildShape(i), other.getWorldTransform() * compound.getChildTransform(i))) return false;
-    return true;
-}
-
 // The solids a driven body's shape may meet or overlap: not itself, its triggers or other triggers.
 bool mayBlock(const btCollisionObject* object, const Rigidbody& self) {
     const Side s = sideOf(object);
@@ -564,9 +510,9 @@ btVector3 PhysicsWorld::reachableOrigin(Rigidbody& b, const btTransform& start, 
             for (const DriveCandidate& candidate : driveCandidates_) {
                 btCollisionObject* o = candidate.object;
                 if (outOfReach(candidate.lo, candidate.hi, lo, hi, left, kDriveSkin) ||
-                    clearOfSweptBox(candidate.lo, candidate.hi, lo, hi, left) ||
+                    DriveCastFilter::clearOfSweptBox(candidate.lo, candidate.hi, lo, hi, left) ||
                     std::find(passed.begin(), passed.end(), o) != passed.end() ||
-                    castMisses(*c->shape_, from * local, left, *o))
+                    DriveCastFilter::castMisses(*c->shape_, from * local, left, *o))
                     continue;
                 btCollisionWorld::objectQuerySingle(c->shape_.get(), from * local, to * local, o, o->getCollisionShape(),
                                                     o->getWorldTransform(), cast, 0.0f);
