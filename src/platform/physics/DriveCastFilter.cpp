@@ -1,3 +1,4 @@
+// The drive cast filter's box tests; see the header for what each one promises.
 #include "platform/physics/DriveCastFilter.h"
 
 namespace ta {
