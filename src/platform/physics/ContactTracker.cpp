@@ -256,11 +256,21 @@ void ContactTracker::deliverSide(Phase phase, Collider& self, Collider& other, c
         });
         return;
     }
-    Collision record;
-    record.collider = &other;
+    if (recordsInUse_ == records_.size()) records_.push_back(std::make_unique<Collision>());
+    Collision& record = *records_[recordsInUse_];
+    struct InUse {
+        size_t& count;
+        explicit InUse(size_t& c) : count(c) { ++count; }
+        ~InUse() { --count; }
+    } inUse(recordsInUse_);
     Rigidbody* otherBody = other.attachedRigidbody();
-    record.rigidbody = otherBody;
-    record.gameObject = otherBody ? &otherBody->gameObject() : &other.gameObject();
+    // A handle is only remade for another object: most records name the same sides step after step.
+    auto point = [](auto& ref, auto* object) {
+        if (ref.get() != object) ref = object;
+    };
+    point(record.collider, &other);
+    point(record.rigidbody, otherBody);
+    point(record.gameObject, otherBody ? &otherBody->gameObject() : &other.gameObject());
     record.contacts.assign(pair.points.begin(), pair.points.begin() + pair.pointCount);
     if (flipNormals)
         for (ContactPoint& p : record.contacts) p.normal = -p.normal;

@@ -7,6 +7,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/physics/Collision.h"
@@ -82,6 +83,11 @@ private:
     std::vector<Event> events_;         // reused from step to step
     std::vector<std::uint32_t> byHigher_;  // previous_ by the higher creation number
     bool byHigherStale_ = true;
+    // Collision records handed to hooks, one per depth of hooks running inside hooks (a hook that
+    // takes a collider out delivers its exits at once): each keeps its memory and its handles, so
+    // a pair that goes on touching costs no allocation and no new handle.
+    std::vector<std::unique_ptr<Collision>> records_;
+    size_t recordsInUse_ = 0;
 };
 
 } // namespace ta

@@ -16,6 +16,7 @@
 #include "platform/Log.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/DriveCastFilter.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace ta {
@@ -289,15 +290,20 @@ constexpr int kPushOutPasses = 3;
 
 // An object wholly to one side of a shape's box, on an axis along which the shape does not move
 // towards it, can neither be met nor overlapped deeper than `slack`: the ground under a tank.
-bool outOfReach(const btCollisionObject& object, const btVector3& lo, const btVector3& hi, const btVector3& move,
-                btScalar slack) {
-    btVector3 otherLo, otherHi;
-    object.getCollisionShape()->getAabb(object.getWorldTransform(), otherLo, otherHi);
+bool outOfReach(const btVector3& otherLo, const btVector3& otherHi, const btVector3& lo, const btVector3& hi,
+                const btVector3& move, btScalar slack) {
     for (int axis = 0; axis < 3; ++axis) {
         if (otherLo[axis] >= hi[axis] - slack && move[axis] <= 0) return true;
         if (otherHi[axis] <= lo[axis] + slack && move[axis] >= 0) return true;
     }
     return false;
+}
+
+bool outOfReach(const btCollisionObject& object, const btVector3& lo, const btVector3& hi, const btVector3& move,
+                btScalar slack) {
+    btVector3 otherLo, otherHi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), otherLo, otherHi);
+    return outOfReach(otherLo, otherHi, lo, hi, move, slack);
 }
 
 // The solids a driven body's shape may meet or overlap: not itself, its triggers or other triggers.
@@ -333,16 +339,20 @@ private:
 // Every solid whose box meets a box, for a driven body's sweeps.
 class SolidsInBox : public btBroadphaseAabbCallback {
 public:
-    SolidsInBox(const Rigidbody& self, std::vector<btCollisionObject*>& found) : self_(self), found_(found) {}
+    SolidsInBox(const Rigidbody& self, std::vector<PhysicsWorld::DriveCandidate>& found) : self_(self), found_(found) {}
     bool process(const btBroadphaseProxy* proxy) override {
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (mayBlock(object, self_)) found_.push_back(object);
+        if (!mayBlock(object, self_)) return true;
+        // The solids stand still while one body is driven: their boxes are worked out once.
+        PhysicsWorld::DriveCandidate& found = found_.emplace_back();
+        found.object = object;
+        object->getCollisionShape()->getAabb(object->getWorldTransform(), found.lo, found.hi);
         return true;
     }
 
 private:
     const Rigidbody& self_;
-    std::vector<btCollisionObject*>& found_;
+    std::vector<PhysicsWorld::DriveCandidate>& found_;
 };
 
 // The deepest contact between a body and one object, its normal pointing towards the body.
@@ -409,13 +419,20 @@ void PhysicsWorld::driveBody(Rigidbody& b, const glm::vec3& position, const glm:
     const glm::quat before = b.lastRotation_;  // the body's, as its transform last showed it
     const bool solid = !b.triggerShape_ && !b.shapeMembers_.empty() && rb.getBroadphaseHandle();
     pose.setRotation(toBullet(rotation));
+    const btVector3 target = toBullet(position);
+    bool candidatesKnown = false;
     if (solid && std::abs(glm::dot(before, rotation)) < kUnturnedDot) {
         rb.setWorldTransform(pose);
-        pushOutOfSolids(b);
-        pose = rb.getWorldTransform();
+        // One broadphase search serves the turn and the move: most turns swing into nothing.
+        collectDriveCandidates(b, pose, (target - pose.getOrigin()).length());
+        candidatesKnown = true;
+        if (candidateOverlaps(b, pose)) {
+            pushOutOfSolids(b);
+            candidatesKnown = rb.getWorldTransform().getOrigin() == pose.getOrigin();
+            pose = rb.getWorldTransform();
+        }
     }
-    const btVector3 target = toBullet(position);
-    pose.setOrigin(solid ? reachableOrigin(b, pose, target) : target);
+    pose.setOrigin(solid ? reachableOrigin(b, pose, target, candidatesKnown) : target);
     rb.setWorldTransform(pose);
     rb.setInterpolationWorldTransform(pose);
     // Bodies driven later in this step sweep against this one where it now is.
@@ -455,12 +472,28 @@ void PhysicsWorld::collectDriveCandidates(Rigidbody& b, const btTransform& start
     broadphase_->aabbTest(lo - grow, hi + grow, collect);
 }
 
-btVector3 PhysicsWorld::reachableOrigin(Rigidbody& b, const btTransform& start, const btVector3& target) {
+// Whether a candidate overlaps the body at `pose` as the push-out's own contact test would find it:
+// its broadphase box meets the body's box, and the two boxes overlap by more than the skin.
+bool PhysicsWorld::candidateOverlaps(Rigidbody& b, const btTransform& pose) const {
+    btVector3 lo, hi;
+    b.body_->getCollisionShape()->getAabb(pose, lo, hi);
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(lo, hi);
+    for (const DriveCandidate& candidate : driveCandidates_) {
+        const auto* proxy = static_cast<const btDbvtProxy*>(candidate.object->getBroadphaseHandle());
+        if (Intersect(proxy->leaf->volume, bounds) &&
+            !outOfReach(candidate.lo, candidate.hi, lo, hi, btVector3(0, 0, 0), kDriveSkin))
+            return true;
+    }
+    return false;
+}
+
+btVector3 PhysicsWorld::reachableOrigin(Rigidbody& b, const btTransform& start, const btVector3& target,
+                                        bool candidatesKnown) {
     btRigidBody& rb = *b.body_;
     const btVector3 free = rb.getLinearFactor();
     btVector3 at = start.getOrigin();
     btVector3 left = target - at;
-    collectDriveCandidates(b, start, left.length());
+    if (!candidatesKnown) collectDriveCandidates(b, start, left.length());
     if (driveCandidates_.empty()) return target;
     std::vector<const btCollisionObject*> passed;  // met only in passing: the move runs along them
     for (int sweep = 0, slides = 0; sweep < kDriveSweeps && slides <= kDriveSlides && left.length() > kShortestDrive;
@@ -474,8 +507,12 @@ btVector3 PhysicsWorld::reachableOrigin(Rigidbody& b, const btTransform& start, 
             const btTransform local = toBullet(c->localPosition_, c->localRotation_);
             btVector3 lo, hi;
             c->shape_->getAabb(from * local, lo, hi);
-            for (btCollisionObject* o : driveCandidates_) {
-                if (outOfReach(*o, lo, hi, left, kDriveSkin) || std::find(passed.begin(), passed.end(), o) != passed.end())
+            for (const DriveCandidate& candidate : driveCandidates_) {
+                btCollisionObject* o = candidate.object;
+                if (outOfReach(candidate.lo, candidate.hi, lo, hi, left, kDriveSkin) ||
+                    DriveCastFilter::clearOfSweptBox(candidate.lo, candidate.hi, lo, hi, left) ||
+                    std::find(passed.begin(), passed.end(), o) != passed.end() ||
+                    DriveCastFilter::castMisses(*c->shape_, from * local, left, *o))
                     continue;
                 btCollisionWorld::objectQuerySingle(c->shape_.get(), from * local, to * local, o, o->getCollisionShape(),
                                                     o->getWorldTransform(), cast, 0.0f);

@@ -60,6 +60,12 @@ public:
     // The collider behind a Bullet object and a child index of its shape.
     static Collider* colliderOf(const btCollisionObject* object, int childIndex);
 
+    // A solid a driven body may meet in this step, with its box.
+    struct DriveCandidate {
+        btCollisionObject* object = nullptr;
+        btVector3 lo, hi;
+    };
+
 private:
     class PairFilter;
     class SphereBoxPairs;
@@ -78,8 +84,10 @@ private:
     void transformsToBodies(float dt);
     bool drivesRatherThanPlaces(const Rigidbody& body, const glm::vec3& position) const;
     void driveBody(Rigidbody& body, const glm::vec3& position, const glm::quat& rotation);
-    btVector3 reachableOrigin(Rigidbody& body, const btTransform& start, const btVector3& target);
+    // `candidatesKnown`: driveCandidates_ already hold what a move from `start` may meet.
+    btVector3 reachableOrigin(Rigidbody& body, const btTransform& start, const btVector3& target, bool candidatesKnown);
     void collectDriveCandidates(Rigidbody& body, const btTransform& start, btScalar reach);
+    bool candidateOverlaps(Rigidbody& body, const btTransform& pose) const;
     void pushOutOfSolids(Rigidbody& body);
     void moveFollowers(Rigidbody& body);
     void moveStaticColliders();
@@ -115,7 +123,7 @@ private:
     };
     std::vector<FastBody> fastBodies_;  // never shrinks: entries and their lists keep their memory
     std::vector<btTransform> stepStarts_;  // each body's pose before the step, by index in bodies_
-    std::vector<btCollisionObject*> driveCandidates_;  // kept to reuse its memory
+    std::vector<DriveCandidate> driveCandidates_;  // kept to reuse its memory
 };
 
 } // namespace ta

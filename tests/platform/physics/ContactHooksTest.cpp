@@ -213,6 +213,39 @@ TEST(PhysicsContacts, AHookThatDeactivatesAnotherObjectIsSafe) {
     EXPECT_EQ(zoneLog->count("triggerEnter:first"), 1);
 }
 
+// The record a collision hook reads stays its own while a hook before it, on the same object,
+// takes another collider out and so runs exits inside the delivery; and it names the right sides
+// again in later steps.
+TEST(PhysicsContacts, ACollisionRecordSurvivesExitsRunInsideItsDelivery) {
+    class Deactivator : public Component {
+    public:
+        Ref<GameObject> victim;
+        void onCollisionEnter(const Collision&) override {
+            if (GameObject* v = victim.get()) v->setActive(false);
+        }
+    };
+    Engine engine;
+    GameObject* ground = staticBox(engine, "ground", {0, -0.5f, 0}, {10, 1, 10});
+    auto* groundLog = ground->addComponent<ContactLog>();
+    GameObject* resting = ball(engine, "resting", {3, 0.5f, 0}, 0.5f);  // enters first: created first
+    GameObject* dropped = ball(engine, "dropped", {-3, 0.5f, 0}, 0.5f);
+    dropped->addComponent<Deactivator>()->victim = resting;
+    auto* droppedLog = dropped->addComponent<ContactLog>();
+    droppedLog->keepStays = true;
+    engine.runFor(0.3);
+    EXPECT_FALSE(resting->activeSelf());
+    EXPECT_EQ(groundLog->count("collisionExit:resting"), 1);  // delivered inside dropped's enter
+    ASSERT_EQ(droppedLog->collisions.size(), 1u);
+    const Collision& seen = droppedLog->collisions[0];
+    EXPECT_EQ(seen.collider.get(), ground->getComponent<BoxCollider>());
+    EXPECT_EQ(seen.gameObject.get(), ground);
+    EXPECT_EQ(seen.rigidbody.get(), nullptr);
+    ASSERT_FALSE(seen.contacts.empty());
+    EXPECT_GT(seen.contacts[0].normal.y, 0.9f);
+    EXPECT_GT(droppedLog->count("collisionStay:ground"), 5);
+    EXPECT_EQ(droppedLog->countPrefix("collisionStay:resting"), 0);
+}
+
 // Far more pairs than a handful, entering and leaving together: each one once, in creation order.
 TEST(PhysicsContacts, HundredsOfPairsEachEnterAndExitOnceInCreationOrder) {
     constexpr int kBalls = 300;
