@@ -121,13 +121,17 @@ std::string GameManagerLevels::killsRowText() const {
     return std::to_string(GeneralScript::pointKills) + "/" + std::to_string(totalAIInMap) + " kills";
 }
 
+// A counting row stops at its mission's goal: "3/1 times" would read as a fault once the mission is done.
+std::string GameManagerLevels::cappedCount(int count, int goal) {
+    return std::to_string(std::min(count, goal)) + "/" + std::to_string(goal);
+}
+
 std::string GameManagerLevels::timesRowText() const {
-    return std::to_string(GeneralScript::timesUseSkills) + "/" + std::to_string(GeneralScript::conditionMTimes) +
-           " times";
+    return cappedCount(GeneralScript::timesUseSkills, GeneralScript::conditionMTimes) + " times";
 }
 
 std::string GameManagerLevels::killsInARowText() const {
-    return std::to_string(GeneralScript::killInARow) + "/" + std::to_string(GeneralScript::conditionMKIAR) + " KIAR";
+    return cappedCount(GeneralScript::killInARow, GeneralScript::conditionMKIAR) + " KIAR";
 }
 
 // The health mission has no row.

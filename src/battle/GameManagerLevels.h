@@ -126,6 +126,7 @@ private:
     static void setRowText(const Ref<GameObject>& row, const std::string& text);
     std::string secondsRowText() const;
     std::string killsRowText() const;
+    static std::string cappedCount(int count, int goal);
     std::string timesRowText() const;
     std::string killsInARowText() const;
 

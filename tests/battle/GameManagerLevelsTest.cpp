@@ -376,6 +376,20 @@ TEST_F(LevelFixture, MissionRowsFollowTheLevelsMissionsInOrderAndHealthHasNone) 
     }
 }
 
+TEST_F(LevelFixture, CountingRowsStopAtTheirGoal) {
+    select(4);  // use skills 3 times, 2 kills in a row
+    open();
+    frames(1);
+    GeneralScript::timesUseSkills = 5;
+    GeneralScript::killInARow = 3;
+    frames(1);
+    EXPECT_EQ(gm().missionTimes->getComponent<Text>()->text(), "3/3 times");
+    EXPECT_EQ(gm().missionKIAR->getComponent<Text>()->text(), "2/2 KIAR");
+    GeneralScript::timesUseSkills = 1;
+    frames(1);
+    EXPECT_EQ(gm().missionTimes->getComponent<Text>()->text(), "1/3 times");
+}
+
 TEST(CampaignTemplateBands, EachBandDrawsItsShareOfLightMiddleAndHeavyTanks) {
     struct Case {
         int level;
