@@ -1,12 +1,15 @@
 // A hidden game window and a renderer for the drawing benchmarks: the offscreen driver when the
 // machine has no display; the benchmark is skipped, saying why, when there is no OpenGL.
 #pragma once
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include <GL/glcorearb.h>
 #include <benchmark/benchmark.h>
 
+#include "platform/Engine.h"
 #include "platform/window/GlRenderer.h"
 #include "platform/window/Window.h"
 
@@ -32,6 +35,36 @@ inline bool openWindow(benchmark::State& state, int width, int height, std::uniq
         return false;
     }
     return true;
+}
+
+// Times each frame's three parts (the engine's step, the draw submission, the swap) and reports
+// them with the frame rate, so every window benchmark's figures read alike.
+template <class Step>
+void timeWindowFrames(benchmark::State& state, Engine& engine, GlRenderer& renderer, Window& window, Step step) {
+    using Clock = std::chrono::steady_clock;
+    const auto millisecondsSince = [](Clock::time_point t) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+    };
+    double engineMs = 0, submitMs = 0, swapMs = 0;
+    for (auto _ : state) {
+        auto t = Clock::now();
+        step();
+        engineMs += millisecondsSince(t);
+        t = Clock::now();
+        renderer.render(engine, window.drawableSize());
+        submitMs += millisecondsSince(t);
+        t = Clock::now();
+        window.swapBuffers();
+        swapMs += millisecondsSince(t);
+    }
+    glFinish();
+    const double n = static_cast<double>(state.iterations());
+    state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
+    state.counters["engine_ms"] = engineMs / n;
+    state.counters["submit_ms"] = submitMs / n;
+    state.counters["swap_wait_ms"] = swapMs / n;
+    state.counters["draw_calls"] = renderer.stats().drawCalls;
+    state.counters["meshes"] = static_cast<double>(renderer.stats().meshes);
 }
 
 } // namespace ta::bench

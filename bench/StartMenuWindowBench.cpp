@@ -4,10 +4,7 @@
 // For the two-core figure: LP_NUM_THREADS=2 taskset -c 0,1 tankarena_bench --benchmark_filter=WindowFrame
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
-
-#include <GL/glcorearb.h>
 
 #include "BenchWindow.h"
 #include "content/GameContent.h"
@@ -21,13 +18,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kWarmUpFrames = 8 * 60;  // the demo's tanks have met and meteorites are falling
-
-double millisecondsSince(Clock::time_point t) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-}
 
 struct MenuWindow {
     std::unique_ptr<ta::Window> window;
@@ -58,26 +50,7 @@ struct MenuWindow {
 void BM_StartMenuWindowFrame(benchmark::State& state) {
     MenuWindow menu;
     if (!menu.open(state)) return;
-    double engineMs = 0, submitMs = 0, swapMs = 0;
-    for (auto _ : state) {
-        auto t = Clock::now();
-        menu.engine->frame(kFrame);
-        engineMs += millisecondsSince(t);
-        t = Clock::now();
-        menu.renderer->render(*menu.engine, menu.window->drawableSize());
-        submitMs += millisecondsSince(t);
-        t = Clock::now();
-        menu.window->swapBuffers();
-        swapMs += millisecondsSince(t);
-    }
-    glFinish();
-    const double n = static_cast<double>(state.iterations());
-    state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
-    state.counters["engine_ms"] = engineMs / n;
-    state.counters["submit_ms"] = submitMs / n;
-    state.counters["swap_wait_ms"] = swapMs / n;
-    state.counters["draw_calls"] = menu.renderer->stats().drawCalls;
-    state.counters["meshes"] = static_cast<double>(menu.renderer->stats().meshes);
+    ta::bench::timeWindowFrames(state, *menu.engine, *menu.renderer, *menu.window, [&] { menu.engine->frame(kFrame); });
 }
 BENCHMARK(BM_StartMenuWindowFrame)
     ->ArgNames({"width", "height"})

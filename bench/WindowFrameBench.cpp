@@ -6,11 +6,8 @@
 // For the two-core figure: LP_NUM_THREADS=2 taskset -c 0,1 tankarena_bench --benchmark_filter=Deathmatch.*Window
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-
-#include <GL/glcorearb.h>
 
 #include "BenchWindow.h"
 #include "app/Autopilot.h"
@@ -25,13 +22,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kWarmUpFrames = 12 * 60;  // past the skill choice and the round's start: fighting
-
-double millisecondsSince(Clock::time_point t) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-}
 
 struct FightWindow {
     std::unique_ptr<ta::Window> window;
@@ -69,26 +61,7 @@ struct FightWindow {
 void BM_DeathmatchWindowFrame(benchmark::State& state) {
     FightWindow fight;
     if (!fight.open(state)) return;
-    double engineMs = 0, submitMs = 0, swapMs = 0;
-    for (auto _ : state) {
-        auto t = Clock::now();
-        fight.step();
-        engineMs += millisecondsSince(t);
-        t = Clock::now();
-        fight.renderer->render(*fight.engine, fight.window->drawableSize());
-        submitMs += millisecondsSince(t);
-        t = Clock::now();
-        fight.window->swapBuffers();
-        swapMs += millisecondsSince(t);
-    }
-    glFinish();
-    const double n = static_cast<double>(state.iterations());
-    state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
-    state.counters["engine_ms"] = engineMs / n;
-    state.counters["submit_ms"] = submitMs / n;
-    state.counters["swap_wait_ms"] = swapMs / n;
-    state.counters["draw_calls"] = fight.renderer->stats().drawCalls;
-    state.counters["meshes"] = static_cast<double>(fight.renderer->stats().meshes);
+    ta::bench::timeWindowFrames(state, *fight.engine, *fight.renderer, *fight.window, [&] { fight.step(); });
 }
 BENCHMARK(BM_DeathmatchWindowFrame)
     ->ArgNames({"width", "height"})

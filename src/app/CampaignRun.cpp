@@ -35,14 +35,7 @@ int CampaignRun::run(Engine& engine, const LaunchOptions& o, std::ostream& out) 
     for (int level = o.level; level <= o.through; ++level) {
         LaunchOptions one = o;
         one.level = level;
-        // The next-level button keeps the skills: the next level's choice is over at once.
-        std::function<void()> keepSkills;
-        if (slots)
-            keepSkills = [s = *slots] {
-                GeneralScript::chooseSkill1 = s[0];
-                GeneralScript::chooseSkill2 = s[1];
-                GeneralScript::chooseSkill3 = s[2];
-            };
+        const std::function<void()> keepSkills = CampaignSim::keepSkills(slots);
         code = CampaignSim::runPrepared(engine, one, out, keepSkills);
         ++totals.played;
         totals.reached = level;

@@ -42,4 +42,13 @@ int CampaignSim::runPrepared(Engine& engine, const LaunchOptions& o, std::ostrea
     return HeadlessBattle::endResultLine(out, engine, outcome, measured);
 }
 
+std::function<void()> CampaignSim::keepSkills(const std::optional<std::array<int, 3>>& slots) {
+    if (!slots) return {};
+    return [s = *slots] {
+        GeneralScript::chooseSkill1 = s[0];
+        GeneralScript::chooseSkill2 = s[1];
+        GeneralScript::chooseSkill3 = s[2];
+    };
+}
+
 } // namespace ta

@@ -95,14 +95,7 @@ int EconomyRun::run(Engine& engine, const LaunchOptions& o, std::ostream& out) {
             LaunchOptions one = o;
             one.level = level;
             one.tank = tank;
-            // The next-level and play-again buttons keep the skills.
-            std::function<void()> keepSkills;
-            if (slots)
-                keepSkills = [s = *slots] {
-                    GeneralScript::chooseSkill1 = s[0];
-                    GeneralScript::chooseSkill2 = s[1];
-                    GeneralScript::chooseSkill3 = s[2];
-                };
+            const std::function<void()> keepSkills = CampaignSim::keepSkills(slots);
             const TankNow played = tankNow(tank);
             const double simBefore = engine.time().unscaledTime;
             std::ostringstream line;
