@@ -23,6 +23,7 @@ packages=(
   libcli11-dev      # the command line
   libspdlog-dev libfmt-dev  # the log (spdlog formats with fmt)
   libcurl4-openssl-dev      # the promotion banner's web download
+  python3           # scripts/balance-report, whose chart test runs among the tests
 )
 
 missing=()
