@@ -1,6 +1,7 @@
 #include "platform/window/FontAtlas.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <fstream>
 #include <iterator>
 
@@ -105,8 +106,12 @@ std::unique_ptr<FontAtlas> FontAtlas::load(const std::filesystem::path& ttf, flo
         pr.chardata_for_range = packed.data() + r.offset;
         ranges.push_back(pr);
     }
+    atlas->fillWhiteRows();
     stbtt_pack_context pack;
-    if (!stbtt_PackBegin(&pack, atlas->pixels_.data(), atlas->size_, atlas->size_, 0, kPadding, nullptr)) {
+    // Glyphs go above the white rows, as many rows again left empty so that the smaller mip levels
+    // of the bottom glyphs do not pick up the white.
+    if (!stbtt_PackBegin(&pack, atlas->pixels_.data(), atlas->size_, atlas->size_ - 2 * kWhiteRows, atlas->size_,
+                         kPadding, nullptr)) {
         Log::warn("font", "cannot start packing the font atlas");
         return nullptr;
     }
@@ -129,6 +134,16 @@ std::unique_ptr<FontAtlas> FontAtlas::load(const std::filesystem::path& ttf, flo
         g.uvMax = {static_cast<float>(p.x1) * texel, static_cast<float>(p.y0) * texel};
     }
     return atlas;
+}
+
+void FontAtlas::fillWhiteRows() {
+    const auto first = pixels_.begin() + static_cast<std::ptrdiff_t>(size_) * (size_ - kWhiteRows);
+    std::fill(first, pixels_.end(), std::uint8_t{255});
+}
+
+glm::vec2 FontAtlas::whiteUv() const {
+    const float texel = 1.0f / static_cast<float>(size_);
+    return {0.5f, (static_cast<float>(size_) - static_cast<float>(kWhiteRows) * 0.5f) * texel};
 }
 
 const FontAtlas::Glyph* FontAtlas::find(char32_t codepoint) const {

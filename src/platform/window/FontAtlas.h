@@ -21,6 +21,9 @@ class FontAtlas {
 public:
     static constexpr float kBakedPixelHeight = 48.0f;  // sampled down with mipmaps for small text
     static constexpr int kAtlasSize = 1024;
+    // Rows of full coverage along the atlas's bottom: flat rectangles sample them, so they share
+    // the text's texture and its draw calls.
+    static constexpr int kWhiteRows = 8;
 
     // The DejaVu font of the system, or null when it is missing.
     static std::unique_ptr<FontAtlas> loadDefault();
@@ -43,6 +46,8 @@ public:
     float descent(float pixelHeight) const { return descent_ * pixelHeight / baked_; }  // negative
     float lineHeight(float pixelHeight) const { return lineGap_ * pixelHeight / baked_; }
     bool hasGlyph(char32_t codepoint) const;
+    // A texture coordinate of full coverage (inside the white rows, away from their edges).
+    glm::vec2 whiteUv() const;
 
     // Decodes UTF-8; malformed bytes become U+FFFD.
     static std::vector<char32_t> decodeUtf8(std::string_view utf8);
@@ -59,6 +64,7 @@ private:
         float advance = 0;
         bool present = false;
     };
+    void fillWhiteRows();
     const Glyph* find(char32_t codepoint) const;
     const Glyph& glyphOrFallback(char32_t codepoint) const;
 

@@ -25,6 +25,8 @@ void main() {
 }
 )";
 
+// No discard of clear fragments: every blend the batch draws with leaves the target as it was
+// for alpha 0, and a discard makes a software renderer's fragment work far slower.
 const char* const kFragmentShader = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
@@ -32,7 +34,6 @@ uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
     fragColor = vColor * texture(uTexture, vUv);
-    if (fragColor.a <= 0.0) discard;
 }
 )";
 

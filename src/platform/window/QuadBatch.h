@@ -32,6 +32,7 @@ public:
     void begin(const glm::mat4& matrix);
     // Null draws with white (flat colours).
     void setTexture(const GlTexture* texture);
+    const GlTexture* texture() const { return texture_; }
     // Screen pixels (origin bottom left) to clip to; none draws everywhere.
     void setClip(const std::optional<Rect>& clip);
     // Corners in order around the quad; uvs likewise.

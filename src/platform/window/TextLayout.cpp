@@ -77,4 +77,14 @@ std::vector<GlyphQuad> TextLayout::place(const FontAtlas& font, std::string_view
     return quads;
 }
 
+void TextLayout::widenThinGlyphs(std::vector<GlyphQuad>& quads, float minWidth) {
+    for (GlyphQuad& q : quads) {
+        const float width = q.max.x - q.min.x;
+        if (width >= minWidth) continue;
+        const float grow = (minWidth - width) * 0.5f;
+        q.min.x -= grow;
+        q.max.x += grow;
+    }
+}
+
 } // namespace ta

@@ -17,6 +17,9 @@ public:
     // its corner point by the anchor (3D text).
     static std::vector<GlyphQuad> place(const FontAtlas& font, std::string_view text, float pixelHeight,
                                         const Rect& box, TextAnchor anchor, bool wrap);
+    // Widens glyphs narrower than `minWidth` about their centres (their texture span kept), so
+    // that thin letters such as 'I' and 'l' still cover a pixel in small text.
+    static void widenThinGlyphs(std::vector<GlyphQuad>& quads, float minWidth);
     // The lines the text breaks into in a box this wide (no limit when not wrapping).
     static std::vector<std::string> breakLines(const FontAtlas& font, std::string_view text, float pixelHeight,
                                                float width, bool wrap);

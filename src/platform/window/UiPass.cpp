@@ -19,6 +19,8 @@
 namespace ta {
 
 namespace {
+constexpr float kMinGlyphPixels = 1.0f;
+
 glm::vec3 toWorld(const glm::mat4& m, const glm::vec2& local) { return glm::vec3(m * glm::vec4(local, 0.0f, 1.0f)); }
 
 glm::vec2 uvOf(const Rect& rect, const glm::vec2& p) {
@@ -96,21 +98,21 @@ std::vector<glm::vec2> UiPass::radialFan(const Rect& rect, float amount) {
 void UiPass::drawOverlays(RenderWorld& world, const glm::ivec2& screen) {
     const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(screen.x), 0.0f, static_cast<float>(screen.y),
                                         -kOverlayDepthRange, kOverlayDepthRange);
-    for (Canvas* canvas : world.rootCanvases()) {
-        if (canvas->renderMode() != Canvas::RenderMode::ScreenSpaceOverlay) continue;
-        items_.clear();
-        canvas->collectDrawList(items_);
-        drawItems(items_, pixels);
-    }
+    inPixels_ = true;
+    drawCanvases(world, Canvas::RenderMode::ScreenSpaceOverlay, pixels);
+    inPixels_ = false;
 }
 
 void UiPass::drawWorldCanvases(RenderWorld& world, const CameraView& camera) {
-    for (Canvas* canvas : world.rootCanvases()) {
-        if (canvas->renderMode() != Canvas::RenderMode::WorldSpace) continue;
-        items_.clear();
-        canvas->collectDrawList(items_);
-        drawItems(items_, camera.viewProjection);
-    }
+    drawCanvases(world, Canvas::RenderMode::WorldSpace, camera.viewProjection);
+}
+
+void UiPass::drawCanvases(RenderWorld& world, Canvas::RenderMode mode, const glm::mat4& matrix) {
+    // All canvases of one mode in one list: the batch then runs on across them in their order.
+    items_.clear();
+    for (Canvas* canvas : world.rootCanvases())
+        if (canvas->renderMode() == mode) canvas->collectDrawList(items_);
+    drawItems(items_, matrix);
 }
 
 void UiPass::drawItems(const std::vector<UiDrawItem>& items, const glm::mat4& matrix) {
@@ -129,14 +131,17 @@ void UiPass::drawItems(const std::vector<UiDrawItem>& items, const glm::mat4& ma
 void UiPass::drawImage(const UiDrawItem& item) {
     const Image& image = *item.image;
     const GlTexture* texture = textures_.get(image.sprite());
-    batch_.setTexture(texture);
+    const GlFont* flat = texture ? nullptr : flatFont();
+    batch_.setTexture(flat ? &flat->texture() : texture);
     Rect rect = item.localRect;
     if (image.preserveAspect() && image.sprite()) rect = fitAspect(rect, glm::vec2(image.sprite()->size()));
     if (image.type() == Image::Type::Filled && image.fillMethod() == Image::FillMethod::Radial360) {
         const std::vector<glm::vec2> fan = radialFan(rect, image.fillAmount());
         for (size_t i = 0; i + 2 < fan.size(); i += 3) {
             BatchVertex v[3];
-            for (int k = 0; k < 3; ++k) v[k] = {toWorld(item.worldMatrix, fan[i + k]), uvOf(rect, fan[i + k]), item.color};
+            for (int k = 0; k < 3; ++k)
+                v[k] = {toWorld(item.worldMatrix, fan[i + k]), flat ? flat->atlas().whiteUv() : uvOf(rect, fan[i + k]),
+                        item.color};
             batch_.triangle(v[0], v[1], v[2]);
         }
         return;
@@ -148,8 +153,19 @@ void UiPass::drawImage(const UiDrawItem& item) {
                                   toWorld(item.worldMatrix, {shown.max().x, shown.min.y}),
                                   toWorld(item.worldMatrix, shown.max()),
                                   toWorld(item.worldMatrix, {shown.min.x, shown.max().y})};
+    if (flat) {
+        const glm::vec2 white = flat->atlas().whiteUv();
+        const glm::vec2 uvs[4] = {white, white, white, white};
+        batch_.quad(corners, uvs, item.color);
+        return;
+    }
     const glm::vec2 uvs[4] = {uv.min, {uv.max().x, uv.min.y}, uv.max(), {uv.min.x, uv.max().y}};
     batch_.quad(corners, uvs, item.color);
+}
+
+const GlFont* UiPass::flatFont() const {
+    if (bold_ && batch_.texture() == &bold_->texture()) return bold_;
+    return regular_ ? regular_ : bold_;
 }
 
 void UiPass::drawText(const UiDrawItem& item) {
@@ -157,8 +173,13 @@ void UiPass::drawText(const UiDrawItem& item) {
     const GlFont* font = text.bold() && bold_ ? bold_ : regular_;
     if (!font || text.text().empty()) return;
     batch_.setTexture(&font->texture());
-    const auto quads = TextLayout::place(font->atlas(), text.text(), static_cast<float>(text.fontSize()), item.localRect,
-                                         text.alignment(), true);
+    auto quads = TextLayout::place(font->atlas(), text.text(), static_cast<float>(text.fontSize()), item.localRect,
+                                   text.alignment(), true);
+    if (inPixels_) {
+        // A glyph under a pixel wide can fall between pixel centres and vanish.
+        const float pixelsPerUnit = glm::length(glm::vec3(item.worldMatrix[0]));
+        if (pixelsPerUnit > 0) TextLayout::widenThinGlyphs(quads, kMinGlyphPixels / pixelsPerUnit);
+    }
     for (const GlyphQuad& q : quads) {
         const glm::vec3 corners[4] = {toWorld(item.worldMatrix, q.min), toWorld(item.worldMatrix, {q.max.x, q.min.y}),
                                       toWorld(item.worldMatrix, q.max), toWorld(item.worldMatrix, {q.min.x, q.max.y})};

@@ -1,10 +1,12 @@
 // Draws canvases: images as tinted quads or sprite textures (simple, preserved aspect, or filled
-// horizontally, vertically or radially), texts with the font atlas, clipped by masks.
+// horizontally, vertically or radially), texts with the font atlas, clipped by masks. Flat
+// rectangles sample the font atlas's white rows, so they batch with the text around them.
 #pragma once
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UiDrawItem.h"
 #include "platform/window/CameraView.h"
 
@@ -41,14 +43,19 @@ public:
     static std::vector<glm::vec2> radialFan(const Rect& rect, float amount);
 
 private:
+    void drawCanvases(RenderWorld& world, Canvas::RenderMode mode, const glm::mat4& matrix);
     void drawImage(const UiDrawItem& item);
     void drawText(const UiDrawItem& item);
+    // The font whose white rows a flat rectangle samples: the one already bound when there is,
+    // so runs of text and flat rectangles stay one draw call.
+    const GlFont* flatFont() const;
 
     QuadBatch& batch_;
     SpriteTextures& textures_;
     const GlFont* regular_;
     const GlFont* bold_;
     std::vector<UiDrawItem> items_;
+    bool inPixels_ = false;  // drawing screen-space canvases, whose units are pixels times their scale
 };
 
 } // namespace ta

@@ -145,5 +145,50 @@ TEST_F(FontAtlasTest, WrapsBetweenWordsThatWouldOverflow) {
     EXPECT_EQ(TextLayout::breakLines(font(), "no wrap here at all", size, 1.0f, false).size(), 1u);
 }
 
+TEST_F(FontAtlasTest, WhiteRowsAreFullCoverageAndNoGlyphReachesThem) {
+    const int size = font().width();
+    const glm::vec2 white = font().whiteUv();
+    const int cx = static_cast<int>(white.x * static_cast<float>(size)), cy = static_cast<int>(white.y * static_cast<float>(size));
+    // The texel sampled and its neighbours (linear filtering reads them too).
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            EXPECT_EQ(font().pixels()[static_cast<size_t>((cy + dy) * size + cx + dx)], 255) << dx << "," << dy;
+    std::string everyCharacter;
+    for (char c = ' '; c <= '~'; ++c) everyCharacter += c;
+    const float whiteTop = 1.0f - 2.0f * FontAtlas::kWhiteRows / static_cast<float>(size);
+    for (const GlyphQuad& q : font().layout(everyCharacter + "\u00E9\u0110\u2026", 20.0f))
+        EXPECT_LE(q.uvMin.y, whiteTop);  // uvMin is the glyph's lowest texture row
+}
+
+TEST_F(FontAtlasTest, SmallTextKeepsEveryGlyphAtLeastAPixelWide) {
+    struct Case {
+        const char* text;
+        float pixelHeight;
+    };
+    // Capitals of the menu's counters at the sizes a portrait screen scales them to, and thin
+    // lower-case letters.
+    const Case cases[] = {{"COINS", 6.0f}, {"COINS", 8.0f}, {"CARDS", 5.0f}, {"il1!", 7.0f}, {"COINS", 40.0f}};
+    for (const Case& c : cases) {
+        const auto before = TextLayout::place(font(), c.text, c.pixelHeight, {{0, 0}, {200, 50}}, TextAnchor::MiddleCenter, false);
+        auto after = before;
+        TextLayout::widenThinGlyphs(after, 1.0f);
+        ASSERT_EQ(after.size(), before.size()) << c.text;
+        for (size_t i = 0; i < after.size(); ++i) {
+            SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.pixelHeight) + ", glyph " + std::to_string(i));
+            const float width = after[i].max.x - after[i].min.x;
+            EXPECT_GE(width, 1.0f - 1e-4f);
+            EXPECT_NEAR((after[i].min.x + after[i].max.x) * 0.5f, (before[i].min.x + before[i].max.x) * 0.5f, 1e-4f);
+            // Wide glyphs and every texture span stay as laid out.
+            if (before[i].max.x - before[i].min.x >= 1.0f) EXPECT_EQ(after[i].min.x, before[i].min.x);
+            EXPECT_EQ(after[i].uvMin, before[i].uvMin);
+            EXPECT_EQ(after[i].uvMax, before[i].uvMax);
+        }
+    }
+    // The 'I' of "COINS" at 6 px is the thin one that used to vanish.
+    const auto coins = font().layout("COINS", 6.0f);
+    ASSERT_EQ(coins.size(), 5u);
+    EXPECT_LT(coins[2].max.x - coins[2].min.x, 1.0f);
+}
+
 } // namespace
 } // namespace ta
