@@ -179,7 +179,9 @@ TEST_F(FontAtlasTest, SmallTextKeepsEveryGlyphAtLeastAPixelWide) {
             EXPECT_GE(width, 1.0f - 1e-4f);
             EXPECT_NEAR((after[i].min.x + after[i].max.x) * 0.5f, (before[i].min.x + before[i].max.x) * 0.5f, 1e-4f);
             // Wide glyphs and every texture span stay as laid out.
-            if (before[i].max.x - before[i].min.x >= 1.0f) EXPECT_EQ(after[i].min.x, before[i].min.x);
+            if (before[i].max.x - before[i].min.x >= 1.0f) {
+                EXPECT_EQ(after[i].min.x, before[i].min.x);
+            }
             EXPECT_EQ(after[i].uvMin, before[i].uvMin);
             EXPECT_EQ(after[i].uvMax, before[i].uvMax);
         }
