@@ -9,9 +9,13 @@
 #include <GL/glcorearb.h>
 #include <benchmark/benchmark.h>
 
+#include "content/GameContent.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/render/Screen.h"
 #include "platform/window/GlRenderer.h"
 #include "platform/window/Window.h"
+#include "state/GeneralScript.h"
 
 namespace ta::bench {
 
@@ -36,6 +40,32 @@ inline bool openWindow(benchmark::State& state, int width, int height, std::uniq
     }
     return true;
 }
+
+// A window with the game's content and one of its scenes loaded, at the benchmark's width and
+// height (its two arguments); what it made goes in the order GL needs.
+struct SceneWindow {
+    std::unique_ptr<Window> window;
+    std::unique_ptr<GlRenderer> renderer;
+    std::unique_ptr<Engine> engine;
+
+    bool open(benchmark::State& state, const std::string& scene) {
+        Log::setConsoleLevel(Log::Level::Error);
+        if (!openWindow(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), window, renderer))
+            return false;
+        engine = std::make_unique<Engine>();
+        GameContent::registerAll(*engine);
+        engine->service<Screen>().setSize(window->drawableSize().x, window->drawableSize().y);
+        GeneralScript::restoreInitialValues();
+        engine->scenes().loadNow(scene);
+        return true;
+    }
+    ~SceneWindow() {
+        engine.reset();
+        renderer.reset();  // GL objects go before their context
+        window.reset();
+        GeneralScript::restoreInitialValues();
+    }
+};
 
 // Times each frame's three parts (the engine's step, the draw submission, the swap) and reports
 // them with the frame rate, so every window benchmark's figures read alike.

@@ -21,29 +21,11 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kWarmUpFrames = 8 * 60;  // the demo's tanks have met and meteorites are falling
 
-struct MenuWindow {
-    std::unique_ptr<ta::Window> window;
-    std::unique_ptr<ta::GlRenderer> renderer;
-    std::unique_ptr<ta::Engine> engine;
-
+struct MenuWindow : ta::bench::SceneWindow {
     bool open(benchmark::State& state) {
-        ta::Log::setConsoleLevel(ta::Log::Level::Error);
-        if (!ta::bench::openWindow(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), window,
-                                   renderer))
-            return false;
-        engine = std::make_unique<ta::Engine>();
-        ta::GameContent::registerAll(*engine);
-        engine->service<ta::Screen>().setSize(window->drawableSize().x, window->drawableSize().y);
-        ta::GeneralScript::restoreInitialValues();
-        engine->scenes().loadNow(ta::StartScene::kName);
+        if (!SceneWindow::open(state, ta::StartScene::kName)) return false;
         for (int i = 0; i < kWarmUpFrames; ++i) engine->frame(kFrame);
         return true;
-    }
-    ~MenuWindow() {
-        engine.reset();
-        renderer.reset();  // GL objects go before their context
-        window.reset();
-        ta::GeneralScript::restoreInitialValues();
     }
 };
 

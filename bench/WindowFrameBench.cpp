@@ -25,22 +25,11 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kWarmUpFrames = 12 * 60;  // past the skill choice and the round's start: fighting
 
-struct FightWindow {
-    std::unique_ptr<ta::Window> window;
-    std::unique_ptr<ta::GlRenderer> renderer;
-    std::unique_ptr<ta::Engine> engine;
+struct FightWindow : ta::bench::SceneWindow {
     std::unique_ptr<ta::Autopilot> pilot;
 
     bool open(benchmark::State& state) {
-        ta::Log::setConsoleLevel(ta::Log::Level::Error);
-        if (!ta::bench::openWindow(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), window,
-                                   renderer))
-            return false;
-        engine = std::make_unique<ta::Engine>();
-        ta::GameContent::registerAll(*engine);
-        engine->service<ta::Screen>().setSize(window->drawableSize().x, window->drawableSize().y);
-        ta::GeneralScript::restoreInitialValues();
-        engine->scenes().loadNow(ta::DeathmatchScene::kName);
+        if (!SceneWindow::open(state, ta::DeathmatchScene::kName)) return false;
         pilot = std::make_unique<ta::Autopilot>(*engine);
         for (int i = 0; i < kWarmUpFrames; ++i) step();
         return true;
@@ -49,13 +38,7 @@ struct FightWindow {
         pilot->beforeFrame();
         engine->frame(kFrame);
     }
-    ~FightWindow() {
-        pilot.reset();
-        engine.reset();
-        renderer.reset();  // GL objects go before their context
-        window.reset();
-        ta::GeneralScript::restoreInitialValues();
-    }
+    ~FightWindow() { pilot.reset(); }  // before the engine it drives
 };
 
 void BM_DeathmatchWindowFrame(benchmark::State& state) {
